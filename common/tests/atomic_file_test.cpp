@@ -1,0 +1,68 @@
+#include "common/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/atomicXXXXXX";
+    dir_ = mkdtemp(tmpl);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove_all(dir_);
+  }
+  std::string dir_;
+};
+
+TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporary) {
+  std::string path = dir_ + "/A.HVX";
+  ASSERT_FALSE(common::writeFileAtomic(path, "first\r\n"));
+  ASSERT_FALSE(common::writeFileAtomic(path, std::string("se\0cond", 7)));
+  std::string err;
+  auto got = common::readWholeFile(path, err);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, std::string("se\0cond", 7));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(AtomicFileTest, FailedWriteKeepsEarlierFileAndReports) {
+  std::string path = dir_ + "/B.TLV";
+  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  auto error = common::writeFileAtomic(path, "new");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("B.TLV"), std::string::npos);
+  std::string err;
+  EXPECT_EQ(*common::readWholeFile(path, err), "old");
+}
+
+TEST_F(AtomicFileTest, MissingDirectoryAndFilesReportErrors) {
+  EXPECT_TRUE(common::writeFileAtomic(dir_ + "/no/such/X.TLV", "x"));
+  std::string err;
+  EXPECT_FALSE(common::readWholeFile(dir_ + "/missing", err));
+  EXPECT_NE(err.find("missing"), std::string::npos);
+  EXPECT_TRUE(common::removeFile(dir_ + "/missing"));
+}
+
+TEST(PlainFileName, RefusesPathsOutsideTheDirectory) {
+  EXPECT_TRUE(common::isPlainFileName("JSMITH.TL2"));
+  EXPECT_FALSE(common::isPlainFileName(""));
+  EXPECT_FALSE(common::isPlainFileName("."));
+  EXPECT_FALSE(common::isPlainFileName(".."));
+  EXPECT_FALSE(common::isPlainFileName("../etc/x"));
+  EXPECT_FALSE(common::isPlainFileName("/etc/passwd"));
+}
+
+}  // namespace

@@ -12,3 +12,4 @@ function(suite_test)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 30
                        PROPERTIES ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Program.cmake)

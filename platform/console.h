@@ -1,0 +1,72 @@
+#pragma once
+// The device the programs talk to: shows a Screen, reads keys as the
+// programs' key codes, plays tones, waits, and tells the date.
+#include <string>
+
+#include "platform/screen.h"
+
+namespace platform {
+
+struct Date {
+  int year = 2000;
+  int month = 1;  // 1-12
+  int day = 1;    // 1-31
+  bool operator==(const Date&) const = default;
+};
+
+// Thrown to end the program with an exit code from deep inside a screen
+// (fatal programming-error stops). main() catches it after the terminal has
+// been restored.
+struct ProgramExit {
+  int code = 0;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // The display. Draw into it freely; it reaches the device when the program
+  // waits for a key or for time, or on refresh().
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+
+  // Sends what changed on the display to the device.
+  void refresh() { present(); }
+
+  // Waits for one key and returns its code (0-255); the display is shown first.
+  int readKey() {
+    present();
+    return nextKey();
+  }
+  // True when a key is waiting (does not take it).
+  virtual bool keyPressed() = 0;
+  // Discards the keys waiting in the keyboard buffer.
+  virtual void flushKeys() = 0;
+
+  // Sound: start a tone, stop it, wait. tone() is the three together.
+  virtual void sound(int hertz) = 0;
+  virtual void noSound() = 0;
+  void delay(int milliseconds) {
+    present();
+    wait(milliseconds);
+  }
+  void tone(int hertz, int milliseconds) {
+    sound(hertz);
+    delay(milliseconds);
+    noSound();
+  }
+
+  virtual bool isColour() const = 0;
+  virtual Date today() const = 0;
+  // The keyboard's Num Lock state; terminals have none to switch.
+  virtual void numLockOff() {}
+
+ protected:
+  virtual void present() = 0;
+  virtual int nextKey() = 0;
+  virtual void wait(int milliseconds) = 0;
+
+  Screen screen_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Directory listings for the file picker. Paths use "/"; masks such as
+// "*.HVX" match case-insensitively, as on the file system the programs
+// were made for.
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct DirEntry {
+  std::string name;       // the whole name as on disk
+  bool directory = false;
+  bool readOnly = false;  // no write permission for this user
+  bool hidden = false;    // dot files
+  std::uint64_t size = 0;
+  std::time_t modified = 0;
+};
+
+struct Listing {
+  std::vector<DirEntry> directories;  // ".." first unless at the root; "." never
+  std::vector<DirEntry> files;        // matching the mask, in the file system's order
+};
+
+// Lists `path`. Returns a readable reason when it cannot be read.
+std::optional<std::string> listDirectory(const std::string& path, std::string_view mask, Listing& out);
+
+// DOS-style mask match: "*" any run, "?" one character, case-insensitive;
+// "*.*" matches every name.
+bool matchesMask(std::string_view name, std::string_view mask);
+
+// The current working directory, "/"-separated, without a trailing "/"
+// except for the root.
+std::string currentDirectory();
+
+}  // namespace platform

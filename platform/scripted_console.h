@@ -1,0 +1,88 @@
+#pragma once
+// A Console for tests: keys come from a script, time is virtual, tones are
+// recorded, and the display can be read back as text and attributes.
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace platform {
+
+// Thrown when the program asks for a key the script does not have, so a
+// test can never hang.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("key script ran out") {}
+};
+
+class ScriptedConsole : public Console {
+ public:
+  struct Tone {
+    int hertz;
+    int milliseconds;
+    long startMs;  // virtual time the tone started
+    bool operator==(const Tone& o) const { return hertz == o.hertz && milliseconds == o.milliseconds; }
+  };
+
+  explicit ScriptedConsole(std::vector<int> keys = {});
+
+  // Appends keys to the script.
+  ScriptedConsole& keys(std::initializer_list<int> codes);
+  ScriptedConsole& keys(const std::vector<int>& codes);
+  // Appends each byte of `text` as a key.
+  ScriptedConsole& type(std::string_view text);
+  std::size_t keysLeft() const { return script_.size(); }
+
+  // Called with the display and the key just before the program gets each key:
+  // the place to look at what the screen showed while it waited.
+  void onKey(std::function<void(const Screen&, int key)> observer) { observer_ = std::move(observer); }
+
+  const std::vector<Tone>& tones() const { return tones_; }
+  void clearTones() { tones_.clear(); }
+  long nowMs() const { return now_; }
+  int presentCount() const { return presents_; }
+
+  void setColour(bool colour) { colour_ = colour; }
+  void setToday(Date d) { today_ = d; }
+
+  // A row of the display as UTF-8 text (code page 437 translated).
+  std::string row(int r) const;
+  // The whole display, 25 lines joined by '\n': readable test failures.
+  std::string dump() const;
+  std::uint8_t attrAt(int col, int row) const { return screen_.at(col, row).attr; }
+
+  bool keyPressed() override { return !script_.empty(); }
+  // Scripted keys are typed one at a time as the program asks, so there is
+  // never anything waiting to discard.
+  void flushKeys() override {}
+  void sound(int hertz) override;
+  void noSound() override;
+  bool isColour() const override { return colour_; }
+  Date today() const override { return today_; }
+
+ protected:
+  void present() override { ++presents_; }
+  int nextKey() override;
+  void wait(int milliseconds) override { now_ += milliseconds; }
+
+ private:
+  std::deque<int> script_;
+  std::function<void(const Screen&, int)> observer_;
+  std::vector<Tone> tones_;
+  int soundingHz_ = 0;
+  long soundStart_ = 0;
+  long now_ = 0;
+  int presents_ = 0;
+  bool colour_ = true;
+  Date today_{2026, 12, 22};
+};
+
+// The display as 25 UTF-8 lines joined by '\n'.
+std::string screenDump(const Screen& screen);
+std::string screenRow(const Screen& screen, int row);
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+// The subject's particulars and the coding of the eight stories, as typed on
+// the two entry screens and as stored in the data files.
+//
+// Indexing: storage is 0-based everywhere (std::array). Things the examiner
+// knows by number keep that number in the accessors below: stories 1..8
+// (storyAt), rating scales 1..9 (RatingScale, rating index = scale - 1).
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+// Maximum lengths of the subject's texts (the file reserves exactly this many
+// bytes after each length byte).
+inline constexpr int kSexMax = 1;
+inline constexpr int kNameMax = 8;
+inline constexpr int kRaceMax = 20;
+inline constexpr int kTestDateMax = 20;
+inline constexpr int kExaminerMax = 20;
+inline constexpr int kNotesMax = 40;
+
+// The subject's particulars (start-up screen). A default-constructed record
+// is the fresh / cleared one: every text empty, age 0.
+struct SubjectRecord {
+  std::string sex;       // "M", "m", "F", "f" or empty (empty is scored and saved as male)
+  int age = 0;           // 12..99; 0 = not entered
+  std::string name;      // name or ID code, at most 8; becomes the data file name
+  std::string race;      // free text, at most 20
+  std::string testDate;  // free text, at most 20, not checked as a date
+  std::string examiner;  // free text, at most 20
+  std::string notes1;    // free text, at most 40
+  std::string notes2;    // free text, at most 40
+};
+
+// True for "M" and "m". (An empty sex is made "M" before scoring and saving.)
+bool isMale(std::string_view sex);
+
+// The nine seven-point rating scales in record order. The number is the
+// scale's number; its rating sits at index (number - 1) of ratings1/ratings2.
+// Kind and Honest have their favourable end at 7, the others at 1.
+enum class RatingScale {
+  Smart = 1,
+  Kind,
+  Capable,
+  Caring,
+  Honest,
+  Leader,
+  Happy,
+  Trustworthy,
+  Successful
+};
+inline constexpr int kScaleCount = 9;
+inline constexpr int scaleIndex(RatingScale scale) { return static_cast<int>(scale) - 1; }
+
+// Every code field holds at most one character.
+inline constexpr int kCodeMax = 1;
+
+// One story's coding. A default-constructed record is the fresh / cleared one.
+// Code letters are kept as typed (either case); users upper-case them, and an
+// empty code counts as "Z" wherever a code is classified.
+struct StoryRecord {
+  std::string charCount;  // empty = not coded, "0" = rejected, "1", "2" ("9" also accepted)
+  int hero = 0;           // 0 = not entered, 1 or 2 = hero character, 9 = none or both (3..8 can occur)
+  int outcome = 0;        // 0 = not entered, 1 very unhappy .. 5 very happy
+  std::string relation12; // relationship of character 1 to 2: a letter (z = blank) or "1".."3" for y1..y3
+  std::string feeling12;  // feelings of character 1 toward 2: a letter (z = blank)
+  std::string action12;   // actions of character 1 toward 2: a letter (z = blank)
+  std::array<int, kScaleCount> ratings1{};  // character 1's ratings, [scale-1], each 0 (not entered) or 1..7
+  std::string relation21; // relationship of character 2 to 1
+  std::string feeling21;  // feelings of character 2 toward 1
+  std::string action21;   // actions of character 2 toward 1
+  std::array<int, kScaleCount> ratings2{};  // character 2's ratings, [scale-1]
+};
+
+inline constexpr int kStoryCount = 8;
+using Stories = std::array<StoryRecord, kStoryCount>;  // [s-1] is story s
+
+// Story s, 1..8.
+inline StoryRecord& storyAt(Stories& stories, int s) { return stories.at(static_cast<std::size_t>(s - 1)); }
+inline const StoryRecord& storyAt(const Stories& stories, int s) { return stories.at(static_cast<std::size_t>(s - 1)); }
+
+// Rating of `character` (1 or 2) on `scale`.
+int rating(const StoryRecord& story, int character, RatingScale scale);
+
+// Everything one subject's data files hold: the particulars and the stories.
+// A default-constructed value is the cleared state (all texts empty, all 0).
+struct TestData {
+  SubjectRecord subject;
+  Stories stories{};
+};
+
+// Clears the subject and all stories (the F9 command).
+void clearAll(TestData& data);
+
+// The story clearings made when the number of characters is typed:
+// "0" rejects the story (charCount "0", hero and outcome 0, all codes empty,
+// all ratings 0); "1" keeps one character (hero 1, all six codes empty,
+// character 2's ratings 0; outcome and character 1's ratings stay).
+void rejectStory(StoryRecord& story);
+void makeOneCharacterStory(StoryRecord& story);
+
+}  // namespace tolvane

@@ -1,0 +1,60 @@
+#pragma once
+// The three-page printed report: its lines, and the bytes the printer receives.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tolvane/core/analysis.h"
+#include "tolvane/core/interpretation.h"
+#include "tolvane/core/records.h"
+#include "tolvane/core/texts.h"
+
+namespace tolvane {
+
+// The line that holds only a form feed; it ends every page.
+inline const std::string kPageBreak = "\f";
+
+// "Subject:" line: the name, FEMALE for "F"/"f", the age and the race placed
+// into the fixed template by overwriting and inserting.
+std::string subjectLine(const SubjectRecord& subject);
+
+// "Examiner:" line: the examiner and the test date placed into its template.
+std::string examinerLine(const SubjectRecord& subject);
+
+// The paragraph printer: pieces of at most 60 characters, broken after the
+// last space among characters 2 to 60, each printed after 20 spaces.
+std::vector<std::string> paragraphLines(std::string_view text);
+
+// The 20 lines of the diagnostic symptom review with the 21 entries placed
+// (`scores`[1..21]).
+std::vector<std::string> symptomLines(const std::array<int, 22>& scores);
+
+// One cell of the interpersonal profile: a space and the value with two
+// decimals, " ----" for the missing mark.
+std::string profileCell(double value);
+
+// The eleven profile rows of the third page.
+std::vector<std::string> profileRows(const CharacterAnalysis& analysis);
+
+// Everything the layout needs, computed beforehand.
+struct ReportInput {
+  SubjectRecord subject;
+  std::array<std::string, 24> captions;     // [1..23], 22 characters each
+  std::array<MeasureValues, 24> measures;   // [1..23]
+  CharacterAnalysis analysis;
+  Interpretation interpretation;
+};
+
+// The report laid out from computed values, page breaks included.
+std::vector<std::string> layoutReport(const ReportInput& input, const InstrumentTexts& texts);
+
+// The print command: chooses the norms by sex (an empty sex becomes "M" in
+// `data`, as printing does), runs the character-type analysis, the measures
+// and the interpretation, and lays out the three pages.
+std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts);
+
+// The printer stream: every line followed by CR LF.
+std::string printerBytes(const std::vector<std::string>& lines);
+
+}  // namespace tolvane

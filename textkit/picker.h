@@ -1,0 +1,74 @@
+#pragma once
+// The file picker every program uses to choose a saved data file to load or
+// remove. It lists a directory's subdirectories and the files matching a
+// mask in a box on the screen, lets the examiner move a highlight, step into
+// subdirectories and switch between a detailed and a wide layout, and puts
+// the screen, the cursor position and the cursor shape back on every return.
+//
+// Paths use "/". Directory paths always end in "/"; a relative directory in
+// the mask is taken from the current directory. The picker never changes the
+// program's current directory.
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace textkit {
+
+// Why nothing was chosen, when nothing was. Every caller treats a status other
+// than PickChosen as "nothing chosen".
+enum PickStatus : int {
+  PickChosen = 0,         // `path` holds the chosen file
+  PickEscaped = 1,        // Esc or the right mouse button
+  PickNoMemory = 2,       // the screen copy or the list could not be held
+  PickNoEntries = 3,      // "No files found.... press any key" was shown
+  PickUnreadableCwd = 99, // the current directory cannot be read
+};
+
+struct PickResult {
+  std::string path;  // directory + name (+ "." + extension); empty unless chosen
+  int status = PickEscaped;
+};
+
+// `mask`: at most 80 characters, e.g. "*.HVX", "data/*.TLV", "data/", "A:*.BRN".
+// Matching is case-insensitive. `colour` picks the colour or the monochrome
+// set of colours.
+PickResult PickFile(platform::Console& console, std::string_view mask, bool colour);
+// As above, colours from console.isColour().
+PickResult PickFile(platform::Console& console, std::string_view mask);
+
+// ---- Pieces exposed for tests and for callers that show file details ----
+
+// One listed entry as the picker holds it.
+struct PickEntry {
+  std::string fullName;   // the whole name on disk (returned when chosen)
+  std::string name;       // before the first ".", at most 8 shown; ".." whole
+  std::string extension;  // after the first ".", at most 3 shown
+  bool directory = false;
+  bool readOnly = false, hidden = false, system = false, archive = false;
+  unsigned long long size = 0;
+  // Local modification time, broken down.
+  int year = 1980, month = 1, day = 1, hour = 0, minute = 0;
+};
+
+// The 12-character name column: name, "." and extension when not empty,
+// padded with spaces.
+std::string pickNameText(const PickEntry& e);
+// The detailed layout's 51 characters: name, size or "<DIR>", date, 12-hour
+// clock with "a"/"p", attribute letters "RHSA".
+std::string pickDetailText(const PickEntry& e);
+
+// How the mask splits into the directory listed (ending in "/") and the
+// pattern. `cwd` is the current directory.
+struct MaskParts {
+  std::string directory;
+  std::string pattern;
+};
+MaskParts splitMask(std::string_view mask, const std::string& cwd);
+
+// The path shown on the box's top line: itself when it fits in
+// `boxWidth` - 4 characters, else character 17 and its last
+// `boxWidth` - 5 characters.
+std::string shortenedPath(const std::string& path, int boxWidth);
+
+}  // namespace textkit

@@ -1,0 +1,53 @@
+#include "halvex/core/datafile.h"
+
+#include <vector>
+
+namespace halvex {
+
+std::string dataFileName(std::string_view lastName) {
+  std::string stem;
+  for (char c : lastName) {
+    if (stem.size() == 8) break;
+    if (c >= 'A' && c <= 'z' && c != '[' && c != '\\' && c != ']') stem += c;
+  }
+  if (stem.empty()) stem = "noname";
+  return stem + ".HVX";
+}
+
+std::string encodeDataFile(std::string_view lastName, const Answers& answers) {
+  std::string bytes(lastName);
+  bytes += "\r\n";
+  for (int a : answers) {
+    bytes += static_cast<char>('0' + a);
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& error) {
+  error.clear();
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size() && lines.size() < 17) {
+    std::size_t end = bytes.find('\n', pos);
+    std::string_view line = bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    pos = end == std::string_view::npos ? bytes.size() : end + 1;
+  }
+  DataFile data;
+  if (!lines.empty()) data.lastName = std::string(lines[0].substr(0, kStoredNameLength));
+  for (int item = 1; item <= 16; ++item) {
+    if (static_cast<std::size_t>(item) >= lines.size() || lines[item].empty()) continue;
+    const char c = lines[item].front();
+    if (c < '0' || c > '9') continue;
+    if (c - '0' > kMaxAnswer) {
+      error = "item " + std::to_string(item) + " holds " + std::string(1, c) + ", not an answer 0 to 4";
+      return std::nullopt;
+    }
+    data.answers[item - 1] = c - '0';
+  }
+  return data;
+}
+
+}  // namespace halvex

@@ -1,0 +1,31 @@
+#pragma once
+// The subject's data file: the last name and the sixteen answers, one per
+// line, each line ending in carriage return and line feed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "halvex/core/scoring.h"
+
+namespace halvex {
+
+inline constexpr std::size_t kStoredNameLength = 80;
+
+// The letters of the name (characters "A" to "z" but "[", "\" and "]"),
+// the first eight of them, or "noname"; then ".HVX".
+std::string dataFileName(std::string_view lastName);
+
+std::string encodeDataFile(std::string_view lastName, const Answers& answers);
+
+struct DataFile {
+  std::string lastName;
+  Answers answers{};
+};
+
+// Line 1 gives the name (its first 80 characters); lines 2-17 give the
+// answers from their first character. An empty or missing line, or one not
+// starting with a digit, gives 0. A digit 5 to 9 is no answer at all: the
+// file is refused (nothing returned, `error` says which item).
+std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& error);
+
+}  // namespace halvex

@@ -1,0 +1,353 @@
+#include "tolvane/core/analysis.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "tolvane/core/scoring.h"
+
+namespace tolvane {
+namespace {
+
+// Counts of one character in one story, added to its columns afterwards.
+struct CharacterCounts {
+  int feelingBase = 0;
+  int initFeelingBase = 0;
+  int strongFeelingBase = 0;
+  int hostileActionBase = 0;
+  int initActionBase = 0;
+  int perpetratedActs = 0;
+  int perpetrationBase = 0;
+  int hostileFeelings = 0;
+  int initiatedFeelings = 0;
+  int strongFeelings = 0;
+  int hostileActions = 0;
+  int initiatedActions = 0;
+};
+
+bool among(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
+
+void countFeeling(char code, CharacterCounts& counts, StoryTallies& story) {
+  if (code == 'Z') {
+    ++story.blankFeelings;
+    return;
+  }
+  if (code < 'A' || code > 'Y') return;
+  ++counts.feelingBase;
+  if (!among("PQR", code)) {
+    ++counts.initFeelingBase;
+    ++counts.strongFeelingBase;
+  }
+  if (among("CDGHMNOPUV", code)) ++counts.hostileFeelings;
+  if (among("ACEGIKMOSUWY", code)) ++counts.initiatedFeelings;
+  if (among("ABCDIJOUV", code)) ++counts.strongFeelings;
+}
+
+void countAction(char code, CharacterCounts& counts, StoryTallies& story) {
+  if (code == 'Z') {
+    ++story.blankActions;
+    return;
+  }
+  if (code < 'A' || code > 'Y' || code == 'R') return;
+  ++counts.hostileActionBase;
+  if (code != 'Q') ++counts.initActionBase;
+  if (among("ABCDEFOPST", code)) ++counts.hostileActions;
+  if (among("ACEGIKMOPSUX", code)) ++counts.initiatedActions;
+  if (among("ACES", code)) ++counts.perpetratedActs;
+  if (among("ABCDEFST", code)) ++counts.perpetrationBase;
+}
+
+// Character type 1..14 of a relationship code; 0 for a code outside the
+// table (it joins no column through its type).
+int relationshipType(char code) {
+  switch (code) {
+    case 'A': return 1;
+    case 'B': return 2;
+    case 'C': return 3;
+    case 'D': return 4;
+    case 'E': return 5;
+    case 'F': return 6;
+    case 'G': return 7;
+    case 'H': return 8;
+    case 'O': return 9;
+    case 'K': return 10;
+    default: break;
+  }
+  if (among("1NRSU", code)) return 11;
+  if (among("2MQV", code)) return 12;
+  if (among("3LPW", code)) return 13;
+  if (among("IJTXYZ", code)) return 14;
+  return 0;
+}
+
+using Joined = std::array<bool, kColumnCount>;
+
+void join(Joined& joined, CharacterColumn c) { joined[static_cast<std::size_t>(columnIndex(c))] = true; }
+
+void joinTypeColumns(int type, Joined& joined) {
+  using C = CharacterColumn;
+  switch (type) {
+    case 1: join(joined, C::Children); join(joined, C::Males); join(joined, C::Inferiors); break;
+    case 2: join(joined, C::Children); join(joined, C::Females); join(joined, C::Inferiors); break;
+    case 3: join(joined, C::Parents); join(joined, C::Females); join(joined, C::Superiors); break;
+    case 4: join(joined, C::Parents); join(joined, C::Males); join(joined, C::Superiors); break;
+    case 5: join(joined, C::Males); join(joined, C::Equals); join(joined, C::Spouses); break;
+    case 6: join(joined, C::Females); join(joined, C::Equals); join(joined, C::Spouses); break;
+    case 7: join(joined, C::Siblings); join(joined, C::Females); join(joined, C::Equals); break;
+    case 8: join(joined, C::Siblings); join(joined, C::Males); join(joined, C::Equals); break;
+    case 9: join(joined, C::Lovers); join(joined, C::Equals); break;
+    case 10: join(joined, C::Friends); join(joined, C::Equals); break;
+    case 11: join(joined, C::Superiors); break;
+    case 12: join(joined, C::Inferiors); break;
+    case 13: join(joined, C::Equals); break;
+    default: break;
+  }
+}
+
+// For types without a sex of their own the story tells it.
+void joinSexByStory(int story, int character, Joined& joined) {
+  if (character == 1) {
+    bool female = story == 1 || story == 2 || story == 4 || story == 6;
+    join(joined, female ? CharacterColumn::Females : CharacterColumn::Males);
+  } else if (story == 1 || story == 5) {
+    join(joined, CharacterColumn::Females);
+  } else if (story == 3 || story == 4 || story == 6 || story == 7) {
+    join(joined, CharacterColumn::Males);
+  }
+}
+
+// Scales whose favourable pole is 1 are turned round so 7 is favourable on all.
+bool reversedScale(int k) { return k != scaleIndex(RatingScale::Kind) && k != scaleIndex(RatingScale::Honest); }
+
+bool evaluativeScale(int k) {
+  return k == scaleIndex(RatingScale::Smart) || k == scaleIndex(RatingScale::Kind) ||
+         k == scaleIndex(RatingScale::Capable) || k == scaleIndex(RatingScale::Caring) ||
+         k == scaleIndex(RatingScale::Successful);
+}
+
+double share(double part, int base) { return base == 0 ? MissingMark : part / base; }
+
+// Band limits are decimal figures; a value equal to a limit in decimal
+// arithmetic (61/9 x 0.81 = 5.49) must land on the same side whatever the
+// binary rounding of the product.
+bool atMost(double x, double limit) { return x <= limit + 1e-9; }
+
+int feelingsBand(double x) {
+  if (x > 9) return 1;
+  if (atMost(x, 0.0749)) return 3;
+  if (atMost(x, 0.2549)) return 4;
+  if (atMost(x, 0.439)) return 5;
+  return 6;
+}
+
+int actionsBand(double y) {
+  if (y > 9) return 1;
+  if (atMost(y, 0.149)) return 3;
+  if (atMost(y, 0.399)) return 4;
+  if (atMost(y, 0.649)) return 5;
+  return 6;
+}
+
+int scaleCategory(double mean, double factor) {
+  if (mean >= 9) return 1;
+  double p = mean * factor;
+  if (atMost(p, 2.49)) return 2;
+  if (atMost(p, 3.49)) return 3;
+  if (atMost(p, 4.49)) return 4;
+  if (atMost(p, 5.49)) return 5;
+  return 6;
+}
+
+// [group-1][scale-1]; Honest (scale 5) has no factor.
+using FactorTable = std::array<std::array<double, kScaleCount>, kGroupCount>;
+
+constexpr FactorTable kMaleFactors{{
+    {0.72, 0.74, 0.75, 0.69, 0, 0.82, 1.05, 0.74, 0.81},  // heroes
+    {0.73, 0.77, 0.75, 0.74, 0, 0.81, 0.92, 0.78, 0.80},  // males
+    {0.76, 0.74, 0.80, 0.69, 0, 0.91, 1.22, 0.77, 0.88},  // females
+    {0.70, 0.69, 0.72, 0.67, 0, 0.78, 1.10, 0.69, 0.81},  // parents
+    {0.76, 0.74, 0.84, 0.71, 0, 0.98, 1.16, 0.80, 0.89},  // children
+}};
+
+constexpr FactorTable kFemaleFactors{{
+    {0.69, 0.68, 0.70, 0.66, 0, 0.79, 1.03, 0.68, 0.76},
+    {0.71, 0.73, 0.73, 0.72, 0, 0.78, 0.89, 0.76, 0.77},
+    {0.72, 0.69, 0.73, 0.66, 0, 0.84, 1.22, 0.71, 0.80},
+    {0.68, 0.69, 0.71, 0.66, 0, 0.73, 1.03, 0.70, 0.75},
+    {0.75, 0.70, 0.76, 0.69, 0, 0.90, 1.09, 0.74, 0.82},
+}};
+
+constexpr std::array<CharacterColumn, kGroupCount> kGroupColumns{
+    CharacterColumn::Heroes, CharacterColumn::Males, CharacterColumn::Females,
+    CharacterColumn::Parents, CharacterColumn::Children};
+
+TypeProfile deriveProfile(const ColumnTally& t) {
+  TypeProfile p;
+  p.hostileFeelingShare = share(t.hostileFeelings, t.feelingBase);
+  p.initiatesFeelingShare = share(t.initiatedFeelings, t.initFeelingBase);
+  p.strongFeelingShare = share(t.strongFeelings, t.strongFeelingBase);
+  p.hostileActionShare = share(t.hostileActions, t.hostileActionBase);
+  p.initiatesActionShare = share(t.initiatedActions, t.initActionBase);
+  p.perpetrationShare = share(t.perpetratedActs, t.perpetrationBase);
+  for (std::size_t k = 0; k < kScaleCount; ++k) p.ratingMean[k] = share(t.ratingSum[k], t.ratingCount[k]);
+  p.evaluativeMean = share(t.evaluativeSum, t.evaluativeCount);
+  return p;
+}
+
+void deriveStoryValues(StoryTallies& s) {
+  s.outcomeMean = share(s.outcomeSum, s.outcomeCount);
+  s.outcomeShare1 = share(s.outcomeCount1, s.outcomeCount);
+  s.outcomeShare5 = share(s.outcomeCount5, s.outcomeCount);
+  s.outcomeShareExtreme = share(s.outcomeCount1 + s.outcomeCount5, s.outcomeCount);
+  s.ratingShareUnfavourable = share(s.ratingCount1, s.ratingCount);
+  s.ratingShareFavourable = share(s.ratingCount7, s.ratingCount);
+  s.ratingShareExtreme = share(s.ratingCount1 + s.ratingCount7, s.ratingCount);
+  s.ratingDistinctionMean = share(s.distinctionSum, s.distinctionCount);
+}
+
+void addCounts(ColumnTally& t, const CharacterCounts& c) {
+  t.feelingBase += c.feelingBase;
+  t.initFeelingBase += c.initFeelingBase;
+  t.strongFeelingBase += c.strongFeelingBase;
+  t.hostileActionBase += c.hostileActionBase;
+  t.initActionBase += c.initActionBase;
+  t.perpetratedActs += c.perpetratedActs;
+  t.perpetrationBase += c.perpetrationBase;
+  t.hostileFeelings += c.hostileFeelings;
+  t.initiatedFeelings += c.initiatedFeelings;
+  t.strongFeelings += c.strongFeelings;
+  t.hostileActions += c.hostileActions;
+  t.initiatedActions += c.initiatedActions;
+}
+
+GroupAttitude groupAttitude(const TypeProfile& p, int group, bool male) {
+  // Offsets of the feelings and actions values, by group.
+  static constexpr std::array<double, kGroupCount> kFeelingOffset{0, 0, 0, 0.045, 0.035};
+  std::array<double, kGroupCount> actionOffset{0, 0.035, 0.05, 0.035, male ? 0.035 : -0.065};
+  GroupAttitude g;
+  auto gi = static_cast<std::size_t>(group);
+  int feelings = feelingsBand(p.hostileFeelingShare + kFeelingOffset[gi]);
+  int actions = actionsBand(p.hostileActionShare + actionOffset[gi]);
+  g.hostility = feelings > actions ? feelings : actions;
+
+  const FactorTable& factors = male ? kMaleFactors : kFemaleFactors;
+  for (std::size_t k = 0; k < kScaleCount; ++k) g.scaleCategory[k] = scaleCategory(p.ratingMean[k], factors[gi][k]);
+
+  int sum = 0;
+  int count = 0;
+  for (std::size_t k = 0; k < kScaleCount; ++k) {
+    if (!evaluativeScale(static_cast<int>(k)) || g.scaleCategory[k] == 1) continue;
+    sum += g.scaleCategory[k];
+    ++count;
+  }
+  g.evaluation = count == 0 ? 1.0 : static_cast<double>(sum) / count;
+  return g;
+}
+
+}  // namespace
+
+int totalBlankItems(const StoryTallies& t) {
+  return t.blankOutcomes + t.blankRelationships + (t.blankFeelings + t.blankStories) +
+         (t.blankActions + t.blankStories) + (t.blankRatings + 8 * t.blankStories);
+}
+
+CharacterAnalysis analyseCharacters(const Stories& stories, std::string_view sex) {
+  CharacterAnalysis a;
+  StoryTallies& st = a.story;
+  const bool male = sex.empty() || isMale(sex);
+  // Character 1's rating per scale, waiting for character 2's; a value not
+  // taken up by a character 2 stays for the following stories.
+  std::array<int, kScaleCount> holding{};
+
+  for (int s = 1; s <= kStoryCount; ++s) {
+    const StoryRecord& story = storyAt(stories, s);
+    const int n = story.charCount == "1" ? 1 : story.charCount == "2" ? 2 : 0;
+    if (n == 0) {
+      ++st.blankStories;
+      ++st.blankOutcomes;
+      ++st.blankHeroes;
+      ++st.blankRelationships;
+      ++st.blankRatings;
+      continue;
+    }
+    if (story.hero == 0) ++st.blankHeroes;
+    st.outcomeSum += story.outcome;
+    if (story.outcome == 0) {
+      ++st.blankOutcomes;
+    } else {
+      ++st.outcomeCount;
+      if (story.outcome == 1) ++st.outcomeCount1;
+      if (story.outcome == 5) ++st.outcomeCount5;
+    }
+
+    for (int c = 1; c <= n; ++c) {
+      CharacterCounts counts;
+      int type = 14;
+      if (n == 2) {
+        countFeeling(classifiedCode(c == 1 ? story.feeling12 : story.feeling21), counts, st);
+        countAction(classifiedCode(c == 1 ? story.action12 : story.action21), counts, st);
+        char relation = classifiedCode(c == 1 ? story.relation12 : story.relation21);
+        if (relation == 'Z') ++st.blankRelationships;
+        type = relationshipType(relation);
+      }
+
+      Joined joined{};
+      if (story.hero == c) join(joined, CharacterColumn::Heroes);
+      if (s == 5) join(joined, CharacterColumn::Blacks);
+      joinTypeColumns(type, joined);
+      if (type >= 9) joinSexByStory(s, c, joined);
+      join(joined, CharacterColumn::AllCharacters);
+
+      const auto& entered = c == 1 ? story.ratings1 : story.ratings2;
+      std::array<int, kScaleCount> r{};
+      for (std::size_t k = 0; k < kScaleCount; ++k) {
+        r[k] = entered[k];
+        if (r[k] > 0 && reversedScale(static_cast<int>(k))) r[k] = 8 - r[k];
+      }
+      for (std::size_t k = 0; k < kScaleCount; ++k) {
+        if (r[k] == 0) {
+          ++st.blankRatings;
+          continue;
+        }
+        if (r[k] < 0) continue;
+        ++st.ratingCount;
+        if (r[k] == 1) ++st.ratingCount1;
+        if (r[k] == 7) ++st.ratingCount7;
+        for (std::size_t col = 0; col < kColumnCount; ++col) {
+          if (!joined[col]) continue;
+          ColumnTally& t = a.tallies[col];
+          t.ratingSum[k] += r[k];
+          ++t.ratingCount[k];
+          if (evaluativeScale(static_cast<int>(k))) {
+            t.evaluativeSum += r[k];
+            ++t.evaluativeCount;
+          }
+        }
+      }
+
+      for (std::size_t col = 0; col < kColumnCount; ++col)
+        if (joined[col]) addCounts(a.tallies[col], counts);
+
+      if (n == 2) {
+        for (std::size_t k = 0; k < kScaleCount; ++k) {
+          if (r[k] <= 0) continue;
+          if (c == 1) {
+            holding[k] = r[k];
+          } else {
+            st.distinctionSum += std::abs(holding[k] - r[k]);
+            ++st.distinctionCount;
+            holding[k] = 0;
+          }
+        }
+      }
+    }
+  }
+
+  for (std::size_t col = 0; col < kColumnCount; ++col) a.profiles[col] = deriveProfile(a.tallies[col]);
+  deriveStoryValues(st);
+  for (int g = 0; g < kGroupCount; ++g)
+    a.groups[static_cast<std::size_t>(g)] =
+        groupAttitude(a.profiles[static_cast<std::size_t>(columnIndex(kGroupColumns[static_cast<std::size_t>(g)]))], g, male);
+  return a;
+}
+
+}  // namespace tolvane

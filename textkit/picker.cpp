@@ -1,0 +1,461 @@
+#include "textkit/picker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <new>
+#include <vector>
+
+#include "platform/directory.h"
+#include "platform/keys.h"
+
+namespace textkit {
+
+using platform::attr;
+namespace key = platform::key;
+
+namespace {
+
+constexpr int kTopRow = 5;
+constexpr int kListRows = 8;
+constexpr int kFirstListRow = kTopRow + 1;
+constexpr int kBottomRow = kTopRow + kListRows + 1;
+constexpr int kCellWidth = 14;  // column step between entries in the wide layout
+constexpr std::size_t kMaxMask = 80;
+constexpr std::size_t kMaxPattern = 12;
+
+struct Layout {
+  int width, columns, left, right, entryWidth;
+};
+constexpr Layout kDetailed{54, 1, 13, 67, 53};
+constexpr Layout kWide{71, 5, 4, 75, 14};
+
+struct Colours {
+  std::uint8_t box, list, directory, file, highlight;
+};
+
+Colours coloursFor(bool colour) {
+  if (colour) return {attr(7, 1), attr(15, 0), attr(14, 0), attr(15, 0), attr(0, 3)};
+  return {attr(15, 0), attr(15, 0), attr(7, 0), attr(15, 0), attr(0, 7)};
+}
+
+const char* const kMonths[12] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
+                                 "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
+
+std::string padRight(std::string s, std::size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+std::string padLeft(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+std::string twoDigits(int v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+// A size in the 8 columns; a file too big for them is shown in kilobytes or
+// megabytes rather than with its leading digits cut off.
+std::string sizeText(unsigned long long size) {
+  std::string s = std::to_string(size);
+  if (s.size() > 8) s = std::to_string(size / 1024) + "K";
+  if (s.size() > 8) s = std::to_string(size / (1024ull * 1024ull)) + "M";
+  return padLeft(s, 8);
+}
+
+PickEntry toEntry(const platform::DirEntry& d) {
+  PickEntry e;
+  e.fullName = d.name;
+  if (d.name == "..") {
+    e.name = "..";
+  } else {
+    auto dot = d.name.find('.');
+    e.name = d.name.substr(0, dot);
+    if (dot != std::string::npos) e.extension = d.name.substr(dot + 1);
+  }
+  e.directory = d.directory;
+  e.readOnly = d.readOnly;
+  e.hidden = d.hidden;
+  e.size = d.size;
+  std::time_t t = d.modified;
+  std::tm tm{};
+  if (::localtime_r(&t, &tm) != nullptr) {
+    e.year = tm.tm_year + 1900;
+    e.month = tm.tm_mon + 1;
+    e.day = tm.tm_mday;
+    e.hour = tm.tm_hour;
+    e.minute = tm.tm_min;
+  }
+  return e;
+}
+
+// Resolves "." and ".." in an absolute path; the result ends in "/".
+std::string normalise(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t i = 0;
+  while (i < path.size()) {
+    std::size_t j = path.find('/', i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  std::string out = "/";
+  for (const auto& p : parts) out += p + "/";
+  return out;
+}
+
+class Picker {
+ public:
+  Picker(platform::Console& console, bool colour) : con_(console), scr_(console.screen()), c_(coloursFor(colour)) {}
+
+  PickResult run(std::string_view mask) {
+    saved_ = scr_;
+    savedCol_ = scr_.cursorColumn();
+    savedRow_ = scr_.cursorRow();
+    savedShape_ = scr_.cursorShape();
+    PickResult result;
+    try {
+      result = body(mask);
+    } catch (const std::bad_alloc&) {
+      result = PickResult{{}, PickNoMemory};
+    }
+    close();
+    return result;
+  }
+
+ private:
+  PickResult body(std::string_view mask) {
+    scr_.setCursorShape(platform::CursorShape::Hidden);
+    const std::string cwd = platform::currentDirectory();
+    if (cwd.empty()) return {{}, PickUnreadableCwd};
+    MaskParts parts = splitMask(mask, cwd);
+    dir_ = parts.directory;
+    pattern_ = parts.pattern;
+    layout_ = kDetailed;
+    drawBox();
+    if (!readDirectory()) return noEntries();
+    for (;;) {
+      int k = con_.readKey();
+      if (k < 128) k = std::toupper(k);
+      switch (k) {
+        case key::Enter:
+        case key::MouseLeftButton: {
+          const PickEntry& e = entries_[static_cast<std::size_t>(hi_ - 1)];
+          if (!e.directory) return {dir_ + e.fullName, PickChosen};
+          if (e.fullName == "..") {
+            // Up to and including the "/" before the last directory name.
+            std::size_t slash = dir_.find_last_of('/', dir_.size() >= 2 ? dir_.size() - 2 : 0);
+            dir_ = slash == std::string::npos ? std::string("/") : dir_.substr(0, slash + 1);
+          } else {
+            dir_ += e.fullName + "/";
+          }
+          entries_.clear();
+          entries_.shrink_to_fit();
+          drawBox();
+          if (!readDirectory()) return noEntries();
+          break;
+        }
+        case key::Esc:
+        case key::MouseRightButton:
+          return {{}, PickEscaped};
+        case ' ':
+          switchLayout();
+          break;
+        case key::Up:
+        case key::MouseUp:
+          if (hi_ - cols() >= 1) moveTo(hi_ - cols());
+          break;
+        case key::Down:
+        case key::MouseDown:
+          if (hi_ + cols() <= count()) moveTo(hi_ + cols());
+          break;
+        case key::Left:
+          if (hi_ > 1) moveTo(hi_ - 1);
+          break;
+        case key::Right:
+          if (hi_ < count()) moveTo(hi_ + 1);
+          break;
+        case key::MouseLeft:
+          if (columnOf(hi_) > 0) moveTo(hi_ - 1);
+          break;
+        case key::MouseRight:
+          if (columnOf(hi_) < cols() - 1 && hi_ < last_) moveTo(hi_ + 1);
+          break;
+        case key::Home:
+          if (cols() == 1) {
+            goFirst();
+          } else {
+            moveTo(hi_ - columnOf(hi_));
+          }
+          break;
+        case key::End:
+          if (cols() == 1) {
+            goLast();
+          } else {
+            moveTo(std::min(hi_ - columnOf(hi_) + cols() - 1, last_));
+          }
+          break;
+        case key::CtrlHome:
+          goFirst();
+          break;
+        case key::CtrlEnd:
+          goLast();
+          break;
+        case key::PgUp:
+          if (hi_ != 1) {
+            first_ = std::max(1, first_ - page());
+            hi_ = std::max(1, hi_ - page());
+            setLast();
+            drawList();
+          }
+          break;
+        case key::PgDn:
+          pageDown();
+          break;
+        default:
+          break;  // ignored without a sound
+      }
+    }
+  }
+
+  int count() const { return static_cast<int>(entries_.size()); }
+  int cols() const { return layout_.columns; }
+  int page() const { return kListRows * layout_.columns; }
+  int columnOf(int n) const { return (n - first_) % cols(); }
+  void setLast() { last_ = std::min(first_ + page() - 1, count()); }
+
+  // The page that ends with the last entry, starting on a row counted from
+  // entry 1, 8 rows long when there are enough entries.
+  int finalFirst() const {
+    int lastRowStart = count() - (count() - 1) % cols();
+    return std::max(1, lastRowStart - (kListRows - 1) * cols());
+  }
+
+  void showFinalPageIfNeeded() {
+    if (last_ < count()) {
+      first_ = finalFirst();
+      setLast();
+      drawList();
+    }
+  }
+
+  void goFirst() {
+    int old = hi_;
+    hi_ = 1;
+    if (first_ != 1) {
+      first_ = 1;
+      setLast();
+      drawList();
+    } else {
+      redrawPair(old);
+    }
+  }
+
+  void goLast() {
+    int old = hi_;
+    hi_ = count();
+    if (last_ < count()) {
+      showFinalPageIfNeeded();
+    } else {
+      redrawPair(old);
+    }
+  }
+
+  void pageDown() {
+    if (hi_ == count()) return;
+    if (last_ < count()) {
+      first_ += page();
+      hi_ += page();
+      if (first_ + page() - 1 > count()) first_ = finalFirst();
+      hi_ = std::min(hi_, count());
+      setLast();
+      drawList();
+    } else {
+      int old = hi_;
+      hi_ = hi_ + page() <= count() ? hi_ + page() : count();
+      redrawPair(old);
+    }
+  }
+
+  // Moves the highlight, scrolling one row when it leaves the page.
+  void moveTo(int n) {
+    if (n == hi_) return;
+    int old = hi_;
+    hi_ = n;
+    if (hi_ < first_) {
+      first_ -= cols();
+      if (first_ < 1) first_ = 1;
+      setLast();
+      drawList();
+    } else if (hi_ > last_) {
+      first_ += cols();
+      setLast();
+      drawList();
+    } else {
+      redrawPair(old);
+    }
+  }
+
+  void redrawPair(int old) {
+    drawEntry(old);
+    drawEntry(hi_);
+  }
+
+  void drawBox() {
+    platform::Rect r{layout_.left, kTopRow, layout_.right, kBottomRow};
+    scr_.clear(r, c_.box);
+    scr_.clear(listArea(), c_.list);
+    scr_.box(r, platform::BoxStyle::Single, c_.box);
+    scr_.write(layout_.left + 2, kTopRow, shortenedPath(dir_ + pattern_, layout_.width), c_.box);
+  }
+
+  platform::Rect listArea() const {
+    return {layout_.left + 1, kFirstListRow, layout_.right - 1, kFirstListRow + kListRows - 1};
+  }
+
+  // Reads the directory into the list; false when there is nothing to show.
+  bool readDirectory() {
+    scr_.write(layout_.left + 2, kFirstListRow, "Reading files", attr(15, 8));
+    con_.refresh();
+    entries_.clear();
+    platform::Listing listing;
+    if (!platform::listDirectory(dir_, pattern_, listing)) {
+      for (const auto& d : listing.directories)
+        if (!d.hidden) entries_.push_back(toEntry(d));
+      for (const auto& f : listing.files)
+        if (!f.hidden) entries_.push_back(toEntry(f));
+    }
+    scr_.clear(listArea(), c_.list);
+    if (entries_.empty()) return false;
+    hi_ = 1;
+    first_ = 1;
+    setLast();
+    drawList();
+    return true;
+  }
+
+  PickResult noEntries() {
+    scr_.write(layout_.left + 2, kFirstListRow, "No files ... ", attr(15, 0));
+    scr_.write(layout_.left + 1, kFirstListRow, "No files found.... press any key", attr(14, 1));
+    con_.readKey();
+    return {{}, PickNoEntries};
+  }
+
+  void drawEntry(int n) {
+    if (n < first_ || n > last_) return;
+    const PickEntry& e = entries_[static_cast<std::size_t>(n - 1)];
+    int col = layout_.left + 1 + kCellWidth * ((n - first_) % cols());
+    int row = kFirstListRow + (n - first_) / cols();
+    std::uint8_t a = n == hi_ ? c_.highlight : e.directory ? c_.directory : c_.file;
+    std::string text = cols() == 1 ? pickDetailText(e) : pickNameText(e);
+    scr_.write(col, row, " " + text + " ", a);
+  }
+
+  void drawList() {
+    scr_.clear(listArea(), c_.list);
+    for (int n = first_; n <= last_; ++n) drawEntry(n);
+  }
+
+  void switchLayout() {
+    scr_.copyCellsFrom(saved_);
+    layout_ = cols() == 1 ? kWide : kDetailed;
+    int p = page();
+    first_ = (hi_ - 1) / p * p + 1;
+    if (first_ + p - 1 >= count()) first_ = std::max(1, count() - p + 1);
+    setLast();
+    drawBox();
+    drawList();
+  }
+
+  void close() {
+    scr_.copyCellsFrom(saved_);
+    scr_.setCursor(savedCol_, savedRow_);
+    scr_.setCursorShape(savedShape_);
+    entries_.clear();
+  }
+
+  platform::Console& con_;
+  platform::Screen& scr_;
+  Colours c_;
+  platform::Screen saved_;
+  int savedCol_ = 1, savedRow_ = 1;
+  platform::CursorShape savedShape_ = platform::CursorShape::Underline;
+  std::string dir_, pattern_;
+  Layout layout_ = kDetailed;
+  std::vector<PickEntry> entries_;
+  int hi_ = 1, first_ = 1, last_ = 0;
+};
+
+}  // namespace
+
+std::string pickNameText(const PickEntry& e) {
+  std::string s = e.name.substr(0, 8);
+  if (!e.extension.empty()) s += "." + e.extension.substr(0, 3);
+  return padRight(s, 12).substr(0, 12);
+}
+
+std::string pickDetailText(const PickEntry& e) {
+  std::string s = pickNameText(e);
+  s += e.directory ? padLeft("<DIR>", 8) : sizeText(e.size);
+  s += "    ";
+  s += kMonths[std::clamp(e.month, 1, 12) - 1];
+  s += twoDigits(e.day) + "," + padLeft(std::to_string(e.year), 4).substr(0, 4);
+  s += "    ";
+  int h12 = e.hour % 12 == 0 ? 12 : e.hour % 12;
+  s += padLeft(std::to_string(h12), 2) + ":" + twoDigits(e.minute) + (e.hour < 12 ? "a" : "p");
+  s += "  ";
+  s += e.readOnly ? 'R' : ' ';
+  s += e.hidden ? 'H' : ' ';
+  s += e.system ? 'S' : ' ';
+  s += e.archive ? 'A' : ' ';
+  return s;
+}
+
+MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
+  std::string mask(maskIn.substr(0, kMaxMask));
+  MaskParts p;
+  auto slash = mask.find_last_of('/');
+  if (!mask.empty() && mask.back() == '/') {
+    p.directory = mask;
+    p.pattern = "*.*";
+  } else if (slash != std::string::npos) {
+    p.directory = mask.substr(0, slash + 1);
+    p.pattern = mask.substr(slash + 1, kMaxPattern);
+  } else if (mask.size() >= 2 && mask[1] == ':') {
+    // No drives here: a drive's current directory is the current directory.
+    p.directory = cwd;
+    p.pattern = mask.substr(2);
+  } else {
+    p.directory = cwd;
+    p.pattern = mask;
+  }
+  // An empty pattern would list no files at all; take it as every file.
+  if (p.pattern.empty()) p.pattern = "*.*";
+  if (p.directory.empty() || p.directory.front() != '/') p.directory = cwd + "/" + p.directory;
+  p.directory = normalise(p.directory);
+  return p;
+}
+
+std::string shortenedPath(const std::string& path, int boxWidth) {
+  const std::size_t room = static_cast<std::size_t>(boxWidth - 4);
+  if (path.size() <= room) return path;
+  return std::string(1, '\x11') + path.substr(path.size() - (room - 1));
+}
+
+PickResult PickFile(platform::Console& console, std::string_view mask, bool colour) {
+  Picker picker(console, colour);
+  return picker.run(mask);
+}
+
+PickResult PickFile(platform::Console& console, std::string_view mask) {
+  return PickFile(console, mask, console.isColour());
+}
+
+}  // namespace textkit

@@ -31,6 +31,7 @@ struct SubjectRecord {
   std::string examiner;  // free text, at most 20
   std::string notes1;    // free text, at most 40
   std::string notes2;    // free text, at most 40
+  bool operator==(const SubjectRecord&) const = default;
 };
 
 // True for "M" and "m". (An empty sex is made "M" before scoring and saving.)
@@ -71,6 +72,7 @@ struct StoryRecord {
   std::string feeling21;  // feelings of character 2 toward 1
   std::string action21;   // actions of character 2 toward 1
   std::array<int, kScaleCount> ratings2{};  // character 2's ratings, [scale-1]
+  bool operator==(const StoryRecord&) const = default;
 };
 
 inline constexpr int kStoryCount = 8;
@@ -88,6 +90,7 @@ int rating(const StoryRecord& story, int character, RatingScale scale);
 struct TestData {
   SubjectRecord subject;
   Stories stories{};
+  bool operator==(const TestData&) const = default;
 };
 
 // Clears the subject and all stories (the F9 command).

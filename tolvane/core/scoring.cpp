@@ -201,7 +201,7 @@ MeasureResults scoreMeasures(const Stories& stories, const Norms& norms, const C
     auto i = static_cast<std::size_t>(n - 1);
     MeasureScore& m = out.measureScores[i];
     if (n <= 22) {
-      m.t = (m.raw - norms.mean(n)) / norms.sd(n) * 10 + 50;
+      m.t = tFromRaw(m.raw, norms.mean(n), norms.sd(n));
       if (m.t <= 0) m.t = 0;
     }
     MeasureText& text = out.measureText[i];

@@ -29,6 +29,9 @@ const Norms& normsForSex(std::string_view sex);
 // Sets an empty sex to "M" in the record itself, then returns its norm set.
 Norms selectNorms(SubjectRecord& subject);
 
+// (raw - mean) / sd x 10 + 50, unclamped (measures clamp it at 0 themselves).
+inline double tFromRaw(double raw, double mean, double sd) { return (raw - mean) / sd * 10 + 50; }
+
 // The measures by their number.
 enum class Measure {
   HostileFeelings = 1,

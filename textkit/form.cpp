@@ -1,0 +1,733 @@
+#include "textkit/form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+namespace textkit {
+
+namespace {
+
+constexpr int kBeepHz = 750;
+constexpr int kBeepMs = 150;
+constexpr int kNoNeighbour = -1;  // never given, or given above the field count
+constexpr std::size_t kMaxTemplate = 80;
+constexpr std::size_t kMaxMessage = 80;
+
+const char* const kInvalidNumber = "Invalid number - press any key ... and make correction!";
+const char* const kEraseQuestion = "Erase all entries!  Are you sure? (Y/N)";
+
+// An optional "-" and at least one digit. Values too long for any 16-bit
+// limit saturate so that the range check still refuses them.
+bool parseWhole(const std::string& text, long& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && text[i] == '-') {
+    negative = true;
+    ++i;
+  }
+  if (i == text.size()) return false;
+  long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    if (v < 1000000) v = v * 10 + (text[i] - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+std::uint8_t colourPair(int fg, int bg) { return static_cast<std::uint8_t>((fg & 15) + 16 * (bg & 15)); }
+
+}  // namespace
+
+KeySet charsOf(std::string_view chars) {
+  KeySet s;
+  for (char c : chars) s.insert(static_cast<unsigned char>(c));
+  return s;
+}
+
+const KeySet& keysPassingEverySet() {
+  using namespace platform::key;
+  static const KeySet keys{Backspace, Tab,  Enter, Esc, ShiftTab, AltE,     AltD,     Up,
+                           Left,      Right, Down,  Ins, Del,      CtrlLeft, CtrlRight};
+  return keys;
+}
+
+struct FormEngine::Field {
+  int up = kNoNeighbour, down = kNoNeighbour, left = kNoNeighbour, right = kNoNeighbour;
+  int column = 0, row = 0;
+  FieldKind kind = FieldKind::Unbound;
+  std::string templ;
+  std::vector<int> inputs;  // template index of each input position
+  std::string* text = nullptr;
+  std::size_t maxLength = 0;
+  std::int16_t* integer = nullptr;
+  int low = -32768, high = 32767;
+  std::string edit;
+  int cursor = 1;
+  int rules = DefaultRules;
+  KeySet allowed;
+  KeySet refused;
+  bool hasMessage = false;
+  int messageColumn = 0, messageRow = 0;
+  std::string message;
+
+  int positions() const { return static_cast<int>(inputs.size()); }
+  int length() const { return static_cast<int>(edit.size()); }
+  // After the last character, not beyond the last input position.
+  int cursorAfterText() const { return edit.empty() ? 1 : std::min(length() + 1, std::max(positions(), 1)); }
+};
+
+struct FormEngine::Form {
+  std::vector<Field> fields;
+  std::uint8_t currentAttr = colourPair(15, 1);
+  std::uint8_t otherAttr = colourPair(1, 7);
+  std::uint8_t messageAttr = colourPair(14, 4);
+  bool escAllowed = true;
+  int messageRow = 24;
+  int defaultRules = DefaultRules;
+  bool insert = true;
+  std::uint8_t fill = 250;
+  int endKey = platform::key::F10;
+  KeyHook hook;
+  int current = 1;
+  bool shown = false;
+
+  // Run state.
+  bool currentDrawn = false;  // the current field stands in current colours
+  std::optional<platform::SavedRect> underHelp;
+  bool ended = false;
+  EndReason reason = EndReason::None;
+  int lastKey = 0;
+  int keysInField = 0;  // keys handled since the field became current
+  long moves = 0;       // counts fields made current, to tell whether a key moved
+
+  Field& cur() { return fields[static_cast<std::size_t>(current - 1)]; }
+  int count() const { return static_cast<int>(fields.size()); }
+};
+
+FormEngine::FormEngine(platform::Console& console) : console_(console) {}
+FormEngine::~FormEngine() = default;
+
+// ---------------------------------------------------------------- errors
+
+void FormEngine::fatal(const std::string& message) {
+  console_.screen().write(1, 12, message, colourPair(0, 7));
+  console_.readKey();
+  throw platform::ProgramExit{10};
+}
+
+FormEngine::Form& FormEngine::form() {
+  if (active_ == 0) fatal("Error 14 : call Create_Tables or Create_Fields first");
+  return *forms_[static_cast<std::size_t>(active_ - 1)];
+}
+
+const FormEngine::Form* FormEngine::formOrNull() const {
+  return active_ == 0 ? nullptr : forms_[static_cast<std::size_t>(active_ - 1)].get();
+}
+
+FormEngine::Field& FormEngine::field(int number, int errorIfOutOfRange) {
+  if (active_ == 0 || form().fields.empty()) fatal("Error 3 : Field operation not allowed before before Create_Fields");
+  Form& f = form();
+  if (number < 1 || number > f.count()) {
+    if (errorIfOutOfRange == 8)
+      fatal("Error 8 : Cannot Add_Message, invalid Field ID: " + std::to_string(number));
+    fatal("Error 4 : Field ID: " + std::to_string(number) + " out of range");
+  }
+  return f.fields[static_cast<std::size_t>(number - 1)];
+}
+
+// ---------------------------------------------------------------- forms
+
+void FormEngine::Create_Tables(int count) {
+  if (count != 1 && count != 2) return;  // nothing created, nothing lost
+  std::vector<std::unique_ptr<Form>> fresh;
+  try {
+    for (int i = 0; i < count; ++i) fresh.push_back(std::make_unique<Form>());
+  } catch (const std::bad_alloc&) {
+    fatal("Error 2 : Insufficient Memory on Heap. Available 0. Required " +
+          std::to_string(sizeof(Form) * static_cast<std::size_t>(count)));
+  }
+  forms_ = std::move(fresh);
+  active_ = 1;
+}
+
+void FormEngine::Activate_Table(int number) {
+  if (forms_.empty()) fatal("Error 12 : Use Create_Tables before Activate_Table");
+  if (number < 1 || number > static_cast<int>(forms_.size()))
+    fatal("Error 13 : Cannot Activate_Table - Table outside range");
+  active_ = number;
+}
+
+void FormEngine::Set_Colors(int currentFg, int currentBg, int otherFg, int otherBg, int messageFg,
+                            int messageBg) {
+  Form& f = form();
+  f.currentAttr = colourPair(currentFg, currentBg);
+  f.otherAttr = colourPair(otherFg, otherBg);
+  f.messageAttr = colourPair(messageFg, messageBg);
+}
+
+void FormEngine::Allow_Escape(bool allowed) { form().escAllowed = allowed; }
+void FormEngine::Set_Message_Row(int row) { form().messageRow = row; }
+void FormEngine::Set_Default_Rules(int rules) { form().defaultRules = rules; }
+void FormEngine::Set_Key_Hook(KeyHook hook) { form().hook = std::move(hook); }
+void FormEngine::setFillCharacter(std::uint8_t ch) { form().fill = ch; }
+void FormEngine::setEndKey(int key) { form().endKey = key; }
+
+// ---------------------------------------------------------------- fields
+
+void FormEngine::Create_Fields(int count) {
+  if (count < 1 || count > MaxInputFields)
+    fatal("Error 1: Invalid value of " + std::to_string(count) + " in Create_Fields with a MaxInputFields of " +
+          std::to_string(MaxInputFields));
+  if (forms_.empty()) Create_Tables(1);
+  Form& f = form();
+  std::vector<Field> fresh;
+  try {
+    fresh.resize(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    fatal("Error 2 : Insufficient Memory on Heap. Available 0. Required " +
+          std::to_string(sizeof(Field) * static_cast<std::size_t>(count)));
+  }
+  for (Field& fld : fresh) fld.rules = f.defaultRules;
+  f.fields = std::move(fresh);
+  f.current = 1;
+  f.shown = false;
+  f.currentDrawn = false;
+  f.underHelp.reset();
+  f.ended = false;
+  f.reason = EndReason::None;
+}
+
+void FormEngine::Add_Field(int number, int up, int down, int left, int right, int column, int row) {
+  Field& f = field(number, 4);
+  if (column < 1 || column > platform::kColumns || row < 1 || row > platform::kRows)
+    fatal("Error 6 : Invalid X or Y value defined in Add_Field ID: " + std::to_string(number));
+  const int count = form().count();
+  auto set = [count](int& slot, int value) {
+    if (value >= 0 && value <= count) slot = value;
+  };
+  set(f.up, up);
+  set(f.down, down);
+  set(f.left, left);
+  set(f.right, right);
+  f.column = column;
+  f.row = row;
+}
+
+namespace {
+void setTemplate(std::string& templ, std::vector<int>& inputs, std::string_view given) {
+  templ.assign(given.substr(0, std::min(given.size(), kMaxTemplate)));
+  inputs.clear();
+  for (std::size_t i = 0; i < templ.size(); ++i)
+    if (FormEngine::isInputChar(templ[i])) inputs.push_back(static_cast<int>(i));
+}
+}  // namespace
+
+void FormEngine::Text_Field(int number, std::string* variable, std::string_view templ, int maxLength) {
+  Field& f = field(number, 4);
+  if (variable == nullptr) fatal("Error : Text_Field ID: " + std::to_string(number) + " has no variable");
+  f.kind = FieldKind::Text;
+  f.text = variable;
+  f.integer = nullptr;
+  setTemplate(f.templ, f.inputs, templ);
+  f.maxLength = maxLength > 0 ? static_cast<std::size_t>(maxLength) : f.inputs.size();
+  f.rules = form().defaultRules;
+  readField(f);
+}
+
+void FormEngine::Integer_Field(int number, std::int16_t* variable, std::string_view templ, int low, int high) {
+  Field& f = field(number, 4);
+  if (variable == nullptr)
+    fatal("Error : Integer_Field ID: " + std::to_string(number) + " has no variable");
+  f.kind = FieldKind::Integer;
+  f.integer = variable;
+  f.text = nullptr;
+  setTemplate(f.templ, f.inputs, templ.empty() ? std::string_view("######") : templ);
+  // The variable is 16-bit: limits beyond it could never be stored.
+  low = std::clamp(low, -32768, 32767);
+  high = std::clamp(high, -32768, 32767);
+  const int h = (high != 0 && high >= low) ? high : 32767;
+  const int l = ((low == 0 && high == 0) || (low >= 0 && low > h)) ? -32768 : low;
+  f.low = l;
+  f.high = h;
+  f.rules = form().defaultRules;
+  readField(f);
+}
+
+void FormEngine::Set_Field_Rules(int number, int rules, const KeySet& allowedKeys, const KeySet& refusedChars) {
+  Field& f = field(number, 4);
+  f.rules = rules;
+  f.allowed = allowedKeys;
+  f.refused = refusedChars;
+}
+
+void FormEngine::Add_Message(int number, int column, int row, std::string_view text) {
+  if (active_ == 0 || form().fields.empty()) fatal("Error 7 : Cannot Add_message before calling Add_Field");
+  Field& f = field(number, 8);
+  if (column < 1 || column > platform::kColumns || row < 1 || row > platform::kRows)
+    fatal("Error 9 : Invalid X or Y coordinate defined in Add_Message ID: " + std::to_string(number));
+  f.hasMessage = true;
+  f.messageColumn = column;
+  f.messageRow = row;
+  f.message.assign(text.substr(0, std::min(text.size(), kMaxMessage)));
+}
+
+void FormEngine::Dispose_fields() {
+  if (active_ == 0 || form().fields.empty()) fatal("Error 10 : Cannot Dispose_fields, no fields exist");
+  form() = Form{};
+}
+
+// ---------------------------------------------------------------- reading
+
+int FormEngine::tableCount() const { return static_cast<int>(forms_.size()); }
+int FormEngine::activeTable() const { return active_; }
+int FormEngine::fieldCount() const {
+  const Form* f = formOrNull();
+  return f ? f->count() : 0;
+}
+int FormEngine::currentField() const {
+  const Form* f = formOrNull();
+  return f ? f->current : 0;
+}
+bool FormEngine::insertMode() const {
+  const Form* f = formOrNull();
+  return f ? f->insert : true;
+}
+std::string FormEngine::editText(int number) const {
+  const Form* f = formOrNull();
+  if (!f || number < 1 || number > f->count()) return {};
+  return f->fields[static_cast<std::size_t>(number - 1)].edit;
+}
+int FormEngine::cursorPosition(int number) const {
+  const Form* f = formOrNull();
+  if (!f || number < 1 || number > f->count()) return 0;
+  return f->fields[static_cast<std::size_t>(number - 1)].cursor;
+}
+EndReason FormEngine::endReason() const {
+  const Form* f = formOrNull();
+  return f ? f->reason : EndReason::None;
+}
+int FormEngine::lastKey() const {
+  const Form* f = formOrNull();
+  return f ? f->lastKey : 0;
+}
+
+// ---------------------------------------------------------------- templates
+
+bool FormEngine::isInputChar(char c) { return c == '#' || c == '@' || c == '*' || c == '!'; }
+
+int FormEngine::inputPositions(std::string_view templ) {
+  return static_cast<int>(std::count_if(templ.begin(), templ.end(), isInputChar));
+}
+
+bool FormEngine::accepts(char templateChar, int ch) {
+  switch (templateChar) {
+    case '#':
+      return (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == 'E' || ch == 'e';
+    case '@':
+      return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == ' ' || ch == ',' || ch == '.' ||
+             ch == ':' || ch == ';';
+    case '*':
+    case '!':
+      return ch >= 32 && ch <= 126;
+    default:
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------- messages
+
+void FormEngine::beep() { console_.tone(kBeepHz, kBeepMs); }
+
+int FormEngine::showMessage(std::string_view text) {
+  const Form* f = formOrNull();
+  const int row = f ? f->messageRow : 24;
+  const std::uint8_t colours = f ? f->messageAttr : colourPair(14, 4);
+  beep();
+  platform::Screen& s = console_.screen();
+  const platform::SavedRect saved = s.save(platform::Rect{1, row, platform::kColumns, row});
+  std::string line(platform::kColumns, ' ');
+  const std::string_view t = text.substr(0, std::min(text.size(), static_cast<std::size_t>(platform::kColumns)));
+  const int start = std::max(0, platform::Screen::centredColumn(t) - 1);
+  line.replace(static_cast<std::size_t>(start), t.size(), t);
+  line.resize(platform::kColumns);
+  s.write(1, row, line, colours);
+  const int key = console_.readKey();
+  s.restore(saved);
+  console_.flushKeys();
+  return key;
+}
+
+// ---------------------------------------------------------------- fields on screen
+
+void FormEngine::readField(Field& f) {
+  switch (f.kind) {
+    case FieldKind::Text:
+      f.edit = f.text->substr(0, std::min(f.text->size(), f.inputs.size()));
+      break;
+    case FieldKind::Integer:
+      if (*f.integer == 0 && (f.rules & ZeroAsEmpty))
+        f.edit.clear();
+      else
+        f.edit = std::to_string(*f.integer).substr(0, f.inputs.size());
+      break;
+    case FieldKind::Unbound:
+      f.edit.clear();
+      break;
+  }
+  f.cursor = f.cursorAfterText();
+}
+
+void FormEngine::storeField(Field& f) {
+  switch (f.kind) {
+    case FieldKind::Text:
+      *f.text = f.edit.substr(0, std::min(f.edit.size(), f.maxLength));
+      break;
+    case FieldKind::Integer: {
+      long v = 0;
+      if (f.edit.empty())
+        *f.integer = 0;
+      else if (parseWhole(f.edit, v))
+        *f.integer = static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L));
+      break;
+    }
+    case FieldKind::Unbound:
+      break;
+  }
+}
+
+void FormEngine::drawField(const Field& f, bool current) {
+  const Form& fm = *formOrNull();
+  std::string shown = f.templ;
+  std::size_t next = 0;
+  for (int idx : f.inputs) {
+    shown[static_cast<std::size_t>(idx)] = next < f.edit.size() ? f.edit[next] : static_cast<char>(fm.fill);
+    ++next;
+  }
+  console_.screen().write(f.column, f.row, shown, current ? fm.currentAttr : fm.otherAttr);
+}
+
+void FormEngine::placeCursor(const Field& f) {
+  int col = f.column;
+  if (!f.inputs.empty()) {
+    const int pos = std::clamp(f.cursor, 1, f.positions());
+    col += f.inputs[static_cast<std::size_t>(pos - 1)];
+  }
+  console_.screen().setCursor(col, f.row);
+  console_.screen().setCursorShape(formOrNull()->insert ? platform::CursorShape::Underline
+                                                        : platform::CursorShape::FullBlock);
+}
+
+void FormEngine::makeCurrent(int number) {
+  Form& fm = form();
+  fm.current = number;
+  Field& f = fm.cur();
+  drawField(f, true);
+  if (f.hasMessage && !f.message.empty()) {
+    platform::Screen& s = console_.screen();
+    const int right = std::min(platform::kColumns, f.messageColumn + static_cast<int>(f.message.size()) - 1);
+    fm.underHelp = s.save(platform::Rect{f.messageColumn, f.messageRow, right, f.messageRow});
+    s.write(f.messageColumn, f.messageRow, f.message, fm.messageAttr);
+  }
+  placeCursor(f);
+  fm.currentDrawn = true;
+  fm.keysInField = 0;
+  ++fm.moves;
+}
+
+void FormEngine::leaveCurrentDisplay() {
+  Form& fm = form();
+  drawField(fm.cur(), false);
+  if (fm.underHelp) console_.screen().restore(*fm.underHelp);
+  fm.underHelp.reset();
+  fm.currentDrawn = false;
+}
+
+void FormEngine::readAndDrawAll() {
+  Form& fm = form();
+  for (int i = 1; i <= fm.count(); ++i) {
+    Field& f = fm.fields[static_cast<std::size_t>(i - 1)];
+    readField(f);
+    drawField(f, i == fm.current && fm.currentDrawn);
+  }
+  if (fm.currentDrawn) placeCursor(fm.cur());
+}
+
+// ---------------------------------------------------------------- checking and moving
+
+bool FormEngine::checkField(Field& f) {
+  if (f.edit.empty() && (f.rules & EmptyAccepted)) return true;
+  if (f.kind != FieldKind::Integer) {
+    if (!f.edit.empty()) return true;
+    beep();
+    return false;
+  }
+  long v = 0;
+  int answer = 0;
+  if (!parseWhole(f.edit, v)) {
+    answer = showMessage(kInvalidNumber);
+  } else if (v < f.low || v > f.high) {
+    answer = showMessage("Error value must be in the range " + std::to_string(f.low) + " to " +
+                         std::to_string(f.high) + " - press any key & correct");
+  } else {
+    return true;
+  }
+  if (answer == platform::key::Esc) readField(f);
+  return false;
+}
+
+bool FormEngine::moveTo(int target) {
+  Form& fm = form();
+  Field& f = fm.cur();
+  if (!checkField(f)) return false;
+  storeField(f);
+  leaveCurrentDisplay();
+  if (target == 0) {
+    fm.ended = true;
+    fm.reason = EndReason::Neighbour;
+    return true;
+  }
+  makeCurrent(target);
+  return true;
+}
+
+// ---------------------------------------------------------------- typing
+
+void FormEngine::typeChar(Field& f, int ch, bool& typed) {
+  const int n = f.positions();
+  if (n == 0) {
+    beep();
+    return;
+  }
+  const char tc = f.templ[static_cast<std::size_t>(f.inputs[static_cast<std::size_t>(std::clamp(f.cursor, 1, n) - 1)])];
+  if (tc == '!') ch = std::toupper(ch);
+  if (f.refused.count(ch)) return;
+  if (!accepts(tc, ch)) {
+    beep();
+    return;
+  }
+  const int pos = std::clamp(f.cursor - 1, 0, f.length());
+  const char c = static_cast<char>(ch);
+  if (form().insert) {
+    if (f.length() < n) {
+      f.edit.insert(f.edit.begin() + pos, c);
+      f.cursor = std::min(pos + 2, n);
+    } else if (n == 1) {
+      f.edit.assign(1, c);
+      f.cursor = 1;
+    } else {
+      beep();
+      return;
+    }
+  } else {
+    if (pos < f.length())
+      f.edit[static_cast<std::size_t>(pos)] = c;
+    else
+      f.edit.push_back(c);
+    f.cursor = std::min(pos + 2, n);
+  }
+  typed = true;
+}
+
+void FormEngine::eraseAll() {
+  const int answer = showMessage(kEraseQuestion);
+  if (answer != 'Y' && answer != 'y') return;
+  Form& fm = form();
+  leaveCurrentDisplay();
+  for (Field& f : fm.fields) {
+    f.edit.clear();
+    storeField(f);
+    readField(f);
+    drawField(f, false);
+  }
+  makeCurrent(1);
+}
+
+// ---------------------------------------------------------------- the key loop
+
+EndReason FormEngine::Process_Input(int startField) {
+  Form& fm = form();
+  if (fm.fields.empty()) fatal("Error 14 : call Create_Tables or Create_Fields first");
+  if (startField < 1 || startField > fm.count()) startField = 1;
+  fm.ended = false;
+  fm.reason = EndReason::None;
+  fm.lastKey = 0;
+  if (!fm.shown) {
+    for (Field& f : fm.fields) {
+      readField(f);
+      drawField(f, false);
+    }
+    fm.shown = true;
+  } else if (fm.currentDrawn) {
+    leaveCurrentDisplay();  // left standing by the previous run
+  }
+  makeCurrent(startField);
+  while (!fm.ended) handleKey(console_.readKey());
+  return fm.reason;
+}
+
+void FormEngine::handleKey(int key) {
+  using namespace platform::key;
+  Form* const running = &form();
+  const std::size_t fieldsBefore = running->fields.size();
+  int fieldNo = running->current;
+  int refresh = 0;
+  if (running->hook) running->hook(key, fieldNo, refresh);
+  // A hook that switched or rebuilt the form leaves nothing to edit here.
+  if (active_ == 0 || &form() != running || running->fields.size() != fieldsBefore || fieldsBefore == 0) {
+    running->ended = true;
+    running->reason = EndReason::Escape;
+    running->lastKey = key;
+    return;
+  }
+  Form& fm = *running;
+  auto endWith = [&](EndReason r) {
+    fm.ended = true;
+    fm.reason = r;
+    fm.lastKey = key;
+  };
+
+  // Refresh code first.
+  if (refresh == RefreshField) {
+    Field& f = fm.cur();
+    readField(f);
+    drawField(f, true);
+    placeCursor(f);
+  } else if (refresh == RefreshAll || refresh == RefreshAllAndEnd) {
+    readAndDrawAll();
+  }
+  if (refresh == RefreshAllAndEnd) {
+    endWith(EndReason::Refresh);
+    return;
+  }
+  // Then the field change.
+  if (fieldNo != fm.current && fieldNo >= 0 && fieldNo <= fm.count()) {
+    moveTo(fieldNo);
+    if (fm.ended) {
+      fm.lastKey = key;
+      return;
+    }
+  }
+  // Then the key.
+  const long movesBefore = fm.moves;
+  const bool firstKey = fm.keysInField == 0;
+  const bool printable = key >= 32 && key <= 126;
+  bool typed = false;
+  Field& f = fm.cur();
+  auto countKey = [&] {
+    if (fm.moves == movesBefore) ++fm.keysInField;
+  };
+
+  bool refusedAtEnd = false;
+  if (key != 0 && key == fm.endKey) {
+    if (checkField(f)) {
+      storeField(f);
+      endWith(EndReason::EndKey);
+      return;
+    }
+    refusedAtEnd = true;  // on to the key table, where it only beeps
+  }
+  if (!refusedAtEnd && key != 0 && !f.allowed.empty() && !f.allowed.count(key) &&
+      !keysPassingEverySet().count(key)) {
+    beep();
+    countKey();
+    return;
+  }
+
+  auto moveToNeighbour = [&](int neighbour) {
+    if (neighbour == kNoNeighbour)
+      beep();
+    else
+      moveTo(neighbour);
+  };
+
+  if (refusedAtEnd) {
+    beep();
+  } else if (key != 0) {
+    switch (key) {
+      case Tab:
+      case Enter:
+      case CtrlRight:
+      case MouseRight:
+      case MouseLeftButton:
+        moveToNeighbour(f.right);
+        break;
+      case ShiftTab:
+      case CtrlLeft:
+      case MouseLeft:
+        moveToNeighbour(f.left);
+        break;
+      case Up:
+      case MouseUp:
+        moveToNeighbour(f.up);
+        break;
+      case Down:
+      case MouseDown:
+        moveToNeighbour(f.down);
+        break;
+      case Left:
+        f.cursor = std::max(1, f.cursor - 1);
+        break;
+      case Right:
+        f.cursor = std::max(1, std::min({f.cursor + 1, f.length() + 1, f.positions()}));
+        break;
+      case Home:
+        f.cursor = 1;
+        break;
+      case End:
+        f.cursor = f.cursorAfterText();
+        break;
+      case Backspace:
+        if (f.cursor > 1) {
+          --f.cursor;
+          if (f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
+        }
+        break;
+      case Del:
+        if (f.cursor >= 1 && f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
+        break;
+      case Ins:
+        fm.insert = !fm.insert;
+        break;
+      case AltD:
+        f.edit.clear();
+        storeField(f);
+        f.cursor = 1;
+        break;
+      case AltE:
+        eraseAll();
+        break;
+      case Esc:
+      case MouseRightButton:
+        if (fm.escAllowed)
+          endWith(EndReason::Escape);
+        else
+          beep();
+        break;
+      default:
+        if (printable)
+          typeChar(f, key, typed);
+        else
+          beep();
+        break;
+    }
+  }
+  if (fm.ended) return;
+
+  Field& now = fm.cur();
+  drawField(now, true);
+  placeCursor(now);
+
+  if (printable && fm.moves == movesBefore && (now.rules & MoveOn) && fm.insert && now.positions() > 0 &&
+      now.length() == now.positions() && now.cursor == now.positions() && (typed || !firstKey)) {
+    if (now.right != kNoNeighbour) moveTo(now.right);
+    if (fm.ended) {
+      fm.lastKey = key;
+      return;
+    }
+  }
+  countKey();
+}
+
+}  // namespace textkit

@@ -1,0 +1,207 @@
+#include "tolvane/app/fields.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/keys.h"
+
+namespace tolvane {
+namespace {
+
+std::vector<int> keysOf(std::string_view chars) { return std::vector<int>(chars.begin(), chars.end()); }
+
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const std::string kDigits = "0123456789";
+
+const std::array<std::string, kScaleCount> kRatingLines = {
+    " V.Smart= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Stupid= 7 ",
+    " V.Mean= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Kind= 7 ",
+    " V.Capable= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Inept= 7",
+    " V.Caring= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Indiff= 7",
+    "V.Dishonest= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Honest=7",
+    "V.Leader= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Follower= 7",
+    " V.Happy= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Sad= 7 ",
+    "V.Trustwor= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Untrust=7",
+    "V.Successf= 1  Fairly= 2  A Bit= 3  Middle= 4  A Bit= 5  Fairly= 6  V.Unsucce=7",
+};
+
+// Position k of a story: kind, template, limits, accepted keys and help.
+struct PositionDef {
+  FieldKind kind;
+  int high;              // integer fields: 0..high
+  std::string accepted;  // text fields
+  int msgCol;
+  std::string message;
+};
+
+PositionDef positionDef(int k) {
+  const std::string codeRelation = "123" + kLetters + "'";
+  const std::string codeLetter = kLetters + "'";
+  if (k >= 7 && k <= 15) return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(k - 7)]};
+  if (k >= 19 && k <= 27) return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(k - 19)]};
+  switch (k) {
+    case 1:
+      return {FieldKind::Text, 0, "0129'", 3,
+              " Enter the Number of Characters in the story:  1 or 2   (0 if rejected)"};
+    case 2:
+      return {FieldKind::Integer, 9, "", 2,
+              "4.  Number of the Character who is the Hero/ine:  1 or 2  (9 = none or both)"};
+    case 3:
+      return {FieldKind::Integer, 5, "", 2,
+              "6. Outcome:  Very Happy= 5  Happy= 4  Neutral= 3  Unhappy= 2  Very Unhappy= 1 "};
+    case 4:
+      return {FieldKind::Text, 0, codeRelation, 2,
+              "1a. Relationship of Char 1 to Char 2:  a - (z = blank)  or  1 - 3 for y1-y3"};
+    case 5:
+      return {FieldKind::Text, 0, codeLetter, 3,
+              " 2a. Enter Feelings of Character 1  toward  Character 2 :   a - (z = blank) "};
+    case 6:
+      return {FieldKind::Text, 0, codeLetter, 3,
+              " 3a. Enter Actions of Character 1  toward  Character 2 :   a - (z = blank) "};
+    case 16:
+      return {FieldKind::Text, 0, codeRelation, 2,
+              "1b. Relationship of Char 2 to Char 1:  a - (z = blank)  or  1 - 3 for y1-y3"};
+    case 17:
+      return {FieldKind::Text, 0, codeLetter, 3,
+              " 2b. Enter Feelings of Character 2  toward  Character 1 :   a - (z = blank) "};
+    case 18:
+      return {FieldKind::Text, 0, codeLetter, 3,
+              " 3b. Enter Actions of Character 2  toward  Character 1 :   a - (z = blank) "};
+  }
+  throw std::out_of_range("story field position");
+}
+
+}  // namespace
+
+const std::string& ratingHelpLine(int scale) { return kRatingLines.at(static_cast<std::size_t>(scale - 1)); }
+
+int storyFieldColumn(int k) {
+  if (k <= 3) return 12 + 2 * (k - 1);        // 12, 14, 16
+  if (k <= 15) return 20 + 2 * (k - 4);       // 20 .. 44
+  return 48 + 2 * (k - 16);                   // 48 .. 72
+}
+
+std::vector<FieldDef> startupFieldDefs() {
+  struct Row {
+    FieldKind kind;
+    const char* tmpl;
+    const char* message;
+  };
+  static const Row rows[kStartupFieldCount] = {
+      {FieldKind::Text, "*", " Enter Sex :  M/F "},
+      {FieldKind::Integer, "##", " Enter Age :  12 - 99 "},
+      {FieldKind::Text, "********",
+       " Enter Name or ID code: Required to save data - will be used as filename.TLV"},
+      {FieldKind::Text, "********************", " Enter Race      "},
+      {FieldKind::Text, "********************", " Enter Date      "},
+      {FieldKind::Text, "********************", " Examiner Name   "},
+      {FieldKind::Text, "****************************************", " Add Notes      "},
+      {FieldKind::Text, "****************************************", " Add Notes   "},
+  };
+  std::vector<FieldDef> defs;
+  for (int i = 1; i <= kStartupFieldCount; ++i) {
+    const Row& r = rows[i - 1];
+    FieldDef d;
+    d.id = i;
+    const int prev = i == 1 ? kStartupFieldCount : i - 1;
+    const int next = i == kStartupFieldCount ? 1 : i + 1;
+    d.up = d.left = prev;
+    d.down = d.right = next;
+    d.col = 20;
+    d.row = 2 + i;
+    d.kind = r.kind;
+    d.tmpl = r.tmpl;
+    d.msgCol = 3;
+    d.msgRow = 24;
+    d.message = r.message;
+    if (i == 2) {
+      d.low = 12;
+      d.high = 99;
+    }
+    if (i == 1) {
+      d.ownRules = true;
+      d.rules = kRuleMoveOn;
+      d.allowedKeys = keysOf("MFmf");
+      d.allowedKeys.push_back(platform::key::Home);
+      d.allowedKeys.push_back(platform::key::End);
+      d.refused = ";";
+    } else if (i == 3) {
+      d.ownRules = true;
+      d.rules = kRuleMoveOn;
+      d.allowedKeys = keysOf(" " + kDigits + ":" + kLetters);
+      d.refused = "*,.;?";
+    }
+    defs.push_back(std::move(d));
+  }
+  return defs;
+}
+
+std::vector<FieldDef> storyFieldDefs() {
+  std::vector<FieldDef> defs;
+  defs.reserve(kStoryFieldCount);
+  for (int s = 1; s <= kStoryCount; ++s) {
+    for (int k = 1; k <= kStoryFieldsPerStory; ++k) {
+      const PositionDef p = positionDef(k);
+      FieldDef d;
+      d.id = storyFieldId(s, k);
+      d.up = storyFieldId(s == 1 ? kStoryCount : s - 1, k);
+      d.down = storyFieldId(s == kStoryCount ? 1 : s + 1, k);
+      d.left = d.id == 1 ? kStoryFieldCount : d.id - 1;
+      d.right = d.id == kStoryFieldCount ? 1 : d.id + 1;
+      d.col = storyFieldColumn(k);
+      d.row = 13 + s;
+      d.kind = p.kind;
+      if (p.kind == FieldKind::Integer) {
+        d.tmpl = "#";
+        d.low = 0;
+        d.high = p.high;
+      } else {
+        d.tmpl = "*";
+        d.ownRules = true;
+        d.rules = kRuleEmptyAccepted | kRuleMoveOn;
+        d.allowedKeys = keysOf(p.accepted);
+        d.refused = ";";
+      }
+      d.msgCol = p.msgCol;
+      d.msgRow = 24;
+      d.message = p.message;
+      defs.push_back(std::move(d));
+    }
+  }
+  return defs;
+}
+
+FieldBinding bindStartupField(SubjectRecord& subject, int id) {
+  switch (id) {
+    case 1: return {&subject.sex, nullptr};
+    case 2: return {nullptr, &subject.age};
+    case 3: return {&subject.name, nullptr};
+    case 4: return {&subject.race, nullptr};
+    case 5: return {&subject.testDate, nullptr};
+    case 6: return {&subject.examiner, nullptr};
+    case 7: return {&subject.notes1, nullptr};
+    case 8: return {&subject.notes2, nullptr};
+  }
+  throw std::out_of_range("start-up field id");
+}
+
+FieldBinding bindStoryField(Stories& stories, int id) {
+  StoryRecord& st = storyAt(stories, storyOfField(id));
+  const int k = positionOfField(id);
+  if (k >= 7 && k <= 15) return {nullptr, &st.ratings1[static_cast<std::size_t>(k - 7)]};
+  if (k >= 19 && k <= 27) return {nullptr, &st.ratings2[static_cast<std::size_t>(k - 19)]};
+  switch (k) {
+    case 1: return {&st.charCount, nullptr};
+    case 2: return {nullptr, &st.hero};
+    case 3: return {nullptr, &st.outcome};
+    case 4: return {&st.relation12, nullptr};
+    case 5: return {&st.feeling12, nullptr};
+    case 6: return {&st.action12, nullptr};
+    case 16: return {&st.relation21, nullptr};
+    case 17: return {&st.feeling21, nullptr};
+    case 18: return {&st.action21, nullptr};
+  }
+  throw std::out_of_range("story field id");
+}
+
+}  // namespace tolvane

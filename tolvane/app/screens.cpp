@@ -1,0 +1,219 @@
+#include "tolvane/app/screens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/effects.h"
+
+namespace tolvane {
+namespace {
+
+using platform::attr;
+using platform::BoxStyle;
+using platform::Rect;
+
+constexpr int kClickHz = 500;
+constexpr int kClickMs = 20;
+constexpr int kClickGapMs = 30;
+constexpr int kSlideLineMs = 50;
+constexpr int kExplodeStepMs = 10;
+
+std::string cut(std::string_view text, std::size_t width) {
+  return std::string(text.substr(0, std::min(text.size(), width)));
+}
+
+// The frame shared by both entry screens: cleared screen, border box, credits.
+void drawFrame(platform::Screen& s, const ProgramState& state) {
+  const ColourScheme& c = state.colours;
+  s.clearAll(attr(15, 0));
+  s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
+  s.writeCentred(25, cut(state.texts.screenCredits, 78), c.onScreen(c.frame));
+}
+
+void centreIn(platform::Screen& s, int left, int right, int row, std::string_view text,
+              std::uint8_t attribute) {
+  const int width = right - left + 1;
+  const std::string t = cut(text, static_cast<std::size_t>(width));
+  s.write(left + (width - static_cast<int>(t.size())) / 2, row, t, attribute);
+}
+
+}  // namespace
+
+void beep(platform::Console& console) { console.tone(750, 150); }
+
+void showTitleScreens(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  s.setCursorShape(platform::CursorShape::Hidden);
+  s.fill(Rect{}, 178, attr(15, 1));
+  platform::growWindow(console, Rect{10, 4, 75, 20}, BoxStyle::Single, attr(14, 1), true,
+                       attr(0, 0), kExplodeStepMs);
+  s.clear(Rect{13, 7, 72, 13}, attr(14, 0));
+
+  // The title is revealed from its last character, one click per step.
+  const std::string title = " Tolvane ";
+  for (std::size_t n = 1; n <= title.size(); ++n) {
+    s.write(26, 8, title.substr(title.size() - n), attr(14, 0));
+    console.tone(kClickHz, kClickMs);
+    console.delay(kClickGapMs);
+  }
+  s.write(13, 11, "                         TLV                         ", attr(14, 0));
+  s.write(31, 16, std::string("   Version ") + kVersionText + "   ", attr(14, 1));
+  centreIn(s, 11, 74, 18, state.texts.screenCredits, attr(14, 1));
+  s.write(33, 24, " Press a Key ", attr(14, 0));
+  console.readKey();
+  s.closeWindow();
+
+  // The acknowledgements panel, drawn off screen, then brought in line by line.
+  platform::Screen panel;
+  panel.fill(Rect{}, 178, attr(15, 1));
+  panel.clear(Rect{14, 7, 64, 20}, attr(0, 0));
+  panel.clear(Rect{16, 7, 64, 18}, attr(15, 4));
+  panel.box(Rect{15, 6, 65, 19}, BoxStyle::Single, attr(15, 4));
+  for (int i = 0; i < static_cast<int>(state.texts.acknowledgements.size()) && i < 12; ++i)
+    centreIn(panel, 16, 64, 7 + i, state.texts.acknowledgements[static_cast<std::size_t>(i)],
+             attr(15, 4));
+  auto slide = [&](int from, int to) {
+    for (int row = from; row <= to; ++row) {
+      for (int col = 1; col <= platform::kColumns; ++col) {
+        const platform::Cell cell = panel.at(col, row);
+        s.put(col, row, cell.ch, cell.attr);
+      }
+      console.delay(kSlideLineMs);
+    }
+  };
+  slide(6, 14);
+  slide(15, 25);
+  s.write(33, 24, " Press a Key ", attr(15, 0));
+  console.readKey();
+  s.setCursorShape(platform::CursorShape::Underline);
+}
+
+void drawStartupScreen(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const ColourScheme& c = state.colours;
+  drawFrame(s, state);
+  s.write(5, 1, std::string(" TLV Version ") + kVersionText, c.onScreen(c.frame));
+  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
+  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  const std::uint8_t label = c.onScreen(c.label);
+  static const char* const labels[] = {"Sex ",     "Age ",     "Name ",    "Race    ",
+                                       "Date    ", "Examiner", "Notes   ", "Notes   "};
+  for (int i = 0; i < 8; ++i) s.write(5, 3 + i, labels[i], label);
+  static const struct {
+    int row;
+    const char* text;
+  } welcome[] = {
+      {12, "Welcome to the Tolvane scoring program,"},
+      {13, "a breakthrough in objective scoring of an apperceptive measure."},
+      {15, "To score the TLV,  first enter the Startup Data, above.  Note:  "},
+      {16, "entries for sex, age and name are required.  When finished with "},
+      {17, "this screen,  press ESC to continue to the Main data entry screen."},
+      {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
+      {20, "You may press F1 for Help from the Main data entry screen, for an"},
+      {21, "an overview of your function key options.  Please consult your "},
+      {22, "TLV manual for actual scoring and interpretational guidelines. "},
+  };
+  for (const auto& w : welcome) s.write(9, w.row, w.text, label);
+}
+
+void drawStoryScreen(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const ColourScheme& c = state.colours;
+  drawFrame(s, state);
+  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
+  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  for (int col = 10; col <= 74; ++col) s.put(col, 13, 196, c.onScreen(15));
+  s.box(Rect{10, 3, 74, 22}, BoxStyle::Double, c.onScreen(15));
+  s.write(20, 2, "CHARACTER 1             ", c.highlight.attr());
+  s.write(48, 2, "CHARACTER 2 (IF NEEDED)  ", c.highlight.attr());
+  static const char* const headings[] = {
+      "C H O   R F A   S M C C D L H T S   R F A   S M C C D L H T S",
+      "H E U   E E C   M E A A I E A R U   E E C   M E A A I E A R U",
+      "A R T   L E T   A A P R S A P U C   L E T   A A P R S A P U C",
+      "R O C   A L I   R N A I H D P S C   A L I   R N A I H D P S C",
+      "A   O   T I O   T   B N O E Y T E   T I O   T   B N O E Y T E",
+      "C   M   I N N       L G N R     S   I N N       L G N R     S",
+      "T   E   O G S       E   E       S   O G S       E   E       S",
+      "E       N S             S           N S             S        ",
+      "R       S               T           S               T        ",
+  };
+  for (int i = 0; i < 9; ++i) s.write(12, 4 + i, headings[i], c.onScreen(14));
+  for (int story = 1; story <= kStoryCount; ++story)
+    s.put(7, 13 + story, static_cast<std::uint8_t>('0' + story), c.highlight.attr());
+}
+
+void showKeyLine(platform::Console& console, ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const Rect line{2, 1, 79, 1};
+  state.keyLineUnder = s.save(line);
+  s.clear(line, state.colours.window.attr());
+  s.write(2, 1, kKeyLineText, state.colours.window.attr());
+  state.keyLineShown = true;
+}
+
+void hideKeyLine(platform::Console& console, ProgramState& state) {
+  if (!state.keyLineShown) return;
+  console.screen().restore(state.keyLineUnder);
+  state.keyLineShown = false;
+}
+
+void showHelpWindow(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const std::uint8_t a = state.colours.window.attr();
+  s.openWindow(Rect{7, 2, 74, 24}, BoxStyle::Single, a);
+  s.writeCentred(2, " HELP ", a);
+  static const struct {
+    int row;
+    const char* text;
+  } lines[] = {
+      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+      {5, "F2 -  PRINT report on printer. "},
+      {6, "F3 -  SAVE Current Data to Disk.     "},
+      {7, "F4 -  LOAD previously saved data from disk."},
+      {8, "F5 -  REMOVE previously Saved Data from disk."},
+      {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
+      {10, "F9 -  CLEAR current data from memory."},
+      {11, "F10-  QUIT to DOS. "},
+      {12, "ESC-  Return to Startup Data screen."},
+      {14, "If no name was given in Startup Data entry then data will"},
+      {15, "be saved to NONAME.TLV "},
+      {17, "To move between fields use the arrows keys, press Enter, or"},
+      {18, "when you make an entry, you will jump to the next field."},
+      {20, "Context sensitive help for each field is shown at the"},
+      {21, "bottom as you move between fields"},
+      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+  };
+  for (const auto& l : lines) s.write(11, l.row, l.text, a);
+  console.readKey();
+  s.closeWindow();
+  console.flushKeys();
+}
+
+int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
+                  std::uint8_t attribute) {
+  platform::Screen& s = console.screen();
+  const int len = std::max(1, static_cast<int>(text.size()));
+  const platform::SavedRect under = s.save(Rect{col, row, std::min(platform::kColumns, col + len - 1), row});
+  s.write(col, row, text, attribute);
+  const int key = console.readKey();
+  s.restore(under);
+  console.flushKeys();
+  return key;
+}
+
+std::string failureText(std::string_view what) {
+  const std::string tail = ".  Press a Key.";
+  const std::string head = "Error: ";
+  const std::size_t room = 76 - head.size() - tail.size();
+  std::string w = cut(what, room);
+  while (!w.empty() && (w.back() == '.' || w.back() == ' ')) w.pop_back();
+  return head + w + tail;
+}
+
+void showFailure(platform::Console& console, const ProgramState& /*state*/, std::string_view what) {
+  beep(console);
+  showMessageAt(console, 4, 23, failureText(what), platform::attr(15, 0));
+}
+
+}  // namespace tolvane

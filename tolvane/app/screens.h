@@ -1,0 +1,43 @@
+#pragma once
+// The fixed parts of the screens: title, acknowledgements, start-up data
+// screen, story-entry screen, function-key line, help window and the
+// one-line messages that wait for a key.
+#include <string_view>
+
+#include "platform/console.h"
+#include "tolvane/app/state.h"
+
+namespace tolvane {
+
+inline constexpr std::string_view kKeyLineText =
+    "[ F1-Help F2-Print F3-Save F4-Load F5-Remove F7-Dictionary F9-Clear F10-Quit ]";
+
+// Start-up steps 1 to 6: title screen with its clicks, then the
+// acknowledgements panel; each waits for a key.
+void showTitleScreens(platform::Console& console, const ProgramState& state);
+
+void drawStartupScreen(platform::Console& console, const ProgramState& state);
+void drawStoryScreen(platform::Console& console, const ProgramState& state);
+
+void showKeyLine(platform::Console& console, ProgramState& state);
+void hideKeyLine(platform::Console& console, ProgramState& state);
+
+// F1: the help window until a key is pressed.
+void showHelpWindow(platform::Console& console, const ProgramState& state);
+
+// The error beep.
+void beep(platform::Console& console);
+
+// Writes `text` at (col,row) over what was there, waits for a key, puts the
+// area back and drops waiting keys. Returns the key.
+int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
+                  std::uint8_t attribute);
+
+// A failure: beep and a one-line message centred on row 13 in window colours.
+// The text is cut to fit and always ends "Press a Key".
+void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
+
+// The text showFailure writes for `what`.
+std::string failureText(std::string_view what);
+
+}  // namespace tolvane

@@ -1,0 +1,16 @@
+#pragma once
+// Runs a full-screen program on the real terminal. The terminal is set up
+// before `program` starts and restored on every way out: normal return,
+// ProgramExit, an exception, SIGINT, SIGTERM or SIGHUP.
+#include <functional>
+
+#include "platform/console.h"
+
+namespace platform {
+
+// Returns the program's exit code: its return value, the code of a
+// ProgramExit, or 1 after an uncaught exception (reported on standard error
+// once the terminal is back to normal).
+int runOnTerminal(const std::function<int(Console&)>& program);
+
+}  // namespace platform

@@ -1,9 +1,11 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +48,25 @@ TEST_F(AtomicFileTest, FailedWriteKeepsEarlierFileAndReports) {
   EXPECT_NE(error->find("B.TLV"), std::string::npos);
   std::string err;
   EXPECT_EQ(*common::readWholeFile(path, err), "old");
+}
+
+// A full disk, made with a file-size limit so that it works for root too.
+TEST_F(AtomicFileTest, FullDiskKeepsEarlierFileAndLeavesNoTemporary) {
+  std::string path = dir_ + "/C.HVX";
+  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = saved;
+  tight.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  auto error = common::writeFileAtomic(path, "a longer new text");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_TRUE(error);
+  std::string err;
+  EXPECT_EQ(*common::readWholeFile(path, err), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(AtomicFileTest, MissingDirectoryAndFilesReportErrors) {

@@ -1,0 +1,267 @@
+#include "platform/terminal_keys.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace platform {
+namespace {
+
+constexpr char kEsc = '\x1b';
+
+// Fixed sequences that the generic CSI reading below does not cover:
+// SS3 forms (xterm application mode, rxvt), the Linux console's function
+// keys and rxvt's Ctrl variants.
+struct Fixed {
+  const char* sequence;
+  int code;
+};
+constexpr Fixed kFixed[] = {
+    // SS3: xterm/tmux/screen in application mode, F1-F4 everywhere.
+    {"\x1bOP", key::F1},   {"\x1bOQ", key::F2},    {"\x1bOR", key::F3},      {"\x1bOS", key::F4},
+    {"\x1bOA", key::Up},   {"\x1bOB", key::Down},  {"\x1bOC", key::Right},   {"\x1bOD", key::Left},
+    {"\x1bOH", key::Home}, {"\x1bOF", key::End},   {"\x1bOM", key::Enter},
+    // rxvt Ctrl+arrows.
+    {"\x1bOd", key::CtrlLeft}, {"\x1bOc", key::CtrlRight},
+    // Keypad in application mode: the characters on the keys.
+    {"\x1bOj", '*'}, {"\x1bOk", '+'}, {"\x1bOl", ','}, {"\x1bOm", '-'}, {"\x1bOn", '.'},
+    {"\x1bOo", '/'}, {"\x1bOp", '0'}, {"\x1bOq", '1'}, {"\x1bOr", '2'}, {"\x1bOs", '3'},
+    {"\x1bOt", '4'}, {"\x1bOu", '5'}, {"\x1bOv", '6'}, {"\x1bOw", '7'}, {"\x1bOx", '8'},
+    {"\x1bOy", '9'},
+    // Linux console F1-F5.
+    {"\x1b[[A", key::F1}, {"\x1b[[B", key::F2}, {"\x1b[[C", key::F3}, {"\x1b[[D", key::F4},
+    {"\x1b[[E", key::F5},
+    // rxvt Ctrl+Home/End.
+    {"\x1b[7^", key::CtrlHome}, {"\x1b[8^", key::CtrlEnd}, {"\x1b[1^", key::CtrlHome},
+    {"\x1b[4^", key::CtrlEnd},
+};
+
+DecodedKey keyOf(int code, std::size_t length) { return {DecodedKey::Key, code, length}; }
+DecodedKey ignored(std::size_t length) { return {DecodedKey::Ignored, 0, length}; }
+DecodedKey incomplete() { return {DecodedKey::Incomplete, 0, 0}; }
+
+bool ctrlHeld(int modifier) { return modifier > 1 && ((modifier - 1) & 4) != 0; }
+
+// A mouse report: button number as the terminal encodes it, press or release.
+DecodedKey mouseKey(int button, bool press, std::size_t length) {
+  if (!press || (button & 32) != 0) return ignored(length);  // releases and motion
+  switch (button & ~(4 | 8 | 16)) {  // shift, alt, ctrl held change nothing
+    case 0: return keyOf(key::MouseLeftButton, length);
+    case 2: return keyOf(key::MouseRightButton, length);
+    case 64: return keyOf(key::MouseUp, length);
+    case 65: return keyOf(key::MouseDown, length);
+    case 66: return keyOf(key::MouseLeft, length);
+    case 67: return keyOf(key::MouseRight, length);
+    default: return ignored(length);
+  }
+}
+
+// "\e[" params final: cursor keys with modifiers, "~" keys, Shift+Tab, SGR
+// mouse. Anything else complete is no key of ours.
+DecodedKey decodeCsi(std::string_view b) {
+  std::size_t i = 2;
+  // '<' opens an SGR mouse report; '?', '>' and '=' replies we never asked for.
+  const char marker = b.size() > 2 ? b[2] : 0;
+  if (marker == '<' || marker == '?' || marker == '>' || marker == '=') ++i;
+  std::vector<int> params;
+  int current = -1;
+  for (;; ++i) {
+    if (i >= b.size()) return incomplete();
+    const unsigned char c = static_cast<unsigned char>(b[i]);
+    if (c >= '0' && c <= '9') {
+      current = (current < 0 ? 0 : current) * 10 + (c - '0');
+      if (current > 100000) current = 100000;  // keeps silly input from overflowing
+    } else if (c == ';' || c == ':') {
+      params.push_back(current < 0 ? 0 : current);
+      current = -1;
+    } else if (c >= 0x20 && c <= 0x2F) {
+      // intermediate bytes: allowed, meaningless to us
+    } else if (c >= 0x40 && c <= 0x7E) {
+      break;
+    } else {
+      // A control byte inside a sequence: what came before was no key.
+      return ignored(i);
+    }
+    if (i > 64) return ignored(i + 1);
+  }
+  if (current >= 0) params.push_back(current);
+  const char final = b[i];
+  const std::size_t length = i + 1;
+
+  if (marker == '<') {
+    if ((final != 'M' && final != 'm') || params.empty()) return ignored(length);
+    return mouseKey(params[0], final == 'M', length);
+  }
+  if (marker == '?' || marker == '>' || marker == '=') return ignored(length);
+
+  const int p1 = params.empty() ? 1 : params[0];
+  const int modifier = params.size() >= 2 ? params[1] : 1;
+  const bool ctrl = ctrlHeld(modifier);
+
+  switch (final) {
+    case 'A': return keyOf(key::Up, length);
+    case 'B': return keyOf(key::Down, length);
+    case 'C': return keyOf(ctrl ? key::CtrlRight : key::Right, length);
+    case 'D': return keyOf(ctrl ? key::CtrlLeft : key::Left, length);
+    case 'H': return keyOf(ctrl ? key::CtrlHome : key::Home, length);
+    case 'F': return keyOf(ctrl ? key::CtrlEnd : key::End, length);
+    case 'Z': return keyOf(key::ShiftTab, length);
+    // rxvt Shift+arrows: the arrows themselves.
+    case 'a': return keyOf(key::Up, length);
+    case 'b': return keyOf(key::Down, length);
+    case 'c': return keyOf(key::Right, length);
+    case 'd': return keyOf(key::Left, length);
+    case '~':
+      switch (p1) {
+        case 1:
+        case 7: return keyOf(ctrl ? key::CtrlHome : key::Home, length);
+        case 2: return keyOf(key::Ins, length);
+        case 3: return keyOf(key::Del, length);
+        case 4:
+        case 8: return keyOf(ctrl ? key::CtrlEnd : key::End, length);
+        case 5: return keyOf(key::PgUp, length);
+        case 6: return keyOf(key::PgDn, length);
+        case 11: return keyOf(key::F1, length);
+        case 12: return keyOf(key::F2, length);
+        case 13: return keyOf(key::F3, length);
+        case 14: return keyOf(key::F4, length);
+        case 15: return keyOf(key::F5, length);
+        case 17: return keyOf(key::F6, length);
+        case 18: return keyOf(key::F7, length);
+        case 19: return keyOf(key::F8, length);
+        case 20: return keyOf(key::F9, length);
+        case 21: return keyOf(key::F10, length);
+        default: return ignored(length);
+      }
+    case 'P': return keyOf(key::F1, length);  // xterm F1-F4 with modifiers: "\e[1;2P"
+    case 'Q': return keyOf(key::F2, length);
+    // "\e[1;5R" is Ctrl+F3; other forms would be cursor reports, never asked for.
+    case 'R': return params.size() >= 2 && params[0] == 1 ? keyOf(key::F3, length) : ignored(length);
+    case 'S': return keyOf(key::F4, length);
+    default: return ignored(length);
+  }
+}
+
+// Length of the UTF-8 character starting with `lead`, 0 for a stray byte.
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+}  // namespace
+
+KeyDecoder::KeyDecoder() {
+  for (const Fixed& f : kFixed) add(f.sequence, f.code);
+}
+
+void KeyDecoder::add(std::string sequence, int code) {
+  if (sequence.empty()) return;
+  for (Entry& e : table_)
+    if (e.sequence == sequence) {
+      e.code = code;
+      return;
+    }
+  table_.push_back(Entry{std::move(sequence), code});
+}
+
+DecodedKey KeyDecoder::decode(std::string_view b) const {
+  if (b.empty()) return incomplete();
+
+  // Known sequences first, longest match wins; a partial one waits for more.
+  const Entry* best = nullptr;
+  bool longerPossible = false;
+  for (const Entry& e : table_) {
+    if (b.size() >= e.sequence.size()) {
+      if (b.substr(0, e.sequence.size()) == e.sequence &&
+          (best == nullptr || e.sequence.size() > best->sequence.size()))
+        best = &e;
+    } else if (std::string_view(e.sequence).substr(0, b.size()) == b) {
+      longerPossible = true;
+    }
+  }
+  if (best != nullptr && best->sequence.size() > 1) return keyOf(best->code, best->sequence.size());
+
+  const unsigned char c = static_cast<unsigned char>(b[0]);
+  if (c == static_cast<unsigned char>(kEsc)) {
+    if (b.size() == 1) return incomplete();
+    const char n = b[1];
+    if (n == '[') {
+      if (b.size() >= 3 && b[2] == '[') {  // Linux console F-keys not in the table
+        if (b.size() == 3) return incomplete();
+        return ignored(4);
+      }
+      if (b.size() >= 3 && b[2] == 'M') {  // legacy mouse report: three bytes follow
+        if (b.size() < 6) return incomplete();
+        const int button = static_cast<unsigned char>(b[3]) - 32;
+        return mouseKey((button & 3) == 3 ? 0 : button, (button & 3) != 3, 6);
+      }
+      return decodeCsi(b);
+    }
+    if (n == 'O') {
+      if (b.size() == 2) return incomplete();
+      // SS3 with a modifier digit, e.g. "\eO5D" from some terminals.
+      std::size_t i = 2;
+      while (i < b.size() && b[i] >= '0' && b[i] <= '9') ++i;
+      if (i >= b.size()) return incomplete();
+      const int modifier = i > 2 ? std::stoi(std::string(b.substr(2, i - 2))) : 1;
+      const bool ctrl = ctrlHeld(modifier);
+      switch (b[i]) {
+        case 'A': return keyOf(key::Up, i + 1);
+        case 'B': return keyOf(key::Down, i + 1);
+        case 'C': return keyOf(ctrl ? key::CtrlRight : key::Right, i + 1);
+        case 'D': return keyOf(ctrl ? key::CtrlLeft : key::Left, i + 1);
+        case 'H': return keyOf(ctrl ? key::CtrlHome : key::Home, i + 1);
+        case 'F': return keyOf(ctrl ? key::CtrlEnd : key::End, i + 1);
+        case 'P': return keyOf(key::F1, i + 1);
+        case 'Q': return keyOf(key::F2, i + 1);
+        case 'R': return keyOf(key::F3, i + 1);
+        case 'S': return keyOf(key::F4, i + 1);
+        default: return ignored(i + 1);
+      }
+    }
+    if (n == kEsc) return keyOf(key::Esc, 1);  // Esc pressed twice, or Esc before a sequence
+    // Alt+letter arrives Esc-prefixed.
+    if (n == 'e' || n == 'E') return keyOf(key::AltE, 2);
+    if (n == 'd' || n == 'D') return keyOf(key::AltD, 2);
+    if (static_cast<unsigned char>(n) >= 0x20 && static_cast<unsigned char>(n) < 0x7F)
+      return ignored(2);  // other Alt keys mean nothing to the programs
+    return keyOf(key::Esc, 1);
+  }
+
+  if (longerPossible) return incomplete();
+  if (best != nullptr) return keyOf(best->code, 1);
+
+  if (c == 127 || c == 8) return keyOf(key::Backspace, 1);
+  if (c == '\r' || c == '\n') return keyOf(key::Enter, 1);
+  if (c == 0) return ignored(1);
+  if (c < 0x80) return keyOf(c, 1);
+
+  // Non-ASCII characters would collide with the extended key codes
+  // (an accented letter would read as a function key), so they are dropped.
+  const std::size_t n = utf8Length(c);
+  if (n == 0) return ignored(1);
+  if (b.size() < n) {
+    for (std::size_t i = 1; i < b.size(); ++i)
+      if ((static_cast<unsigned char>(b[i]) & 0xC0) != 0x80) return ignored(i);
+    return incomplete();
+  }
+  return ignored(n);
+}
+
+DecodedKey KeyDecoder::decodeStalled(std::string_view b) const {
+  DecodedKey k = decode(b);
+  if (k.kind != DecodedKey::Incomplete) return k;
+  if (!b.empty() && b[0] == kEsc) return keyOf(key::Esc, 1);
+  // A cut-off multi-byte character or partial sequence: drop it.
+  return ignored(b.empty() ? 0 : b.size());
+}
+
+DecodedKey decodeKeySequence(std::string_view bytes) {
+  static const KeyDecoder decoder;
+  return decoder.decode(bytes);
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "printerXXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string read(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::string dir_;
+};
+
+// A report as the programs send it: CR LF line ends, a form feed line, a NUL.
+const std::string kReport = std::string("Line one\r\n\f\r\nafter\0end\r\n", 24);
+
+TEST_F(PrinterTest, FileDestinationIsAppendedByteForByte) {
+  const std::string path = dir_ + "/printer.out";
+  {
+    std::ofstream(path, std::ios::binary) << "earlier\r\n";
+  }
+  Printer p(path);
+  EXPECT_EQ(p.print(kReport), std::nullopt);
+  EXPECT_EQ(p.print("second\r\n"), std::nullopt);
+  EXPECT_EQ(read(path), "earlier\r\n" + kReport + "second\r\n");
+}
+
+TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
+  const char* old = getenv("LPT1");
+  const std::string saved = old ? old : "";
+  unsetenv("LPT1");
+  EXPECT_EQ(Printer::fromEnvironment().destination(), "LPT1.PRN");
+  setenv("LPT1", "", 1);
+  EXPECT_EQ(Printer::fromEnvironment().destination(), "LPT1.PRN");
+  setenv("LPT1", "|lp -d office", 1);
+  EXPECT_EQ(Printer::fromEnvironment().destination(), "|lp -d office");
+  setenv("LPT1", (dir_ + "/p.txt").c_str(), 1);
+  EXPECT_EQ(Printer::fromEnvironment().destination(), dir_ + "/p.txt");
+  if (old) setenv("LPT1", saved.c_str(), 1);
+  else unsetenv("LPT1");
+
+  // The relative default lands in the current directory.
+  const fs::path here = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_EQ(Printer("LPT1.PRN").print("x\r\n"), std::nullopt);
+  fs::current_path(here);
+  EXPECT_EQ(read(dir_ + "/LPT1.PRN"), "x\r\n");
+}
+
+TEST_F(PrinterTest, CommandDestinationGetsEachReportOnItsInput) {
+  // A stub printer command: appends what it reads to a file.
+  const std::string out = dir_ + "/spool";
+  const std::string script = dir_ + "/stub.sh";
+  {
+    std::ofstream s(script);
+    s << "#!/bin/sh\ncat >> \"$1\"\n";
+  }
+  fs::permissions(script, fs::perms::owner_all);
+  Printer p("|" + script + " " + out);
+  EXPECT_EQ(p.print(kReport), std::nullopt);
+  EXPECT_EQ(p.print("page two\r\n"), std::nullopt);
+  EXPECT_EQ(read(out), kReport + "page two\r\n");
+}
+
+TEST_F(PrinterTest, FailuresComeBackAsReadableReasons) {
+  const struct {
+    const char* what;
+    std::string destination;
+    const char* mustMention;
+  } cases[] = {
+      {"a directory", dir_, "cannot open printer"},
+      {"a missing folder", dir_ + "/no/such/file", "No such file"},
+      {"a full device", "/dev/full", "cannot write"},
+      {"a failing command", "|echo out of paper >&2; exit 3", "exit status 3"},
+      {"an unknown command", "|no-such-printer-command-here", "exit status 127"},
+      {"an empty command", "|", "no printer command"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto reason = Printer(c.destination).print(kReport);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
+  }
+  // What the command said about itself is part of the reason.
+  EXPECT_NE(Printer("|echo out of paper >&2; exit 3").print("x")->find("out of paper"), std::string::npos);
+}
+
+TEST_F(PrinterTest, CommandThatStopsReadingIsAnErrorAndDoesNotKillTheProgram) {
+  struct sigaction before {};
+  sigaction(SIGPIPE, nullptr, &before);
+  const std::string big(1 << 20, 'x');  // more than any pipe holds
+  const auto reason = Printer("|exit 0").print(big);
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_NE(reason->find("did not take the whole report"), std::string::npos) << *reason;
+  // SIGPIPE handling is put back as it was.
+  struct sigaction after {};
+  sigaction(SIGPIPE, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+}  // namespace
+}  // namespace platform

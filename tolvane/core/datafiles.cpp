@@ -149,13 +149,17 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
   Reader in(bytes);
   SubjectRecord s;
   s.sex = in.text(kSexMax, "sex");
+  // The sex field takes only these letters; anything else would print MALE
+  // while scoring with the female norms.
+  if (!(s.sex.empty() || s.sex == "M" || s.sex == "m" || s.sex == "F" || s.sex == "f") && in.error.empty())
+    in.error = "sex is not M or F";
   s.age = in.number(0, 99, "age");
   s.name = in.text(kNameMax, "name");
   s.race = in.text(kRaceMax, "race");
   s.testDate = in.text(kTestDateMax, "date");
   s.examiner = in.text(kExaminerMax, "examiner");
-  s.notes1 = in.text(kNotesMax, "notes");
-  s.notes2 = in.text(kNotesMax, "notes");
+  s.notes1 = in.text(kNotesMax, "notes 1");
+  s.notes2 = in.text(kNotesMax, "notes 2");
   if (!in.error.empty()) return in.error;
   out = std::move(s);
   return std::nullopt;

@@ -29,8 +29,9 @@ std::string encodeSubject(const SubjectRecord& subject);  // 158 bytes
 std::string encodeStories(const Stories& stories);        // 432 bytes
 
 // Decode a whole image. The size must be exact, every length byte within its
-// text's maximum and every number within what the entry screens accept
-// (age 0..99, hero 0..9, outcome 0..5, ratings 0..7). On success fills `out`
+// text's maximum, the sex empty or one of M, m, F, f, and every number within
+// what the entry screens accept (age 0..99, hero 0..9, outcome 0..5,
+// ratings 0..7). On success fills `out`
 // and returns nothing; otherwise returns the reason and leaves `out` alone.
 std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
 std::optional<std::string> decodeStories(std::string_view bytes, Stories& out);

@@ -265,7 +265,9 @@ void FormEngine::Set_Field_Rules(int number, int rules, const KeySet& allowedKey
 void FormEngine::Add_Message(int number, int column, int row, std::string_view text) {
   if (active_ == 0 || form().fields.empty()) fatal("Error 7 : Cannot Add_message before calling Add_Field");
   Field& f = field(number, 8);
-  if (column < 1 || column > platform::kColumns || row < 1 || row > platform::kRows)
+  // Only a column past the right edge is fatal here; a column before the
+  // left edge is written clipped.
+  if (column > platform::kColumns || row < 1 || row > platform::kRows)
     fatal("Error 9 : Invalid X or Y coordinate defined in Add_Message ID: " + std::to_string(number));
   f.hasMessage = true;
   f.messageColumn = column;
@@ -573,7 +575,11 @@ void FormEngine::handleKey(int key) {
   const std::size_t fieldsBefore = running->fields.size();
   int fieldNo = running->current;
   int refresh = 0;
-  if (running->hook) running->hook(key, fieldNo, refresh);
+  if (running->hook) {
+    // A copy, so that a hook which resets the form does not destroy itself.
+    const KeyHook hook = running->hook;
+    hook(key, fieldNo, refresh);
+  }
   // A hook that switched or rebuilt the form leaves nothing to edit here.
   if (active_ == 0 || &form() != running || running->fields.size() != fieldsBefore || fieldsBefore == 0) {
     running->ended = true;
@@ -713,7 +719,10 @@ void FormEngine::handleKey(int key) {
         break;
     }
   }
-  if (fm.ended) return;
+  if (fm.ended) {
+    fm.lastKey = key;
+    return;
+  }
 
   Field& now = fm.cur();
   drawField(now, true);

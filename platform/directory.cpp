@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -34,6 +35,24 @@ bool globMatch(std::string_view name, std::string_view mask) {
   }
   while (m < mask.size() && mask[m] == '*') ++m;
   return m == mask.size();
+}
+
+// Read-only is what the permission bits say for this user's class (owner,
+// group, others), not what access() says: the superuser may write anything,
+// yet a file without write permission is still one nobody means to change.
+bool readOnlyByMode(const struct stat& st) {
+  const uid_t uid = ::geteuid();
+  if (st.st_uid == uid) return (st.st_mode & S_IWUSR) == 0;
+  bool inGroup = st.st_gid == ::getegid();
+  if (!inGroup) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    if (!groups.empty()) {
+      const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+      for (int i = 0; i < n && !inGroup; ++i) inGroup = groups[static_cast<std::size_t>(i)] == st.st_gid;
+    }
+  }
+  if (inGroup) return (st.st_mode & S_IWGRP) == 0;
+  return (st.st_mode & S_IWOTH) == 0;
 }
 
 std::string withSlash(const std::string& path) {
@@ -75,7 +94,7 @@ std::optional<std::string> listDirectory(const std::string& path, std::string_vi
     entry.name = name;
     entry.directory = S_ISDIR(st.st_mode);
     entry.hidden = name.front() == '.' && name != "..";
-    entry.readOnly = ::access(full.c_str(), W_OK) != 0;
+    entry.readOnly = readOnlyByMode(st);
     entry.size = entry.directory ? 0 : static_cast<std::uint64_t>(st.st_size);
     entry.modified = st.st_mtime;
     if (entry.directory) {

@@ -14,7 +14,7 @@ namespace platform {
 struct DirEntry {
   std::string name;       // the whole name as on disk
   bool directory = false;
-  bool readOnly = false;  // no write permission for this user
+  bool readOnly = false;  // no write permission bit for this user's class
   bool hidden = false;    // dot files
   std::uint64_t size = 0;
   std::time_t modified = 0;

@@ -65,6 +65,32 @@ std::string sizeText(unsigned long long size) {
   return padLeft(s, 8);
 }
 
+// A name on disk is UTF-8 (or just bytes); the screen shows code page 437.
+// Characters it has no glyph for, and broken sequences, show as "?".
+std::string displayText(const std::string& utf8) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    char32_t u = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ok = extra >= 0 && i + static_cast<std::size_t>(std::max(extra, 0)) < utf8.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      const unsigned char c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      if ((c & 0xC0) != 0x80) ok = false;
+      else u = (u << 6) | (c & 0x3F);
+    }
+    if (!ok) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    out += u < 32 || u == 127 ? '?' : static_cast<char>(u < 128 ? static_cast<std::uint8_t>(u) : platform::unicodeToCp437(u));
+  }
+  return out;
+}
+
 PickEntry toEntry(const platform::DirEntry& d) {
   PickEntry e;
   e.fullName = d.name;
@@ -72,8 +98,8 @@ PickEntry toEntry(const platform::DirEntry& d) {
     e.name = "..";
   } else {
     auto dot = d.name.find('.');
-    e.name = d.name.substr(0, dot);
-    if (dot != std::string::npos) e.extension = d.name.substr(dot + 1);
+    e.name = displayText(d.name.substr(0, dot));
+    if (dot != std::string::npos) e.extension = displayText(d.name.substr(dot + 1));
   }
   e.directory = d.directory;
   e.readOnly = d.readOnly;
@@ -116,7 +142,11 @@ class Picker {
   Picker(platform::Console& console, bool colour) : con_(console), scr_(console.screen()), c_(coloursFor(colour)) {}
 
   PickResult run(std::string_view mask) {
-    saved_ = scr_;
+    try {
+      saved_ = scr_;
+    } catch (const std::bad_alloc&) {
+      return PickResult{{}, PickNoMemory};
+    }
     savedCol_ = scr_.cursorColumn();
     savedRow_ = scr_.cursorRow();
     savedShape_ = scr_.cursorShape();
@@ -125,6 +155,11 @@ class Picker {
       result = body(mask);
     } catch (const std::bad_alloc&) {
       result = PickResult{{}, PickNoMemory};
+    } catch (...) {
+      // Whatever ends the program from here (a stop, a test's empty key
+      // script) still finds the screen as the caller left it.
+      close();
+      throw;
     }
     close();
     return result;
@@ -274,7 +309,7 @@ class Picker {
       first_ += page();
       hi_ += page();
       if (first_ + page() - 1 > count()) first_ = finalFirst();
-      hi_ = std::min(hi_, count());
+      hi_ = std::clamp(hi_, first_, count());
       setLast();
       drawList();
     } else {
@@ -418,6 +453,12 @@ std::string pickDetailText(const PickEntry& e) {
   return s;
 }
 
+namespace {
+bool hasDrive(const std::string& s) {
+  return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
+}
+}  // namespace
+
 MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
   std::string mask(maskIn.substr(0, kMaxMask));
   MaskParts p;
@@ -428,7 +469,7 @@ MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
   } else if (slash != std::string::npos) {
     p.directory = mask.substr(0, slash + 1);
     p.pattern = mask.substr(slash + 1, kMaxPattern);
-  } else if (mask.size() >= 2 && mask[1] == ':') {
+  } else if (hasDrive(mask)) {
     // No drives here: a drive's current directory is the current directory.
     p.directory = cwd;
     p.pattern = mask.substr(2);
@@ -436,8 +477,9 @@ MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
     p.directory = cwd;
     p.pattern = mask;
   }
-  // An empty pattern would list no files at all; take it as every file.
-  if (p.pattern.empty()) p.pattern = "*.*";
+  // A drive in front of a directory names no drive here: the directory
+  // stands on its own.
+  if (hasDrive(p.directory)) p.directory.erase(0, 2);
   if (p.directory.empty() || p.directory.front() != '/') p.directory = cwd + "/" + p.directory;
   p.directory = normalise(p.directory);
   return p;

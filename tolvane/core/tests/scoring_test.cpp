@@ -183,6 +183,18 @@ TEST(Scoring, EmptyFeelingsCodesCountAsNonHostileZ) {
   EXPECT_NEAR(r.score(4).raw, 1.0, kEps);
 }
 
+TEST(Scoring, ApostropheCodesCountNowhere) {
+  // Feelings ' and c, actions ' and e: each share has one code, the letter.
+  Stories stories{};
+  storyAt(stories, 1) = twoCharacters("'", "c", "'", "e");
+  const MeasureResults r = score(stories, "M");
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_NEAR(r.score(n).raw, 1.0, kEps);
+    EXPECT_EQ(r.text(n).raw, "100");
+  }
+}
+
 TEST(Scoring, OutcomeMeasures) {
   // Outcomes 5, 1, 3 in one-character stories, five stories without outcome.
   Stories stories{};

@@ -89,7 +89,8 @@ class FormEngine {
   void Create_Fields(int count);
   // Neighbours up, down, left, right (0 = moving there ends input; a number
   // above the field count is not stored) and the position (column 1-80, row
-  // 1-25) of the first template character.
+  // 1-25) of the first template character. A moving key towards a neighbour
+  // that was never stored only beeps; the move-on rule then stays put.
   void Add_Field(int field, int up, int down, int left, int right, int column, int row);
   // Binds a text field. The template's input characters are "#", "@", "*",
   // "!"; any other character is shown as it is. `maxLength` is the declared
@@ -103,7 +104,9 @@ class FormEngine {
   // Replaces the field's rules, allowed keys and refused characters.
   void Set_Field_Rules(int field, int rules, const KeySet& allowedKeys = {},
                        const KeySet& refusedChars = {});
-  // The field's one-line help message (text up to 80 characters).
+  // The field's one-line help message (text up to 80 characters). A column
+  // past 80 or a row outside 1-25 is a programming error; a column before 1
+  // is accepted and the message written clipped.
   void Add_Message(int field, int column, int row, std::string_view text);
   void Set_Key_Hook(KeyHook hook);
 

@@ -182,6 +182,32 @@ TEST(ReportLines, ProfileCellsAndPrinterBytes) {
   EXPECT_EQ(printerBytes({"A", "", " ", "\f"}), "A\r\n\r\n \r\n\f\r\n");
 }
 
+TEST(InstrumentTextFile, ReplacesOnlyWhatItSetsWell) {
+  const InstrumentTexts base = defaultTexts();
+  const std::string longValue(100, 'x');
+  const InstrumentTexts t = applyTextFile(base,
+                                          "# comment=ignored\n"
+                                          "credits1=  Our own line  \r\n"
+                                          "credits2\n"                    // no "=": skipped
+                                          "credits3=bad\tvalue\n"         // control character: skipped
+                                          "colour=blue\n"                 // unknown key: skipped
+                                          "ack3=Third line\n"
+                                          "ack13=too far\n"
+                                          "screencredits=" + longValue);  // no final newline
+  EXPECT_EQ(t.reportCredits1, "  Our own line  ");
+  EXPECT_EQ(t.reportCredits2, base.reportCredits2);
+  EXPECT_EQ(t.reportCredits3, base.reportCredits3);
+  EXPECT_EQ(t.acknowledgements.size(), 12u);
+  EXPECT_EQ(t.acknowledgements[2], "Third line");
+  EXPECT_EQ(t.screenCredits, std::string(79, 'x'));
+  // Binary rubbish changes nothing and does not crash.
+  const InstrumentTexts same = applyTextFile(base, std::string("\0\xff=\x01\n=\n\n", 8));
+  EXPECT_EQ(same.reportCredits1, base.reportCredits1);
+  EXPECT_EQ(same.acknowledgements, base.acknowledgements);
+  // A missing file gives the placeholders.
+  EXPECT_EQ(loadInstrumentTexts("no-such-directory/TOLVANE.TXT").reportCredits1, base.reportCredits1);
+}
+
 // No coded story: every measure missing, every share " ----".
 TEST(WholeReport, AllStoriesBlank) {
   TestData data;  // sex empty: printed and scored as male

@@ -1,0 +1,176 @@
+#include "tolvane/core/report_command.h"
+
+#include "tolvane/core/texts.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+void putText(std::string& image, std::size_t offset, const std::string& text) {
+  image[offset] = static_cast<char>(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) image[offset + 1 + i] = text[i];
+}
+
+std::string subjectImage(const std::string& name) {
+  std::string image(158, '\0');
+  putText(image, 0, "M");
+  image[2] = 34;
+  putText(image, 4, name);
+  putText(image, 13, "White");
+  putText(image, 34, "1 May 1990");
+  putText(image, 55, "Dr Jones");
+  return image;
+}
+
+// Story 1 coded with two characters (feelings C and empty, actions A and b,
+// Smart 2 and 2, Kind 6 and 3, outcome 5); stories 2 to 8 untouched.
+std::string storiesImage() {
+  std::string image(432, '\0');
+  putText(image, 0, "2");
+  image[2] = 1;   // hero
+  image[4] = 5;   // outcome
+  putText(image, 6, "D");
+  putText(image, 8, "C");
+  putText(image, 10, "A");
+  image[12] = 2;  // Smart of character 1
+  image[14] = 6;  // Kind
+  putText(image, 30, "a");
+  putText(image, 34, "b");
+  image[36] = 2;
+  image[38] = 3;
+  return image;
+}
+
+// Runs each test in a fresh current directory.
+class ReportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "tolvane-report-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    fs::current_path(dir);
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  static void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  int run(const std::string& file) {
+    out.str("");
+    err.str("");
+    return runReportCommand(file, out, err);
+  }
+  // A failure: exit 1, nothing on standard output, one line on standard error.
+  void expectRefused(const std::string& file, const char* what) {
+    EXPECT_EQ(run(file), 1) << what;
+    EXPECT_EQ(out.str(), "") << what;
+    const std::string message = err.str();
+    ASSERT_FALSE(message.empty()) << what;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
+  }
+  fs::path previous;
+  std::string dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
+  write("JSMITH.TLV", subjectImage("JSMITH"));
+  write("JSMITH.TL2", storiesImage());
+  write("TOLVANE.TXT", "# credits of this site\ncredits1=First credits\r\ncredits2=Second\ncredits3=Third\n");
+  ASSERT_EQ(run("JSMITH.TLV"), 0);
+  EXPECT_EQ(err.str(), "");
+  const std::string bytes = out.str();
+
+  EXPECT_EQ(bytes.rfind("                      TOLVANE\r\n \r\n"
+                        "Subject: JSMITH      Sex:   MALE     Age: 34    Race: White \r\n\r\n"
+                        "Examiner: Dr Jones                   Date of Testing: 1 May 1990     \r\n\r\n",
+                        0),
+            0u);
+  EXPECT_NE(bytes.find("\r\n Feelings              50%   73   Projects a great deal of hostility.\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("\r\nITEMS LEFT BLANK: STORY:     7   OUTCOME:   7     RELATIONSHIPS:   7   HERO:  7\r\n"),
+            std::string::npos);
+  // The credits from the text file, then the final page break.
+  const std::string rule(79, '-');
+  const std::string tail = "\r\n \r\nFirst credits\r\n" + rule + "\r\n\r\n\r\nSecond\r\nThird\r\n\f\r\n";
+  ASSERT_GE(bytes.size(), tail.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+  // Every line ends in CR LF; three pages, each ended by a form-feed line.
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      EXPECT_EQ(bytes[i - 1], '\r') << "at byte " << i;
+    }
+    if (bytes[i] == '\f') {
+      ++breaks;
+      EXPECT_EQ(bytes[i - 1], '\n');
+      EXPECT_EQ(bytes.substr(i, 3), "\f\r\n");
+    }
+  }
+  EXPECT_EQ(breaks, 3u);
+}
+
+TEST_F(ReportCommand, WithoutTextFileTheCreditsArePlaceholders) {
+  write("JSMITH.TLV", subjectImage("JSMITH"));
+  write("JSMITH.TL2", storiesImage());
+  ASSERT_EQ(run("JSMITH.TLV"), 0);
+  EXPECT_NE(out.str().find("\r\n" + defaultTexts().reportCredits1 + "\r\n"), std::string::npos);
+}
+
+TEST_F(ReportCommand, StoryFileComesFromTheNameInside) {
+  write("JSMITH.TL2", storiesImage());
+  fs::create_directory("copies");
+  write("copies/OTHER.TLV", subjectImage("JSMITH"));
+  ASSERT_EQ(run("copies/OTHER.TLV"), 0);
+  EXPECT_NE(out.str().find("Subject: JSMITH "), std::string::npos);
+}
+
+TEST_F(ReportCommand, MissingOrInvalidFilesGiveOneLineAndExit1) {
+  expectRefused("NOBODY.TLV", "no subject file");
+
+  write("JSMITH.TLV", subjectImage("JSMITH"));
+  expectRefused("JSMITH.TLV", "no story file");
+
+  write("JSMITH.TL2", storiesImage().substr(0, 431));
+  expectRefused("JSMITH.TLV", "short story file");
+
+  write("JSMITH.TL2", storiesImage());
+  write("SHORT.TLV", subjectImage("JSMITH").substr(0, 157));
+  expectRefused("SHORT.TLV", "short subject file");
+
+  // A story file waits where the unsafe name leads.
+  fs::create_directory("inner");
+  write("inner/X.TL2", storiesImage());
+  write("EVIL.TLV", subjectImage("inner/X"));
+  expectRefused("EVIL.TLV", "name with a slash inside");
+  write("DOTS.TLV", subjectImage(".."));
+  expectRefused("DOTS.TLV", "name .. inside");
+
+  fs::create_directory("DIR.TLV");
+  expectRefused("DIR.TLV", "a directory");
+}
+
+TEST_F(ReportCommand, AFailedWriteIsNoSuccess) {
+  write("JSMITH.TLV", subjectImage("JSMITH"));
+  write("JSMITH.TL2", storiesImage());
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_EQ(runReportCommand("JSMITH.TLV", broken, err), 1);
+  EXPECT_FALSE(err.str().empty());
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -178,6 +178,9 @@ std::optional<std::string> decodeStories(std::string_view bytes, Stories& out) {
 }
 
 void applySaveDefaults(SubjectRecord& subject) {
+  // The file keeps eight characters of the name; the file names must use the
+  // same eight or a later load would look for another story file.
+  if (subject.name.size() > static_cast<std::size_t>(kNameMax)) subject.name.resize(kNameMax);
   if (subject.name.empty()) subject.name = kDefaultName;
   if (subject.sex.empty()) subject.sex = "M";
 }

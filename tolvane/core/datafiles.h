@@ -36,8 +36,9 @@ std::string encodeStories(const Stories& stories);        // 432 bytes
 std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
 std::optional<std::string> decodeStories(std::string_view bytes, Stories& out);
 
-// What saving writes back into the record first: an empty name becomes
-// "NONAME", an empty sex "M".
+// What saving writes back into the record first: a name longer than the
+// file's eight characters is cut, an empty name becomes "NONAME", an empty
+// sex "M".
 void applySaveDefaults(SubjectRecord& subject);
 
 // The file names for a subject name: "<name>.TLV" and "<name>.TL2".

@@ -277,6 +277,13 @@ TEST_F(DataFilesOnDisk, SaveWithoutNameOrSexUsesNonameAndMale) {
   putText(expected, 4, "NONAME");
   EXPECT_EQ(read("NONAME.TLV"), expected);
   EXPECT_EQ(read("NONAME.TL2"), std::string(432, '\0'));
+
+  // A name longer than the file holds is saved and named by its first eight.
+  data.subject.name = "ABCDEFGHIJ";
+  ASSERT_FALSE(saveData(data, dir));
+  EXPECT_EQ(data.subject.name, "ABCDEFGH");
+  TestData back;
+  EXPECT_FALSE(loadData(path("ABCDEFGH.TLV"), back, dir));
 }
 
 TEST_F(DataFilesOnDisk, FailedSaveReturnsAReasonAndKeepsThePairOnDisk) {

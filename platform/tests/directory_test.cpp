@@ -1,0 +1,129 @@
+#include "platform/directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string templ = (fs::temp_directory_path() / "dirXXXXXX").string();
+    if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = fs::canonical(templ).string();
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string dir() const { return path_ + "/"; }
+  std::string file(const std::string& rel, std::size_t size) const {
+    const std::string p = dir() + rel;
+    std::ofstream(p, std::ios::binary) << std::string(size, 'z');
+    return p;
+  }
+
+ private:
+  std::string path_;
+};
+
+std::map<std::string, platform::DirEntry> byName(const std::vector<platform::DirEntry>& v) {
+  std::map<std::string, platform::DirEntry> m;
+  for (const auto& e : v) m[e.name] = e;
+  return m;
+}
+
+TEST(DirectoryMask, CaseInsensitiveWildcards) {
+  const struct {
+    const char* name;
+    const char* mask;
+    bool match;
+  } cases[] = {
+      {"smith.hvx", "*.HVX", true},  {"SMITH.HVX", "*.hvx", true},  {"Smith.Hvx", "SMITH.*", true},
+      {"a.tlv", "*.HVX", false},     {"x.hvx.bak", "*.HVX", false}, {"README", "*.*", true},
+      {"AB.C", "?B.C", true},        {"B.C", "?B.C", false},        {"anything", "*", true},
+      {"DATA.TL2", "*.TL?", true},   {"DATA.TL", "*.TL?", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::matchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
+}
+
+TEST(DirectoryListing, EntriesAttributesAndGroups) {
+  TempDir t;
+  fs::create_directory(t.dir() + "SUB");
+  fs::create_directory(t.dir() + ".cache");
+  const std::string ro = t.file("ro.HVX", 12);
+  ::chmod(ro.c_str(), 0444);
+  const std::string rw = t.file("RW.hvx", 3000);
+  ::chmod(rw.c_str(), 0644);
+  t.file(".dot.HVX", 1);
+  t.file("other.TLV", 1);
+  ::mkfifo((t.dir() + "pipe.HVX").c_str(), 0644);
+  fs::create_symlink(t.dir() + "nowhere", t.dir() + "dangling.HVX");
+  const std::time_t stamp = 637000000;  // a fixed moment in 1990
+  timeval tv[2] = {{stamp, 0}, {stamp, 0}};
+  ::utimes(rw.c_str(), tv);
+
+  platform::Listing l;
+  ASSERT_FALSE(platform::listDirectory(t.dir(), "*.HVX", l).has_value());
+  ASSERT_GE(l.directories.size(), 1u);
+  EXPECT_EQ(l.directories.front().name, "..");
+  const auto dirs = byName(l.directories);
+  EXPECT_EQ(dirs.size(), 3u);  // "..", SUB, .cache; never "."
+  EXPECT_FALSE(dirs.count("."));
+  EXPECT_TRUE(dirs.at("SUB").directory);
+  EXPECT_FALSE(dirs.at("SUB").hidden);
+  EXPECT_TRUE(dirs.at(".cache").hidden);
+  EXPECT_FALSE(dirs.at("..").hidden);
+
+  const auto files = byName(l.files);
+  EXPECT_EQ(files.size(), 3u);  // ro, RW and the hidden one; no pipe, no dangling link, no .TLV
+  EXPECT_TRUE(files.at("ro.HVX").readOnly);
+  EXPECT_EQ(files.at("ro.HVX").size, 12u);
+  EXPECT_FALSE(files.at("RW.hvx").readOnly);
+  EXPECT_EQ(files.at("RW.hvx").size, 3000u);
+  EXPECT_EQ(files.at("RW.hvx").modified, stamp);
+  EXPECT_FALSE(files.at("RW.hvx").directory);
+  EXPECT_TRUE(files.at(".dot.HVX").hidden);
+
+  // Without the trailing "/" the same listing.
+  platform::Listing again;
+  ASSERT_FALSE(platform::listDirectory(t.dir().substr(0, t.dir().size() - 1), "*.hvx", again).has_value());
+  EXPECT_EQ(again.files.size(), 3u);
+}
+
+TEST(DirectoryListing, RootHasNoParentAndMissingDirectoryIsAnError) {
+  platform::Listing l;
+  ASSERT_FALSE(platform::listDirectory("/", "*.*", l).has_value());
+  for (const auto& d : l.directories) EXPECT_NE(d.name, "..");
+
+  TempDir t;
+  platform::Listing none;
+  const auto why = platform::listDirectory(t.dir() + "absent/", "*.*", none);
+  ASSERT_TRUE(why.has_value());
+  EXPECT_FALSE(why->empty());
+  EXPECT_TRUE(none.directories.empty());
+  EXPECT_TRUE(none.files.empty());
+}
+
+TEST(DirectoryListing, CurrentDirectory) {
+  TempDir t;
+  const fs::path old = fs::current_path();
+  fs::current_path(t.dir());
+  const std::string here = platform::currentDirectory();
+  fs::current_path(old);
+  EXPECT_EQ(here, t.dir().substr(0, t.dir().size() - 1));
+}
+
+}  // namespace

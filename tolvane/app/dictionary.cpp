@@ -121,7 +121,7 @@ DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state,
   DictionaryFile file = readDictionaryFile(inDirectory(state, fileName));
   if (file.status == DictionaryStatus::Unreadable) {
     s.closeWindow();
-    showFailure(console, state, "dictionary " + fileName + " " + file.error);
+    showFailure(console, state, file.error);
     outcome.failed = true;
     return outcome;
   }

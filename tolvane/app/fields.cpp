@@ -76,9 +76,13 @@ PositionDef positionDef(int k) {
 const std::string& ratingHelpLine(int scale) { return kRatingLines.at(static_cast<std::size_t>(scale - 1)); }
 
 int storyFieldColumn(int k) {
-  if (k <= 3) return 12 + 2 * (k - 1);        // 12, 14, 16
-  if (k <= 15) return 20 + 2 * (k - 4);       // 20 .. 44
-  return 48 + 2 * (k - 16);                   // 48 .. 72
+  // Under the column headings: a gap of one heading column between the
+  // groups (counts, codes, ratings) of each character.
+  if (k <= 3) return 12 + 2 * (k - 1);    // 12, 14, 16
+  if (k <= 6) return 20 + 2 * (k - 4);    // 20, 22, 24
+  if (k <= 15) return 28 + 2 * (k - 7);   // 28 .. 44
+  if (k <= 18) return 48 + 2 * (k - 16);  // 48, 50, 52
+  return 56 + 2 * (k - 19);               // 56 .. 72
 }
 
 std::vector<FieldDef> startupFieldDefs() {

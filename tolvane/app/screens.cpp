@@ -202,11 +202,33 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
   return key;
 }
 
+// A path in a reason reads as its file name: the line has no room for
+// directories, and the examiner chose the file from the current one.
+std::string fileNamesOnly(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      out += ' ';
+      ++i;
+      continue;
+    }
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(i, end - i);
+    const std::size_t slash = word.rfind('/');
+    if (slash != std::string_view::npos && slash + 1 < word.size()) word.remove_prefix(slash + 1);
+    out += word;
+    i = end;
+  }
+  return out;
+}
+
 std::string failureText(std::string_view what) {
   const std::string tail = ".  Press a Key.";
   const std::string head = "Error: ";
   const std::size_t room = 76 - head.size() - tail.size();
-  std::string w = cut(what, room);
+  std::string w = cut(fileNamesOnly(what), room);
   while (!w.empty() && (w.back() == '.' || w.back() == ' ')) w.pop_back();
   return head + w + tail;
 }

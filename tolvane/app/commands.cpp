@@ -1,0 +1,74 @@
+#include "tolvane/app/commands.h"
+
+#include "textkit/picker.h"
+#include "tolvane/app/screens.h"
+#include "tolvane/core/datafiles.h"
+#include "tolvane/core/report.h"
+
+namespace tolvane {
+namespace {
+
+using platform::attr;
+using platform::BoxStyle;
+using platform::Rect;
+
+// The window Load and Remove stand the file picker on.
+void openPickerWindow(platform::Console& console, const char* prompt) {
+  platform::Screen& s = console.screen();
+  s.openWindow(Rect{5, 3, 75, 21}, BoxStyle::Single, attr(15, 1), true, attr(0, 0));
+  s.write(15, 17, prompt, attr(14, 1));
+  s.write(15, 19, "  Note:  Press SPACEBAR to widen display area.", attr(14, 1));
+}
+
+// The chosen subject file, or nothing (after the beep) when the picker
+// ended without one.
+std::optional<std::string> pickSubjectFile(platform::Console& console, const ProgramState& state,
+                                           const char* prompt) {
+  openPickerWindow(console, prompt);
+  const textkit::PickResult picked =
+      textkit::PickFile(console, inDirectory(state, kSubjectMask), state.colourDisplay);
+  console.screen().closeWindow();
+  if (picked.status != textkit::PickChosen || picked.path.empty()) {
+    beep(console);
+    return std::nullopt;
+  }
+  return picked.path;
+}
+
+}  // namespace
+
+void printCommand(platform::Console& console, ProgramState& state) {
+  platform::Screen& s = console.screen();
+  s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, state.colours.window.attr());
+  s.write(27, 12, "  Printing.... one moment please.", state.colours.window.attr());
+  console.refresh();
+  const std::string bytes = printerBytes(reportLines(state.data, state.texts));
+  const std::optional<std::string> failed = state.printer.print(bytes);
+  s.closeWindow();
+  if (failed) showFailure(console, state, "Cannot print: " + *failed);
+}
+
+void saveCommand(platform::Console& console, ProgramState& state) {
+  if (auto failed = saveData(state.data, state.directory)) {
+    showFailure(console, state, *failed);
+    return;
+  }
+  beep(console);
+  showMessageAt(console, 26, 13, "Data Saved:  Press a Key", state.colours.window.attr());
+}
+
+void loadCommand(platform::Console& console, ProgramState& state) {
+  const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
+  if (!chosen) return;
+  if (auto failed = loadData(*chosen, state.data, state.directory)) showFailure(console, state, *failed);
+}
+
+void removeCommand(platform::Console& console, ProgramState& state) {
+  const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO REMOVE  ");
+  if (!chosen) return;
+  if (auto failed = removeData(*chosen)) showFailure(console, state, *failed);
+}
+
+void clearCommand(ProgramState& state) { clearAll(state.data); }
+
+}  // namespace tolvane

@@ -1,0 +1,197 @@
+#include "tolvane/app/program.h"
+
+#include "platform/keys.h"
+#include "tolvane/app/commands.h"
+#include "tolvane/app/dictionary.h"
+#include "tolvane/app/fields.h"
+#include "tolvane/app/forms.h"
+#include "tolvane/app/screens.h"
+
+namespace tolvane {
+namespace {
+
+namespace key = platform::key;
+
+constexpr const char* kRejectedMessage =
+    "Error: Entry not allowed when story is rejected (char = 0).  Press a Key.";
+constexpr const char* kOneCharacterMessage =
+    "Error: Entry not allowed when there is only one character.  Press a Key.";
+
+bool isLetter(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
+bool isDigit(int k) { return k >= '0' && k <= '9'; }
+
+// Positions that concern character 2: character 1's codes toward it and all
+// of character 2's fields.
+bool concernsSecondCharacter(int k) { return (k >= 4 && k <= 6) || (k >= 16 && k <= 27); }
+
+void refuse(platform::Console& console, int& key) {
+  beep(console);
+  key = 0;
+}
+
+void ruleMessage(platform::Console& console, const char* text) {
+  showMessageAt(console, 4, 23, text, platform::attr(15, 0));
+}
+
+// Steps 2 and 3 of the hook for a key up to 122: the number-of-characters
+// rules. Returns with `key` possibly replaced or 0.
+void applyStoryRules(platform::Console& console, ProgramState& state, int k, int& key, int& refresh) {
+  StoryRecord& story = storyAt(state.data.stories, state.currentStory);
+  if (k != 1 && story.charCount == "0") {
+    beep(console);
+    ruleMessage(console, kRejectedMessage);
+    key = 0;
+    return;
+  }
+  if (k == 1) {
+    if (key == '1') {
+      makeOneCharacterStory(story);
+      refresh = textkit::RefreshAll;
+    } else if (key == '0') {
+      rejectStory(story);
+      refresh = textkit::RefreshAll;
+      key = key::Down;  // on to the next story's number of characters
+    }
+  }
+  if (concernsSecondCharacter(k) && story.charCount == "1" &&
+      (key == ' ' || isDigit(key) || key == ':' || isLetter(key))) {
+    beep(console);
+    ruleMessage(console, kOneCharacterMessage);
+    key = 0;
+  }
+  if (k == 2) {
+    if (story.charCount == "1") {
+      if (key == '2') {
+        beep(console);
+        key = '1';
+      }
+    } else if (key >= '3' && key <= '8') {
+      refuse(console, key);
+    }
+  }
+}
+
+void applyFunctionKey(platform::Console& console, ProgramState& state, int k, int& key, int& refresh) {
+  switch (key) {
+    case key::F1:
+      showHelpWindow(console, state);
+      key = 0;
+      break;
+    case key::F2:
+      printCommand(console, state);
+      key = 0;
+      break;
+    case key::F3:
+      saveCommand(console, state);
+      key = 0;
+      break;
+    case key::F4:
+      loadCommand(console, state);
+      refresh = textkit::RefreshAll;
+      key = 0;
+      break;
+    case key::F5:
+      removeCommand(console, state);
+      refresh = textkit::RefreshAll;
+      key = 0;
+      break;
+    case key::F7:
+      if (dictionaryGroupFor(k)) {
+        const DictionaryOutcome chosen = runDictionary(console, state, k);
+        if (chosen.failed)
+          key = 0;  // the message has told why; no second beep
+        else if (chosen.chosen && isSelectableEntry(chosen.entry))
+          key = static_cast<unsigned char>(chosen.entry.back());  // typed by the engine
+      }
+      break;
+    case key::F9:
+      clearCommand(state);
+      refresh = textkit::RefreshAll;
+      key = 0;
+      break;
+    case key::F10:
+      state.quitRequested = true;  // the key goes on and ends the form
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void prepareState(platform::Console& console, ProgramState& state) {
+  clearAll(state.data);
+  state.colourDisplay = console.isColour();
+  state.colours = ColourScheme::forDisplay(state.colourDisplay);
+  state.quitRequested = false;
+  state.keyLineShown = false;
+  state.currentField = 1;
+  state.currentStory = 1;
+}
+
+void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
+  // The engine stores numbers into the mirrors; the rules and commands read
+  // and change the records.
+  mirrorsToNumbers(state);
+  state.currentField = field;
+  state.currentStory = storyOfField(field);
+  const int k = positionOfField(field);
+
+  if (key == key::Left)
+    key = key::CtrlLeft;
+  else if (key == key::Right)
+    key = key::CtrlRight;
+
+  if (key <= 122 && key != '/') {
+    applyStoryRules(console, state, k, key, refresh);
+  } else if (key == '/') {
+    if (state.keyLineShown)
+      hideKeyLine(console, state);
+    else
+      showKeyLine(console, state);
+    key = 0;
+  } else {
+    applyFunctionKey(console, state, k, key, refresh);
+  }
+  numbersToMirrors(state);
+}
+
+void runMainLoop(platform::Console& console, ProgramState& state) {
+  textkit::FormEngine engine(console);
+  engine.Create_Tables(2);
+  while (!state.quitRequested) {
+    drawStartupScreen(console, state);
+    numbersToMirrors(state);
+    defineStartupForm(engine, state);
+    engine.Process_Input(1);
+    mirrorsToNumbers(state);
+    engine.Dispose_fields();
+
+    drawStoryScreen(console, state);
+    defineStoryForm(engine, state);
+    engine.Set_Key_Hook([&](int& key, int& field, int& refresh) {
+      storyKeyHook(console, state, key, field, refresh);
+    });
+    state.keyLineShown = false;
+    showKeyLine(console, state);
+    const textkit::EndReason ended = engine.Process_Input(1);
+    mirrorsToNumbers(state);
+    // F10 quits only when it ended the form; refused at a field that does not
+    // pass its check, it leaves the examiner on the form as before.
+    if (ended != textkit::EndReason::EndKey) state.quitRequested = false;
+    engine.Dispose_fields();
+    if (!state.quitRequested && state.keyLineShown) hideKeyLine(console, state);
+  }
+}
+
+int runTolvane(platform::Console& console, ProgramState& state) {
+  showTitleScreens(console, state);
+  prepareState(console, state);
+  runMainLoop(console, state);
+  console.screen().clearAll(platform::attr(7, 0));
+  console.screen().setCursor(1, 1);
+  console.refresh();
+  return 0;
+}
+
+}  // namespace tolvane

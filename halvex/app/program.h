@@ -22,10 +22,11 @@ struct Services {
   std::function<textkit::PickResult(platform::Console&, std::string_view mask)> pick;
 };
 
-// The printer named by the LPT1 setting and the shared file picker.
+// The printer named by the LPT1 setting (chosen once, here) and the shared
+// file picker.
 Services defaultServices();
 
-// Indices of the off-screen images.
+// Indices of the off-screen images: pages 1-4 are 0-3.
 inline constexpr int kFinishedImage = 4;
 inline constexpr int kResultsImage = 5;
 
@@ -33,8 +34,13 @@ inline constexpr int kResultsImage = 5;
 inline constexpr int kFinishedScreen = 5;
 inline constexpr int kResultsScreen = 6;
 
+// The five box columns, one per answer value 0-4.
+inline constexpr std::array<int, 5> kBoxColumns = {8, 21, 34, 47, 60};
+
 struct Program {
   InstrumentTexts texts = defaultTexts();
+  // Why the instrument-text file was not used, when one was there.
+  std::string textsError;
   Services io;
 
   std::string lastName;
@@ -70,21 +76,42 @@ void showTitle(platform::Console& console, const Program& p);
 // p.loadedFromFile is set.
 void buildPageImage(Program& p, int page);
 void rebuildPageImages(Program& p);
-// Introduction and name prompt; false when Esc ended the prompt.
+void buildFinishedImage(Program& p);
+void buildResultsImage(Program& p);
+// Introduction and name prompt; false when Esc ended the prompt (and
+// quitRequested is then set).
 bool runIntroduction(platform::Console& console, Program& p);
 // Shows page p.screen and runs its keys until it is left; p.screen is then
 // the screen before the one to show next.
 void runPage(platform::Console& console, Program& p);
+// Shows the finished screen and waits for Esc (p.screen := 0) or F7
+// (p.screen := kFinishedScreen, so the results come next).
 void runFinished(platform::Console& console, Program& p);
 void showResults(platform::Console& console, Program& p);
+
+// Row of the phrase and of the box top for a position 1-4 on a page.
+int phraseRow(int page, int position);
+// Position 1-4 on its page for a box top row.
+int positionOfBoxRow(int boxRow);
 
 enum class BarOutcome { Quit, Review, NewAdministration };
 BarOutcome runFunctionBar(platform::Console& console, Program& p);
 
+// The commands of the bar, each run over the results screen.
+void printReport(platform::Console& console, Program& p);
+void saveData(platform::Console& console, Program& p);
+// True when a file was loaded (the bar then ends).
+bool loadData(platform::Console& console, Program& p);
+void removeData(platform::Console& console, Program& p);
+
 // The main loop, until quitRequested.
 void mainLoop(platform::Console& console, Program& p);
 
-// A one-line message in a small window that waits for a key.
+// A one-line message in a small window that waits for a key; `text` should
+// end with "Press a Key".
 void showMessage(platform::Console& console, std::string_view text);
+// A failure reason made into such a message: cut to fit, "  Press a Key"
+// appended.
+std::string failureMessage(std::string_view reason);
 
 }  // namespace halvex

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/atomic_file.h"
+
 namespace halvex {
 
 std::string dataFileName(std::string_view lastName) {
@@ -48,6 +50,13 @@ std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& erro
     data.answers[item - 1] = c - '0';
   }
   return data;
+}
+
+std::optional<DataFile> readDataFile(const std::string& path, std::string& error) {
+  error.clear();
+  std::optional<std::string> bytes = common::readWholeFile(path, error);
+  if (!bytes) return std::nullopt;
+  return decodeDataFile(*bytes, error);
 }
 
 }  // namespace halvex

@@ -28,4 +28,9 @@ struct DataFile {
 // file is refused (nothing returned, `error` says which item).
 std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& error);
 
+// Reads and decodes the file at `path`, as the load command and the report
+// command both do; nothing and `error` when it cannot be read (the reason
+// names the path) or is refused (the reason names the item).
+std::optional<DataFile> readDataFile(const std::string& path, std::string& error);
+
 }  // namespace halvex

@@ -36,6 +36,7 @@ class ListBox {
       int n = first_ + i;
       int row = geo_.box.top + 1 + i;
       std::string text = n <= count() ? entries_[static_cast<std::size_t>(n - 1)] : std::string();
+      text = text.substr(0, static_cast<std::size_t>(geo_.textWidth));
       text.resize(static_cast<std::size_t>(geo_.textWidth) + 1, ' ');
       std::string line = "   " + text + " ";
       bool lit = n == hi_;
@@ -105,6 +106,8 @@ class ListBox {
 ListBoxGeometry listBoxGeometry(const std::vector<std::string>& entries, const ListBoxLayout& layout) {
   ListBoxGeometry g;
   for (const auto& e : entries) g.textWidth = std::max(g.textWidth, static_cast<int>(e.size()));
+  // An entry too long for the screen is cut, so the box always fits.
+  g.textWidth = std::min(g.textWidth, platform::kColumns - 7);
   g.lines = std::clamp(static_cast<int>(entries.size()), 1, std::max(1, layout.maxLines));
   const int width = g.textWidth + 7;
   const int left = layout.column > 0 ? layout.column : (platform::kColumns - width) / 2;

@@ -1,0 +1,70 @@
+#pragma once
+// The Console on a real terminal (ncursesw): the 80x25 screen in the
+// terminal's top-left corner, keys decoded from the bytes the terminal
+// sends, the bell for beeps, real waits.
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/terminal_keys.h"
+
+// ncurses' screen handle, kept opaque here so its macros stay out of users.
+struct screen;
+
+namespace platform {
+
+class TerminalConsole : public Console {
+ public:
+  // Takes over the terminal on standard input and output; throws
+  // std::runtime_error when there is none usable.
+  TerminalConsole();
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Gives the terminal back as it was (also done by the destructor). Safe to
+  // call more than once.
+  void restore();
+  // The same from a signal handler: only async-signal-safe calls.
+  static void restoreFromSignal();
+
+  bool keyPressed() override;
+  void flushKeys() override;
+  void sound(int hertz) override;
+  void noSound() override;
+  bool isColour() const override { return colour_; }
+  Date today() const override;
+
+ protected:
+  void present() override;
+  int nextKey() override;
+  void wait(int milliseconds) override;
+
+ private:
+  bool tooSmall() const;
+  void showTooSmall();
+  void drawCell(int col, int row, const Cell& cell);
+  void handleResize();
+  // Moves the bytes waiting on the terminal into pending_; with a timeout
+  // (ms, -1 forever) waits that long for the first. False when nothing came.
+  bool readInput(int timeoutMs);
+  void loadTerminfoKeys();
+
+  KeyDecoder decoder_;
+  std::string pending_;
+  std::array<Cell, kColumns * kRows> shown_{};
+  bool shownValid_ = false;
+  bool colour_ = false;
+  bool sixteenColours_ = false;
+  bool pairZeroIsGreyOnBlack_ = false;
+  int shownCursor_ = -1;  // curs_set value last sent
+  bool active_ = false;
+  ::screen* term_ = nullptr;
+  int soundingHz_ = 0;
+  std::chrono::steady_clock::time_point soundStart_;
+  long soundWaitedMs_ = 0;  // waits asked for while the tone sounded
+  bool soundWaited_ = false;
+};
+
+}  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Runs a program as a real process in an 80x25 pseudo-terminal and reads its
 // output through a terminal emulator into a screen, for end-to-end walks.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +32,9 @@ class PtySession {
   // Reads output until `text` is somewhere on the screen; false after the
   // timeout.
   bool waitForText(std::string_view text, int timeoutMs = 5000);
+  // Reads output until `done` holds for the screen; false after the timeout.
+  // For screens whose last-drawn part is known (the bottom row, a colour).
+  bool waitUntil(const std::function<bool(const PtySession&)>& done, int timeoutMs = 5000);
   // Reads whatever output comes within `ms`.
   void pump(int ms);
 
@@ -38,7 +43,39 @@ class PtySession {
   std::string dump() const;  // 25 rows joined by '\n'
 
   // Waits for the program to end; its exit status, or -1 after the timeout.
+  // A program killed by a signal gives 128 + the signal number.
   int waitForExit(int timeoutMs = 5000);
+
+  // Colours and attributes of one cell (column 1-80, row 1-25) as the
+  // terminal shows them: palette indexes (0-255, ANSI order), -1 for the
+  // terminal's default colour.
+  struct CellStyle {
+    int foreground = -1;
+    int background = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool underline = false;
+  };
+  CellStyle style(int col, int row) const;
+
+  // The cursor as the terminal shows it (1-based).
+  int cursorColumn() const;
+  int cursorRow() const;
+  bool cursorVisible() const;
+
+  // Terminal modes the program set and must reset on the way out.
+  bool alternateScreen() const;
+  bool mouseReporting() const;
+  // Times the program rang the bell.
+  int bells() const;
+  // Bytes of output read so far.
+  std::size_t bytesRead() const;
+
+  // Changes the terminal size, as a user dragging the window would.
+  void resize(int columns, int rows);
+  // Sends a signal to the program.
+  void signal(int sig);
 
  private:
   struct Impl;

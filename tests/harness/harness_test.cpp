@@ -1,0 +1,253 @@
+// The terminal backend through a real pseudo-terminal: the key-echo fixture
+// is started as a process, keys go in as terminal bytes, the screen is read
+// back through a terminal emulator.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/keys.h"
+#include "tests/harness/pty_harness.h"
+
+namespace fs = std::filesystem;
+using harness::PtySession;
+namespace key = platform::key;
+
+namespace {
+
+class KeyEcho : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "keyechoXXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    session_.reset();
+    fs::remove_all(dir_);
+  }
+
+  PtySession& start(const std::vector<std::pair<std::string, std::string>>& env = {}) {
+    session_ = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_, env);
+    EXPECT_TRUE(session_->waitForText("Key 0:   0")) << session_->dump();
+    // Rows are drawn top to bottom: the corner cell comes last.
+    EXPECT_TRUE(session_->waitUntil([](const PtySession& s) { return s.row(25).substr(79) == "#"; }))
+        << session_->dump();
+    return *session_;
+  }
+
+  static std::string keyLine(int n, int code) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "Key %d: %3d", n, code);
+    return buf;
+  }
+
+  // After the program has ended: its screen is gone, modes are reset and
+  // nothing was left printed on the terminal.
+  static void expectRestored(PtySession& s) {
+    EXPECT_FALSE(s.alternateScreen());
+    EXPECT_FALSE(s.mouseReporting());
+    EXPECT_TRUE(s.cursorVisible());
+    EXPECT_EQ(s.dump().find("Key echo"), std::string::npos) << s.dump();
+  }
+
+  static bool blank(const std::string& screen) { return screen.find_first_not_of(" \n") == std::string::npos; }
+
+  std::string dir_;
+  std::unique_ptr<PtySession> session_;
+};
+
+TEST_F(KeyEcho, EveryKeyArrivesAsItsCodeThroughTheTerminal) {
+  PtySession& s = start();
+  const int keys[] = {key::F1,       key::F2,       key::F3,        key::F4,       key::F5,
+                      key::F6,       key::F7,       key::F8,        key::F9,       key::Up,
+                      key::Down,     key::Left,     key::Right,     key::Home,     key::End,
+                      key::PgUp,     key::PgDn,     key::Ins,       key::Del,      key::Enter,
+                      key::Tab,      key::ShiftTab, key::Backspace, key::AltE,     key::AltD,
+                      key::CtrlLeft, key::CtrlRight, key::CtrlHome, key::CtrlEnd,  key::Esc,
+                      key::MouseLeftButton, key::MouseRightButton, key::MouseUp, key::MouseDown,
+                      'x',           '7'};
+  int n = 0;
+  for (int k : keys) {
+    s.sendKey(k);
+    ASSERT_TRUE(s.waitForText(keyLine(++n, k))) << "key " << k << "\n" << s.dump();
+  }
+  // What other terminals send for some of them, and Backspace as 8.
+  const struct {
+    const char* bytes;
+    int code;
+  } others[] = {
+      {"\x08", key::Backspace}, {"\x1b[[A", key::F1},    {"\x1b[11~", key::F1},
+      {"\x1b[1~", key::Home},   {"\x1b[4~", key::End},   {"\x1bOA", key::Up},
+      {"\x1bOd", key::CtrlLeft}, {"\x1b[7^", key::CtrlHome},
+  };
+  for (const auto& o : others) {
+    s.send(o.bytes);
+    ASSERT_TRUE(s.waitForText(keyLine(++n, o.code))) << "code " << o.code << "\n" << s.dump();
+  }
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+  expectRestored(s);
+  EXPECT_TRUE(blank(s.dump())) << s.dump();
+}
+
+TEST_F(KeyEcho, EscTwiceEndsWithStatusZero) {
+  PtySession& s = start();
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText(keyLine(1, key::Esc)));
+  s.sendKey(key::Esc);
+  EXPECT_EQ(s.waitForExit(), 0);
+  expectRestored(s);
+}
+
+TEST_F(KeyEcho, BoxesGlyphsAndColoursComeOutAsMapped) {
+  PtySession& s = start();
+  // Double window at columns 6-74, rows 2-21, with its shadow.
+  EXPECT_EQ(s.row(2).substr(0, 5 + 3), "     ╔") << s.dump();
+  EXPECT_NE(s.row(2).find("╗"), std::string::npos);
+  EXPECT_NE(s.row(21).find("╚"), std::string::npos);
+  EXPECT_NE(s.row(21).find("╝"), std::string::npos);
+  EXPECT_EQ(s.row(3).substr(0, 4 + 3 + 3), "    █║");  // shadow column left of the frame
+  EXPECT_EQ(s.row(1).substr(0, 5), "     ");           // not on the window's first row
+  // Shadow row under the window: columns 6 to 72.
+  std::string shadowRow = "    █";
+  for (int c = 6; c <= 72; ++c) shadowRow += "█";
+  EXPECT_EQ(s.row(22).substr(0, shadowRow.size()), shadowRow);
+  EXPECT_EQ(s.row(22).substr(shadowRow.size(), 2), "  ");
+  // Title centred: column 40 - 8 / 2 = 36.
+  EXPECT_EQ(s.row(3).find("Key echo"), std::string("    █║").size() + (36 - 7));
+  EXPECT_NE(s.row(5).find("Glyphs: ░▒▓ █ · ►◄↑↓"), std::string::npos) << s.row(5);
+  EXPECT_NE(s.row(7).find("┌"), std::string::npos);
+  EXPECT_NE(s.row(7).find("┐"), std::string::npos);
+  EXPECT_NE(s.row(10).find("└"), std::string::npos);
+  EXPECT_NE(s.row(8).find("│ Single"), std::string::npos);
+  EXPECT_NE(s.row(7).find("╔══"), std::string::npos);
+  EXPECT_NE(s.row(7).find("╒═"), std::string::npos);
+  EXPECT_NE(s.row(10).find("╛"), std::string::npos);
+  EXPECT_NE(s.row(15).find("Colour display: yes"), std::string::npos);
+
+  // DOS palette order to the terminal's: blue 1 -> 4, red 4 -> 1, cyan 3 ->
+  // 6, brown 6 -> 3, bright yellow 14 -> 11, white 15 -> 15.
+  const struct {
+    int col, row, fg, bg;
+    bool blink;
+  } cells[] = {
+      {9, 12, 1, 7, false},   // red on grey
+      {19, 12, 11, 1, false}, // yellow on red
+      {31, 12, 6, 0, false},  // cyan on black
+      {43, 12, 15, 1, true},  // white on red, blinking
+      {50, 12, 3, 2, false},  // brown on green
+      {36, 3, 11, 4, false},  // title: yellow on blue
+      {6, 2, 15, 4, false},   // frame: white on blue
+      {5, 3, 8, 0, false},    // shadow: dark grey on black
+      {80, 25, 15, 1, false}, // the bottom-right cell: white on red
+      {1, 1, 7, 4, false},    // background: grey on blue
+  };
+  for (const auto& c : cells) {
+    SCOPED_TRACE("cell " + std::to_string(c.col) + "," + std::to_string(c.row));
+    const auto st = s.style(c.col, c.row);
+    EXPECT_EQ(st.foreground, c.fg);
+    EXPECT_EQ(st.background, c.bg);
+    EXPECT_EQ(st.blink, c.blink);
+  }
+  EXPECT_EQ(s.row(25).substr(79), "#");
+  // The cursor stands after the key line.
+  EXPECT_TRUE(s.cursorVisible());
+  EXPECT_EQ(s.cursorRow(), 17);
+  EXPECT_EQ(s.cursorColumn(), 9 + 10);
+}
+
+TEST_F(KeyEcho, NoColorGivesMonochrome) {
+  PtySession& s = start({{"NO_COLOR", "1"}});
+  EXPECT_NE(s.row(15).find("Colour display: no"), std::string::npos) << s.dump();
+  const auto redOnGrey = s.style(9, 12);
+  EXPECT_EQ(redOnGrey.foreground, -1);
+  EXPECT_EQ(redOnGrey.background, -1);
+  EXPECT_TRUE(redOnGrey.reverse);
+  const auto cyanOnBlack = s.style(31, 12);
+  EXPECT_EQ(cyanOnBlack.foreground, -1);
+  EXPECT_FALSE(cyanOnBlack.reverse);
+  EXPECT_TRUE(s.style(43, 12).blink);
+  EXPECT_TRUE(s.style(19, 12).bold);  // bright foreground
+}
+
+TEST_F(KeyEcho, OneCellChangeCostsAFewDozenBytes) {
+  PtySession& s = start();
+  s.pump(200);
+  const std::size_t full = s.bytesRead();
+  s.sendKey('a');
+  ASSERT_TRUE(s.waitForText(keyLine(1, 'a')));
+  s.pump(200);
+  // The same key again changes one cell: the count.
+  const std::size_t before = s.bytesRead();
+  s.sendKey('a');
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'a')));
+  s.pump(200);
+  const std::size_t oneCell = s.bytesRead() - before;
+  std::cout << "full screen: " << full << " bytes, one-cell change: " << oneCell << " bytes\n";
+  RecordProperty("full_screen_bytes", static_cast<int>(full));
+  RecordProperty("one_cell_bytes", static_cast<int>(oneCell));
+  EXPECT_LT(oneCell, 48u);
+  EXPECT_GT(full, 2000u);  // the first screen is drawn whole
+}
+
+TEST_F(KeyEcho, BeepRingsTheBellOnceAndClicksAreSilent) {
+  PtySession& s = start();
+  EXPECT_EQ(s.bells(), 0);
+  s.sendKey('b');
+  ASSERT_TRUE(s.waitForText(keyLine(1, 'b')));
+  EXPECT_EQ(s.bells(), 1);
+  s.sendKey('c');
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'c')));
+  EXPECT_EQ(s.bells(), 1);
+}
+
+TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE("signal " + std::to_string(sig));
+    PtySession& s = start();
+    s.signal(sig);
+    EXPECT_EQ(s.waitForExit(), 128 + sig);
+    expectRestored(s);
+  }
+}
+
+TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {
+  {
+    PtySession& s = start();
+    s.sendKey('X');
+    EXPECT_EQ(s.waitForExit(), 1);
+    expectRestored(s);
+    // The reason is printed once the terminal is back to normal.
+    EXPECT_NE(s.dump().find("keyecho: failure asked for"), std::string::npos) << s.dump();
+  }
+  {
+    PtySession& s = start();
+    s.sendKey('Q');
+    EXPECT_EQ(s.waitForExit(), 3);
+    expectRestored(s);
+    EXPECT_TRUE(blank(s.dump())) << s.dump();
+  }
+}
+
+TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
+  PtySession& s = start();
+  s.resize(60, 20);
+  ASSERT_TRUE(s.waitForText("Please make it larger")) << s.dump();
+  EXPECT_NE(s.dump().find("This one has 60 columns and 20 lines."), std::string::npos) << s.dump();
+  EXPECT_EQ(s.dump().find("Key echo"), std::string::npos);
+  s.resize(80, 25);
+  ASSERT_TRUE(s.waitForText("Key echo")) << s.dump();
+  EXPECT_TRUE(s.waitForText("Key 0:   0"));
+  EXPECT_EQ(s.dump().find("larger"), std::string::npos);
+  // Keys work again.
+  s.sendKey(key::F1);
+  EXPECT_TRUE(s.waitForText(keyLine(1, key::F1)));
+}
+
+}  // namespace

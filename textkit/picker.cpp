@@ -348,7 +348,7 @@ class Picker {
     scr_.clear(r, c_.box);
     scr_.clear(listArea(), c_.list);
     scr_.box(r, platform::BoxStyle::Single, c_.box);
-    scr_.write(layout_.left + 2, kTopRow, shortenedPath(dir_ + pattern_, layout_.width), c_.box);
+    scr_.write(layout_.left + 2, kTopRow, shortenedPath(displayText(dir_ + pattern_), layout_.width), c_.box);
   }
 
   platform::Rect listArea() const {

@@ -396,6 +396,18 @@ TEST(Picker, LongNameShownShortenedAndChosenWhole) {
   EXPECT_EQ(r.path, t.dir() + "a_long_filename.data");
 }
 
+TEST(Picker, NamesAreShownInCodePage437) {
+  TempDir t;
+  t.file("\xC3\xA9mile.hvx", 1);  // "e" with acute accent, in UTF-8
+  t.file("bad\xFF.hvx", 1);        // not UTF-8 at all
+  ScriptedConsole con({key::Esc});
+  Shots shots(con);
+  PickFile(con, t.dir() + "*.HVX", true);
+  std::set<std::string> shown;
+  for (int row = 7; row <= 8; ++row) shown.insert(shots[0].text(row, 15, 12));
+  EXPECT_EQ(shown, (std::set<std::string>{pad12("\x82mile.hvx"), pad12("bad?.hvx")}));
+}
+
 TEST(Picker, ReadOnlyFileShowsR) {
   TempDir t;
   t.file("RO.HVX", 1);

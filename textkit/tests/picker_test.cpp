@@ -396,6 +396,37 @@ TEST(Picker, LongNameShownShortenedAndChosenWhole) {
   EXPECT_EQ(r.path, t.dir() + "a_long_filename.data");
 }
 
+// Keeps every display the picker sends to the device, not just those it
+// waits on: the place to see the message shown while reading.
+class RecordingConsole : public ScriptedConsole {
+ public:
+  using ScriptedConsole::ScriptedConsole;
+  std::vector<Screen> presented;
+
+ protected:
+  void present() override {
+    ScriptedConsole::present();
+    presented.push_back(screen());
+  }
+};
+
+TEST(Picker, ReadingFilesBlinksWhileTheDirectoryIsRead) {
+  TempDir t;
+  t.file("A.HVX", 1);
+  RecordingConsole con({' ', key::Enter, key::Esc});
+  PickFile(con, t.dir() + "*.HVX", true);
+  int seen = 0;
+  for (const Screen& s : con.presented) {
+    for (const int left : {13, 4}) {
+      if (s.text(6, left + 2, 13) != "Reading files") continue;
+      ++seen;
+      EXPECT_EQ(s.at(left + 2, 6).attr, attr(15, 8));
+      EXPECT_EQ(s.at(left + 14, 6).attr, attr(15, 8));
+    }
+  }
+  EXPECT_EQ(seen, 2);  // on opening, and after stepping into ".." in the wide layout
+}
+
 TEST(Picker, NamesAreShownInCodePage437) {
   TempDir t;
   t.file("\xC3\xA9mile.hvx", 1);  // "e" with acute accent, in UTF-8

@@ -14,11 +14,12 @@
 namespace {
 
 void usage(std::ostream& out) {
-  out << "Usage: tolvane              score stories on the screen\n"
+  out << "Usage: tolvane                 code and score stories on the screen\n"
          "       tolvane --report FILE  write the printed report of a saved subject file\n"
-         "                              (FILE.TLV, its .TL2 in the current directory) to\n"
-         "                              standard output\n"
-         "       tolvane --help | --version\n";
+         "                              (FILE, and the .TL2 file named inside it in the\n"
+         "                              current directory) to standard output\n"
+         "       tolvane --help         show this help\n"
+         "       tolvane --version      show the version\n";
 }
 
 }  // namespace
@@ -42,6 +43,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && first == "--report") return tolvane::runReportCommand(argv[2], std::cout, std::cerr);
-  usage(std::cerr);
+  std::cerr << "tolvane: unknown arguments; try tolvane --help\n";
   return 2;
 }

@@ -1,0 +1,130 @@
+// One examiner's session with the real program in a pseudo-terminal: a
+// subject and two stories typed, saved, cleared, loaded again, printed, quit.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "platform/keys.h"
+#include "tests/harness/pty_harness.h"
+#include "tolvane/core/datafiles.h"
+#include "tolvane/core/report.h"
+#include "tolvane/core/texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = platform::key;
+using harness::PtySession;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool rowHas(const PtySession& s, int row, std::string_view text) {
+  return s.row(row).find(text) != std::string::npos;
+}
+
+// Story rows as the grid shows them (code page 437 fill character 250 is "·").
+const std::string kStory1Row = "2 1 4   a b c   1 2 3 4 5 6 7 1 2   d e f   7 6 5 4 3 2 1 7 6";
+const std::string kStory2Row = "1 1 3   · · ·   4 4 4 4 4 4 4 4 4   · · ·   · · · · · · · · ·";
+const std::string kEmptyRow = "· · ·   · · ·   · · · · · · · · ·   · · ·   · · · · · · · · ·";
+
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "tolvane-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path dir_;
+};
+
+TEST_F(Session, TypeSaveClearLoadPrintQuit) {
+  const fs::path printer = dir_ / "printer.out";
+  PtySession s(harness::binaryPath("tolvane"), {}, dir_.string(), {{"LPT1", printer.string()}});
+
+  // Title, then the acknowledgements panel; each waits for a key.
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 8, " Tolvane ") && rowHas(p, 24, "Press a Key"); }))
+      << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 6, "┌") && rowHas(p, 24, "Press a Key"); }))
+      << s.dump();
+  s.send(" ");
+
+  // The start-up data.
+  ASSERT_TRUE(s.waitForText("Startup Data")) << s.dump();
+  ASSERT_TRUE(s.waitForText("Enter Sex")) << s.dump();
+  s.send("F35");
+  s.sendKey(key::Tab);
+  s.send("E2E");
+  s.sendKey(key::Tab);
+  s.sendKey(key::Esc);
+
+  // Two stories, one keystroke per field.
+  ASSERT_TRUE(s.waitForText("CHARACTER 1")) << s.dump();
+  ASSERT_TRUE(s.waitForText("Enter the Number of Characters")) << s.dump();
+  s.send("214abc123456712def765432176");
+  ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
+  s.send("113");
+  for (int i = 0; i < 3; ++i) s.sendKey(key::Right);
+  s.send("444444444");
+  ASSERT_TRUE(s.waitForText(kStory2Row)) << s.dump();
+
+  // What one keystroke sends to the terminal: the field, the next field and
+  // the help line, never the whole screen again.
+  s.pump(200);
+  const std::size_t before = s.bytesRead();
+  s.sendKey(key::Right);
+  ASSERT_TRUE(s.waitForText("2b. Enter Feelings of Character 2")) << s.dump();
+  s.pump(200);
+  const std::size_t oneKey = s.bytesRead() - before;
+  RecordProperty("bytes_for_one_key", static_cast<int>(oneKey));
+  std::cout << "[ measured ] bytes sent for one key on the story form: " << oneKey << "\n";
+  EXPECT_LT(oneKey, 1000u);
+
+  // Save.
+  s.sendKey(key::F3);
+  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !rowHas(p, 13, "Data Saved"); })) << s.dump();
+  EXPECT_EQ(fs::file_size(dir_ / "E2E.TLV"), 158u);
+  EXPECT_EQ(fs::file_size(dir_ / "E2E.TL2"), 432u);
+
+  // Clear, then load the subject back.
+  s.sendKey(key::F9);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 14, kEmptyRow) && rowHas(p, 15, kEmptyRow); }))
+      << s.dump();
+  s.sendKey(key::F4);
+  ASSERT_TRUE(s.waitForText("FILE TO LOAD")) << s.dump();
+  ASSERT_TRUE(s.waitForText("E2E.TLV")) << s.dump();
+  s.sendKey(key::Down);
+  s.sendKey(key::Enter);
+  ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
+  ASSERT_TRUE(s.waitForText(kStory2Row)) << s.dump();
+
+  // Print: the printer receives the report of what was loaded.
+  tolvane::TestData saved;
+  ASSERT_FALSE(tolvane::loadData((dir_ / "E2E.TLV").string(), saved, dir_.string() + "/"));
+  EXPECT_EQ(saved.subject.name, "E2E");
+  EXPECT_EQ(saved.subject.sex, "F");
+  EXPECT_EQ(saved.subject.age, 35);
+  const std::string expected = tolvane::printerBytes(tolvane::reportLines(saved, tolvane::defaultTexts()));
+  s.sendKey(key::F2);
+  for (int i = 0; i < 50 && readFile(printer).size() < expected.size(); ++i) s.pump(100);
+  EXPECT_EQ(readFile(printer), expected);
+
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
+}  // namespace

@@ -128,7 +128,9 @@ TEST(Screen, ShadowsAtTheScreenEdgeAreClippedAndRestored) {
     Screen s = patterned();
     const Screen before = s;
     s.openWindow(r, BoxStyle::Double, attr(15, 1), true, attr(8, 0));
-    if (r.left > 1) EXPECT_EQ(s.at(r.left - 1, r.top + 1).ch, 219);  // the part that fits is drawn
+    if (r.left > 1) {
+      EXPECT_EQ(s.at(r.left - 1, r.top + 1).ch, 219);  // the part that fits is drawn
+    }
     s.closeWindow();
     EXPECT_EQ(s, before);
   }

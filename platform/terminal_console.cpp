@@ -117,7 +117,10 @@ void buildSignalRestore() {
     const char* moved = tiparm(cup.c_str(), LINES > 0 ? LINES - 1 : 0, 0);
     if (moved) bytes += moved;
   }
-  bytes += capability("rmcup");
+  const std::string rmcup = capability("rmcup");
+  // Without a separate screen to leave (the Linux console), clearing is what
+  // keeps the program's screen from staying behind the shell prompt.
+  bytes += rmcup.empty() ? capability("clear") : rmcup;
   bytes.resize(std::min(bytes.size(), sizeof gSignal.restoreBytes));
   std::memcpy(gSignal.restoreBytes, bytes.data(), bytes.size());
   gSignal.restoreLength = bytes.size();
@@ -203,6 +206,10 @@ void TerminalConsole::restore() {
   if (!active_) return;
   gSignal.active = 0;
   active_ = false;
+  if (capability("rmcup").empty()) {
+    werase(stdscr);
+    wrefresh(stdscr);
+  }
   std::fputs(kMouseOff, stdout);
   std::fflush(stdout);
   endwin();

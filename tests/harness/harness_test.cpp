@@ -162,6 +162,34 @@ TEST_F(KeyEcho, BoxesGlyphsAndColoursComeOutAsMapped) {
   EXPECT_EQ(s.cursorColumn(), 9 + 10);
 }
 
+TEST_F(KeyEcho, EightColourTerminalsShowBrightThroughBold) {
+  for (const char* term : {"linux", "screen"}) {
+    SCOPED_TRACE(term);
+    PtySession& s = start({{"TERM", term}});
+    const auto yellowOnRed = s.style(19, 12);
+    EXPECT_EQ(yellowOnRed.foreground, 3);
+    EXPECT_TRUE(yellowOnRed.bold);
+    EXPECT_EQ(yellowOnRed.background, 1);
+    const auto redOnGrey = s.style(9, 12);
+    EXPECT_EQ(redOnGrey.foreground, 1);
+    EXPECT_FALSE(redOnGrey.bold);
+    EXPECT_EQ(redOnGrey.background, 7);
+    const auto shadow = s.style(5, 3);  // dark grey: black made bright
+    EXPECT_EQ(shadow.foreground, 0);
+    EXPECT_TRUE(shadow.bold);
+    EXPECT_EQ(shadow.background, 0);
+    EXPECT_NE(s.row(2).find("╔"), std::string::npos) << s.dump();
+    // Keys as these terminals send them.
+    s.send("\x1b[[A");
+    EXPECT_TRUE(s.waitForText(keyLine(1, key::F1)));
+    s.send("\x1b[1~");
+    EXPECT_TRUE(s.waitForText(keyLine(2, key::Home)));
+    s.sendKey(key::F10);
+    EXPECT_EQ(s.waitForExit(), 0);
+    expectRestored(s);
+  }
+}
+
 TEST_F(KeyEcho, NoColorGivesMonochrome) {
   PtySession& s = start({{"NO_COLOR", "1"}});
   EXPECT_NE(s.row(15).find("Colour display: no"), std::string::npos) << s.dump();

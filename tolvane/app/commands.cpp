@@ -27,11 +27,10 @@ std::optional<std::string> pickSubjectFile(platform::Console& console, const Pro
   openPickerWindow(console, prompt);
   const textkit::PickResult picked =
       textkit::PickFile(console, inDirectory(state, kSubjectMask), state.colourDisplay);
+  const bool chosen = picked.status == textkit::PickChosen && !picked.path.empty();
+  if (!chosen) beep(console);
   console.screen().closeWindow();
-  if (picked.status != textkit::PickChosen || picked.path.empty()) {
-    beep(console);
-    return std::nullopt;
-  }
+  if (!chosen) return std::nullopt;
   return picked.path;
 }
 
@@ -45,7 +44,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
   const std::string bytes = printerBytes(reportLines(state.data, state.texts));
   const std::optional<std::string> failed = state.printer.print(bytes);
   s.closeWindow();
-  if (failed) showFailure(console, state, "Cannot print: " + *failed);
+  if (failed) showFailure(console, state, *failed);
 }
 
 void saveCommand(platform::Console& console, ProgramState& state) {

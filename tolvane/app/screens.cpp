@@ -227,10 +227,13 @@ std::string fileNamesOnly(std::string_view text) {
 std::string failureText(std::string_view what) {
   const std::string tail = ".  Press a Key.";
   const std::string head = "Error: ";
-  const std::size_t room = 76 - head.size() - tail.size();
-  std::string w = cut(fileNamesOnly(what), room);
+  constexpr std::size_t kWidth = 76;  // columns 4 to 79 of the message row
+  std::string w = fileNamesOnly(what);
   while (!w.empty() && (w.back() == '.' || w.back() == ' ')) w.pop_back();
-  return head + w + tail;
+  if (!w.empty() && w.front() >= 'a' && w.front() <= 'z') w.front() = static_cast<char>(w.front() - 'a' + 'A');
+  // The reason matters more than the prefix when the line is short of room.
+  if (head.size() + w.size() + tail.size() <= kWidth) return head + w + tail;
+  return cut(w, kWidth - tail.size()) + tail;
 }
 
 void showFailure(platform::Console& console, const ProgramState& /*state*/, std::string_view what) {

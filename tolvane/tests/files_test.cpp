@@ -6,6 +6,7 @@
 
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/report.h"
+#include "tolvane/app/screens.h"
 #include "walk.h"
 
 namespace tolvane::testing {
@@ -48,8 +49,7 @@ void saveInto(const TempDir& dir, TestData data) { ASSERT_FALSE(saveData(data, d
 
 bool messageShown(const Walk& w, std::size_t i, std::string_view part) {
   const std::string row = w.rowAt(i, 23);
-  return row.find("Error: ") != std::string::npos && row.find(part) != std::string::npos &&
-         row.find("Press a Key.") != std::string::npos;
+  return row.find(part) != std::string::npos && row.find("Press a Key.") != std::string::npos;
 }
 
 // ---------------------------------------------------------------- save
@@ -311,8 +311,31 @@ TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   const std::size_t shown = w.press({'x'});
   w.press({key::F10});
   w.run();
-  EXPECT_TRUE(messageShown(w, shown, "Cannot print")) << w.rowAt(shown, 23);
+  EXPECT_TRUE(messageShown(w, shown, "printer")) << w.rowAt(shown, 23);
   EXPECT_EQ(w.state.data, sampleData());
+}
+
+}  // namespace
+}  // namespace tolvane::testing
+
+namespace tolvane::testing {
+namespace {
+
+TEST(FailureLine, NamesFilesAndFitsTheMessageRow) {
+  struct Case {
+    std::string reason, line;
+  };
+  const Case cases[] = {
+      {"Cannot read /a/b.c/JONES.TL2: no such file", "Error: Cannot read JONES.TL2: no such file.  Press a Key."},
+      {"cannot open printer /x/LPT1.PRN: Permission denied",
+       "Error: Cannot open printer LPT1.PRN: Permission denied.  Press a Key."},
+      {"Damaged file /t/JONES.TL2: story 1: ratings1 is 8, outside 0..7",
+       "Damaged file JONES.TL2: story 1: ratings1 is 8, outside 0..7.  Press a Key."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failureText(c.reason), c.line);
+  const std::string longest = failureText(std::string(200, 'x'));
+  EXPECT_EQ(longest.size(), 76u);
+  EXPECT_EQ(longest.substr(61), ".  Press a Key.");
 }
 
 }  // namespace

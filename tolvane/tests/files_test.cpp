@@ -111,9 +111,14 @@ TEST(Load, ReplacesEverythingAndRedisplays) {
   w.press({key::Esc, key::F4});
   const std::size_t picker = w.press({key::Down});
   w.press({key::Enter});
-  const std::size_t after = w.press({key::F10});
+  const std::size_t after = w.press({key::Esc});
+  const std::size_t startup = w.press({key::Esc});  // the start-up screen shows the loaded subject
+  w.press({key::F10});
   w.run();
   EXPECT_EQ(w.state.data, sampleData());
+  EXPECT_EQ(w.textAt(startup, 20, 3, 1), "F");
+  EXPECT_EQ(w.textAt(startup, 20, 4, 2), "41");
+  EXPECT_EQ(w.textAt(startup, 20, 5, 5), "JONES");
   EXPECT_EQ(w.textAt(picker, 15, 17, 45), "  Position Cursor and Select:  FILE TO LOAD  ");
   EXPECT_EQ(w.textAt(picker, 15, 19, 46), "  Note:  Press SPACEBAR to widen display area.");
   EXPECT_NE(w.rowAt(picker, 7).find("JONES.TLV"), std::string::npos);

@@ -427,6 +427,21 @@ TEST(StoryKeys, F9ClearsEverything) {
   EXPECT_EQ(w.textAt(after, 14, 19, 1), kEmpty);
 }
 
+TEST(StoryKeys, EngineEraseAllReachesTheRecords) {
+  Walk w;
+  w.state.data.subject.name = "SMITH";
+  w.state.data.stories[0] = fullStory();
+  w.state.data.stories[7] = fullStory();
+  w.press({key::Esc});
+  w.press({key::AltE});
+  const std::size_t answer = w.press({'y'});
+  w.press({key::Esc, key::Esc, key::F10});
+  w.run();
+  EXPECT_NE(w.rowAt(answer, 23).find("Erase all entries!  Are you sure? (Y/N)"), std::string::npos);
+  EXPECT_EQ(w.state.data.stories, Stories{});
+  EXPECT_EQ(w.state.data.subject.name, "SMITH");
+}
+
 TEST(StoryKeys, F10QuitsWithoutSaving) {
   Walk w;
   w.state.data.subject.name = "SMITH";

@@ -151,7 +151,8 @@ TerminalConsole::TerminalConsole() {
   if (term_ == nullptr) {
     ::signal(SIGWINCH, SIG_DFL);
     const char* t = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal") + (t ? std::string(" \"") + t + "\"" : " (TERM is not set)"));
+    const std::string which = t ? std::string(" \"") + t + "\"" : std::string(" (TERM is not set)");
+    throw std::runtime_error("cannot use the terminal" + which);
   }
   raw();
   noecho();

@@ -263,6 +263,12 @@ TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {
   }
 }
 
+TEST_F(KeyEcho, UnknownTerminalTypeIsAOneLineErrorNotACrash) {
+  PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", "no-such-terminal-type"}});
+  EXPECT_EQ(s.waitForExit(), 1);
+  EXPECT_NE(s.dump().find("cannot use the terminal \"no-such-terminal-type\""), std::string::npos) << s.dump();
+}
+
 TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
   PtySession& s = start();
   s.resize(60, 20);

@@ -24,7 +24,9 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  // Bytes as a terminal sends them.
+  // Bytes as a terminal sends them. After a lone Esc the next bytes wait
+  // longer than the programs' escape delay, so the two never merge into one
+  // Alt key or sequence.
   void send(std::string_view bytes);
   // One of the programs' key codes (platform/keys.h), sent as xterm sends it.
   void sendKey(int code);

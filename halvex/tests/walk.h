@@ -1,0 +1,126 @@
+#pragma once
+// A scripted run of the program: keys in, a copy of the display at every key
+// the program waited for, the printer's bytes and the tones out, all in a
+// temporary working directory of its own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "halvex/app/program.h"
+#include "platform/keys.h"
+#include "platform/scripted_console.h"
+
+namespace halvex::testing {
+
+namespace key = platform::key;
+namespace fs = std::filesystem;
+
+// A directory of its own for the test, made current while the test runs.
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/halvex-test-XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+    old_ = fs::current_path();
+    fs::current_path(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::current_path(old_, ec);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  bool exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+ private:
+  fs::path path_, old_;
+};
+
+struct Walk {
+  TempDir dir;
+  platform::ScriptedConsole con;
+  Program program;
+  std::vector<platform::Screen> shots;
+  std::string printed;                        // every report printed
+  std::optional<std::string> printFailure;    // set: the printer refuses
+  textkit::PickResult pickResult{{}, textkit::PickEscaped};
+  std::vector<std::string> masks;             // what the picker was asked for
+  std::vector<platform::Screen> pickShots;    // the display when it was asked
+
+  Walk() {
+    con.onKey([this](const platform::Screen& s, int) { shots.push_back(s); });
+    program.io.print = [this](std::string_view bytes) -> std::optional<std::string> {
+      if (printFailure) return printFailure;
+      printed += bytes;
+      return std::nullopt;
+    };
+    program.io.pick = [this](platform::Console&, std::string_view mask) {
+      masks.emplace_back(mask);
+      pickShots.push_back(con.screen());
+      return pickResult;
+    };
+  }
+
+  // Appends keys; returns the index of the first of them, whose shot shows
+  // the display while the program waited for it.
+  std::size_t press(std::initializer_list<int> keys) {
+    const std::size_t at = scripted_;
+    con.keys(keys);
+    scripted_ += keys.size();
+    return at;
+  }
+  std::size_t type(const std::string& text) {
+    const std::size_t at = scripted_;
+    con.type(text);
+    scripted_ += text.size();
+    return at;
+  }
+  // Moves the box from the value in `column` to `value` and chooses it.
+  std::size_t choose(int& column, int value) {
+    const std::size_t at = scripted_;
+    for (int i = 0; i < (value - column + 5) % 5; ++i) press({key::Right});
+    press({key::Enter});
+    column = value;
+    return at;
+  }
+  // Chooses the sixteen answers from page 1; ends on the finished screen.
+  void answerAll(const Answers& answers) {
+    for (int page = 0; page < 4; ++page) {
+      int column = 0;  // every page starts with the box on "Very Little"
+      for (int i = 0; i < 4; ++i) choose(column, answers[page * 4 + i]);
+    }
+  }
+
+  int run() { return runHalvex(con, program); }
+  const platform::Screen& at(std::size_t index) const { return shots.at(index); }
+
+ private:
+  std::size_t scripted_ = 0;
+};
+
+// Bytes of the data file for a name and answers, built by hand.
+inline std::string dataFileBytes(const std::string& name, const Answers& answers) {
+  std::string s = name + "\r\n";
+  for (int a : answers) s += std::to_string(a) + "\r\n";
+  return s;
+}
+
+}  // namespace halvex::testing

@@ -154,11 +154,10 @@ TEST(DictionaryBrowser, ActionsAskForTheHalfFirst) {
   w.press({key::Esc});
   goTo(w, 6);
   w.press({key::F7});
-  const std::size_t menu = w.press({key::Down});
-  w.press({key::Enter});                      // "k - z": ACTION2.DIC
-  w.press({key::Enter});                      // its one entry
+  const std::size_t menu = w.press({key::Enter});  // "a - j": ACTION1.DIC
+  w.press({key::Enter});                           // its one entry
   for (int i = 7; i < 18; ++i) w.press({key::Right});
-  w.press({key::F7, key::Esc, key::Enter});   // Esc on the menu keeps "a - j"
+  w.press({key::F7, key::Down, key::Esc, key::Enter});  // Esc on the menu keeps "k - z"
   w.press({key::F10});
   w.run();
   const platform::Screen& s = w.at(menu);
@@ -166,8 +165,11 @@ TEST(DictionaryBrowser, ActionsAskForTheHalfFirst) {
   EXPECT_EQ(s.text(4, 22, 36), "Word begins with letter (choose) :  ");
   EXPECT_EQ(s.text(4, 58, 5), "a - j");
   EXPECT_EQ(s.text(5, 58, 5), "k - z");
-  EXPECT_EQ(w.state.data.stories[0].action12, "k");
-  EXPECT_EQ(w.state.data.stories[0].action21, "a");
+  EXPECT_EQ(s.at(58, 4).attr, platform::attr(0, 7));  // the first item starts highlighted
+  EXPECT_EQ(s.at(58, 5).attr, platform::attr(7, 0));
+  EXPECT_EQ(s.at(22, 4).attr, platform::attr(15, 0));
+  EXPECT_EQ(w.state.data.stories[0].action12, "a");
+  EXPECT_EQ(w.state.data.stories[0].action21, "k");
 }
 
 TEST(DictionaryBrowser, MissingFileShowsANotice) {

@@ -1,5 +1,7 @@
 #include "tolvane/app/program.h"
 
+#include <exception>
+
 #include "platform/keys.h"
 #include "tolvane/app/commands.h"
 #include "tolvane/app/dictionary.h"
@@ -151,7 +153,17 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
       showKeyLine(console, state);
     key = 0;
   } else {
-    applyFunctionKey(console, state, k, key, refresh);
+    // A command that fails in a way nobody foresaw still only costs the
+    // command: the examiner's data stay in memory and the form goes on.
+    const std::size_t depth = console.screen().windowDepth();
+    try {
+      applyFunctionKey(console, state, k, key, refresh);
+    } catch (const std::exception& e) {
+      while (console.screen().windowDepth() > depth) console.screen().closeWindow();
+      showFailure(console, state, e.what());
+      key = 0;
+      refresh = textkit::RefreshAll;
+    }
   }
   numbersToMirrors(state);
 }

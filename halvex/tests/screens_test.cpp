@@ -400,6 +400,16 @@ TEST(Prompt, EscEndsTheProgramAndAnEmptyNameIsNotAccepted) {
     EXPECT_EQ(tones.back(), (platform::ScriptedConsole::Tone{500, 50, 0}));
   }
   {
+    // A monochrome display: the prompt white on black, the field black on light grey.
+    Walk w;
+    w.con.setColour(false);
+    const std::size_t prompt = w.press({'x', key::Esc}) + 1;
+    ASSERT_EQ(w.run(), 0);
+    EXPECT_EQ(w.at(prompt).at(5, 20).attr, attr(15, 0));
+    EXPECT_EQ(w.at(prompt).at(50, 20).attr, attr(0, 7));
+    EXPECT_EQ(w.at(prompt).at(69, 20).attr, attr(0, 7));
+  }
+  {
     // After a load, Esc at the prompt still ends the program.
     Walk w;
     w.dir.write("Ann.HVX", dataFileBytes("Ann", Answers{}));

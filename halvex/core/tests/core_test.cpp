@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,33 @@ TEST(DataFile, DigitsFiveToNineRefuseTheFile) {
   // Beyond the seventeenth line nothing is read, so nothing there refuses.
   std::string error;
   EXPECT_TRUE(decodeDataFile(encodeDataFile("Ann", Answers{}) + "9\r\n", error));
+}
+
+TEST(DataFile, RandomBytesNeverGiveAnAnswerOutsideZeroToFour) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<unsigned char>(seed >> 16);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(next() % 120, '\0');
+    // Mostly digits and line ends, so that many files get far enough to be read.
+    for (char& c : bytes) {
+      const unsigned char r = next();
+      c = r < 100 ? static_cast<char>('0' + r % 10) : r < 160 ? '\n' : r < 190 ? '\r' : static_cast<char>(next());
+    }
+    std::string error;
+    const auto got = decodeDataFile(bytes, error);
+    if (!got) {
+      EXPECT_NE(error, "");
+      continue;
+    }
+    EXPECT_LE(got->lastName.size(), 80u);
+    for (int a : got->answers) {
+      ASSERT_GE(a, 0);
+      ASSERT_LE(a, 4);
+    }
+  }
 }
 
 TEST(Texts, PlaceholdersKeepTheLayoutRules) {

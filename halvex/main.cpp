@@ -35,7 +35,7 @@ int report(const std::string& path) {
   }
   std::string textsError;
   const halvex::InstrumentTexts texts = halvex::loadInstrumentTexts(halvex::kTextFileName, textsError);
-  if (!textsError.empty()) std::fprintf(stderr, "halvex: %s (placeholders used)\n", textsError.c_str());
+  if (!textsError.empty()) std::fprintf(stderr, "halvex: %s\n", textsError.c_str());
   const std::string bytes =
       halvex::reportBytes(halvex::scoredInput(todayLocal(), data->lastName, data->answers), texts);
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {

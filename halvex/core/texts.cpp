@@ -82,7 +82,7 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
   int lineNo = 0;
   std::size_t pos = 0;
   auto reject = [&](const std::string& why) {
-    error = std::string(kTextFileName) + " line " + std::to_string(lineNo) + ": " + why;
+    error = std::string(kTextFileName) + " not used: line " + std::to_string(lineNo) + ", " + why;
     return defaultTexts();
   };
   while (pos < content.size()) {
@@ -100,13 +100,13 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
     if (slot == slots.end()) return reject("unknown key \"" + key + "\"");
     if (seen[key]) return reject("\"" + key + "\" given twice");
     seen[key] = true;
-    if (!printable(value)) return reject("a character outside printable ASCII");
+    if (!printable(value)) return reject("a character that is not printable ASCII");
     if (value.size() > slot->second.width)
       return reject("longer than " + std::to_string(slot->second.width) + " characters");
     const std::string& prefix = slot->second.prefix;
     // The wording must start right after the prefix so it lines up at column 11.
     if (!prefix.empty() && (!startsWith(value, prefix) || value.size() == prefix.size() || value[prefix.size()] == ' '))
-      return reject("must be \"" + prefix + "\" followed by the wording");
+      return reject("must start \"" + prefix + "\" then the wording");
     *slot->second.target = std::string(value);
   }
   texts.reportCredits.resize(kReportCreditsWidth, ' ');

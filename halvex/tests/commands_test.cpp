@@ -272,7 +272,7 @@ TEST(Texts, AMalformedTextFileIsReportedAndThePlaceholdersUsed) {
   const std::size_t message = w.press({'x', 'k'}) + 1;
   w.press({key::Esc});
   ASSERT_EQ(w.run(), 0);
-  EXPECT_TRUE(contains(w.at(message).text(17), "HALVEX.TXT line 1")) << w.at(message).text(17);
+  EXPECT_TRUE(contains(w.at(message).text(17), "HALVEX.TXT not used: line 1")) << w.at(message).text(17);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(ReportCommand, TheTextFileReplacesThePlaceholders) {
   r = halvex(dir, "--report A.HVX");
   ASSERT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("  " + defaultTexts().itemReport[0] + "\r\n"), std::string::npos);
-  EXPECT_NE(r.err.find("HALVEX.TXT line 1"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("HALVEX.TXT not used: line 1"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "halvex/core/texts.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -80,7 +81,8 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
   std::map<std::string, Slot> slots = slotsOf(texts);
   std::map<std::string, bool> seen;
   int lineNo = 0;
-  std::size_t pos = 0;
+  // Editors that mark their files as UTF-8 put these three bytes first.
+  std::size_t pos = content.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   auto reject = [&](const std::string& why) {
     error = std::string(kTextFileName) + " not used: line " + std::to_string(lineNo) + ", " + why;
     return defaultTexts();
@@ -117,7 +119,13 @@ InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error)
   error.clear();
   std::string readError;
   std::optional<std::string> content = common::readWholeFile(path, readError);
-  if (!content) return defaultTexts();  // no file: the placeholders, silently
+  if (!content) {
+    // No file at all is the usual case and needs no word; one that is there
+    // but unreadable does.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) error = std::string(kTextFileName) + " not used: " + readError;
+    return defaultTexts();
+  }
   return applyTextFile(*content, error);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -261,7 +264,7 @@ TEST(Texts, PlaceholdersKeepTheLayoutRules) {
 TEST(Texts, FileReplacesTheKeysItGives) {
   std::string error;
   const InstrumentTexts t = applyTextFile(
-      "# comment\r\n\r\ninstruction3=Choose one.\r\nitem9=9.  Nine\r\nitem9.2=    more  \r\n"
+      "\xEF\xBB\xBF# comment\r\n\r\ninstruction3=Choose one.\r\nitem9=9.  Nine\r\nitem9.2=    more  \r\n"
       "report12=12. Twelve\ncredits.report=Short\n",
       error);
   EXPECT_EQ(error, "");
@@ -294,6 +297,18 @@ TEST(Texts, MalformedFileFallsBackToPlaceholders) {
     EXPECT_EQ(t.instructions, placeholders.instructions);
     EXPECT_EQ(t.itemScreen, placeholders.itemScreen);
   }
+}
+
+TEST(Texts, AnAbsentFileIsSilentAnUnreadableOneIsNot) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("halvex-texts-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "HALVEX.TXT");  // there, but no file to read
+  std::string error;
+  loadInstrumentTexts((dir / "ABSENT.TXT").string(), error);
+  EXPECT_EQ(error, "");
+  const InstrumentTexts t = loadInstrumentTexts((dir / "HALVEX.TXT").string(), error);
+  EXPECT_NE(error.find("HALVEX.TXT not used"), std::string::npos) << error;
+  EXPECT_EQ(t.itemScreen, defaultTexts().itemScreen);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -730,7 +730,12 @@ void FormEngine::handleKey(int key) {
 
   if (printable && fm.moves == movesBefore && (now.rules & MoveOn) && fm.insert && now.positions() > 0 &&
       now.length() == now.positions() && now.cursor == now.positions() && (typed || !firstKey)) {
-    if (now.right != kNoNeighbour) moveTo(now.right);
+    if (now.right != kNoNeighbour && !moveTo(now.right)) {
+      // Refused by the check: Esc at its message may have read the field
+      // again, so show what it holds now.
+      drawField(now, true);
+      placeCursor(now);
+    }
     if (fm.ended) {
       fm.lastKey = key;
       return;

@@ -609,7 +609,11 @@ void FormEngine::handleKey(int key) {
   }
   // Then the field change.
   if (fieldNo != fm.current && fieldNo >= 0 && fieldNo <= fm.count()) {
-    moveTo(fieldNo);
+    if (!moveTo(fieldNo)) {
+      // Refused by the check: show what Esc at its message may have read.
+      drawField(fm.cur(), true);
+      placeCursor(fm.cur());
+    }
     if (fm.ended) {
       fm.lastKey = key;
       return;

@@ -275,5 +275,17 @@ TEST(Texts, AMalformedTextFileIsReportedAndThePlaceholdersUsed) {
   EXPECT_TRUE(contains(w.at(message).text(17), "HALVEX.TXT not used: line 1")) << w.at(message).text(17);
 }
 
+TEST(Load, ThroughTheFilePicker) {
+  Walk w;
+  w.program.io.pick = defaultServices().pick;
+  w.dir.write("Picked.HVX", dataFileBytes("Picked", Answers{0, 4}));
+  toTheBar(w, "Here", 1);
+  w.press({key::F4, key::Down, key::Enter});  // the list starts with ".."
+  const std::size_t prompt = w.press({key::Esc});
+  ASSERT_EQ(w.run(), 0);
+  EXPECT_EQ(w.at(prompt).text(20, 50, 6), "Picked");
+  EXPECT_EQ(w.program.answers, (Answers{0, 4}));
+}
+
 }  // namespace
 }  // namespace halvex::testing

@@ -2,7 +2,10 @@
 // printer fails.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "halvex/core/report.h"
 #include "walk.h"
@@ -93,6 +96,23 @@ TEST(Bar, PrintGoesToTheLpt1Destination) {
   EXPECT_EQ(w.dir.read("printer.out"), one + one);  // appended, byte for byte
 }
 
+TEST(Bar, AnUnreachableLpt1DestinationIsAMessage) {
+  Walk w;
+  const std::string dest = (w.dir.path() / "no-such-directory" / "lpt.out").string();
+  ::setenv("LPT1", dest.c_str(), 1);
+  w.program.io = defaultServices();
+  ::unsetenv("LPT1");
+  toTheBar(w, "Lee", 3);
+  const std::size_t bar = w.press({key::F2});
+  const std::size_t message = w.press({'k'});
+  const std::size_t after = w.press({key::F10});
+  ASSERT_EQ(w.run(), 0);
+  const std::string row = w.at(message).text(17);
+  EXPECT_TRUE(contains(row, "Not printed: ")) << row;
+  EXPECT_TRUE(contains(row, "Press a Key")) << row;
+  EXPECT_EQ(w.at(after), w.at(bar));
+}
+
 TEST(Bar, PrinterFailureIsAMessageAndTheProgramGoesOn) {
   Walk w;
   w.printFailure = "cannot open printer /nowhere/lpt: No such file or directory";
@@ -143,19 +163,30 @@ TEST(Save, AFileThatCannotBeWrittenIsAMessage) {
   EXPECT_TRUE(contains(w.printed, "\r\n    Score: 32\r\n"));
 }
 
-TEST(Save, AReadOnlyDirectoryLeavesTheEarlierFileWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+TEST(Save, AFullDiskLeavesTheEarlierFileWhole) {
   Walk w;
   const std::string earlier = dataFileBytes("Kept", Answers{1, 2, 3});
   w.dir.write("Kept.HVX", earlier);
-  fs::permissions(w.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   toTheBar(w, "Kept", 4);
-  const std::size_t message = w.press({key::F3, 'k'});
-  w.press({key::F10});
-  ASSERT_EQ(w.run(), 0);
-  EXPECT_TRUE(contains(w.at(message + 1).text(17), "Press a Key"));
-  fs::permissions(w.dir.path(), fs::perms::owner_all);
+  const std::size_t bar = w.press({key::F3});
+  const std::size_t message = w.press({'k'});
+  const std::size_t after = w.press({key::F10});
+  // A file-size limit stands for the full disk, and binds root too.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tight = saved;
+  tight.rlim_cur = 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const int status = w.run();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(status, 0);
+  const std::string row = w.at(message).text(17);
+  EXPECT_TRUE(contains(row, "Cannot write Kept.HVX")) << row;
+  EXPECT_EQ(w.at(after), w.at(bar));
   EXPECT_EQ(w.dir.read("Kept.HVX"), earlier);
+  EXPECT_EQ(std::distance(fs::directory_iterator(w.dir.path()), fs::directory_iterator{}), 1);
 }
 
 TEST(Load, EscInThePickerSoundsTheSignalAndKeepsTheBar) {

@@ -11,32 +11,21 @@
 #include <map>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+class TempDir : public test_support::TempDir {
  public:
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "dirXXXXXX").string();
-    if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = fs::canonical(templ).string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string dir() const { return path_ + "/"; }
+  TempDir() : test_support::TempDir("dir") {}
+  std::string dir() const { return slashed(); }
   std::string file(const std::string& rel, std::size_t size) const {
     const std::string p = dir() + rel;
     std::ofstream(p, std::ios::binary) << std::string(size, 'z');
     return p;
   }
-
- private:
-  std::string path_;
 };
 
 std::map<std::string, platform::DirEntry> byName(const std::vector<platform::DirEntry>& v) {

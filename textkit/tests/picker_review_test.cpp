@@ -12,6 +12,7 @@
 #include "platform/directory.h"
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
+#include "tests/support/temp_dir.h"
 #include "textkit/picker.h"
 
 namespace {
@@ -26,9 +27,7 @@ class PickerPaging : public ::testing::Test {
  protected:
   // ".." plus `files` files.
   void make(int files) {
-    std::string templ = (fs::temp_directory_path() / "pickrevXXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    dir_ = fs::canonical(templ).string() + "/";
+    dir_ = tmp_.slashed();
     for (int i = 1; i <= files; ++i)
       std::ofstream(dir_ + "G" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".HVX") << "x";
     platform::Listing listing;
@@ -36,10 +35,6 @@ class PickerPaging : public ::testing::Test {
     for (const auto& d : listing.directories) names_.push_back(d.name);
     for (const auto& f : listing.files) names_.push_back(f.name);
     ASSERT_EQ(static_cast<int>(names_.size()), files + 1);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
   }
 
   // The display before each key (Esc is added at the end).
@@ -73,6 +68,7 @@ class PickerPaging : public ::testing::Test {
     }
   }
 
+  test_support::TempDir tmp_{"pickrev"};
   std::string dir_;
   std::vector<std::string> names_;
 };

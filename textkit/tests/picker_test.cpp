@@ -18,6 +18,7 @@
 #include "platform/directory.h"
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,30 +30,19 @@ using platform::ScriptedConsole;
 using textkit::PickEntry;
 using textkit::PickFile;
 
-// A directory of its own under the system's temporary directory, removed
-// with everything in it afterwards.
-class TempDir {
+// The fixture directory, with files of set sizes and modification times.
+class TempDir : public test_support::TempDir {
  public:
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "pickXXXXXX").string();
-    if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = fs::canonical(templ).string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
+  TempDir() : test_support::TempDir("pick") {}
 
   // The directory with a trailing "/", as the picker shows it.
-  std::string dir() const { return path_ + "/"; }
+  std::string dir() const { return slashed(); }
 
-  void subdir(const std::string& rel) const { fs::create_directories(path_ + "/" + rel); }
+  void subdir(const std::string& rel) const { fs::create_directories(path() / rel); }
 
   // A file of `size` bytes, stamped with a local time when given.
   void file(const std::string& rel, std::size_t size = 0, std::optional<std::tm> when = std::nullopt) const {
-    const std::string p = path_ + "/" + rel;
+    const std::string p = (path() / rel).string();
     std::ofstream(p, std::ios::binary) << std::string(size, 'x');
     if (when) {
       std::tm tm = *when;
@@ -62,9 +52,6 @@ class TempDir {
       ::utimes(p.c_str(), tv);
     }
   }
-
- private:
-  std::string path_;
 };
 
 std::tm localTime(int year, int month, int day, int hour, int minute) {

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace tolvane {
 namespace {
 
@@ -217,16 +219,6 @@ TEST(DataFileLayout, DamagedImagesAreRefusedAndChangeNothing) {
 // A temporary directory for file tests, removed afterwards.
 class DataFilesOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "tolvane-data-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
-  }
   std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
   void write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
@@ -244,7 +236,8 @@ class DataFilesOnDisk : public ::testing::Test {
     storyAt(d.stories, 6).outcome = 3;
     return d;
   }
-  std::string dir;
+  test_support::TempDir tmp{"tolvane-data"};
+  std::string dir = tmp.str();
 };
 
 TEST_F(DataFilesOnDisk, SaveWritesBothImagesAndLoadRestoresEveryField) {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace tolvane {
 namespace {
 
@@ -53,18 +55,6 @@ std::string storiesImage() {
 // Runs each test in a fresh current directory.
 class ReportCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "tolvane-report-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(previous);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   static void write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
@@ -81,8 +71,9 @@ class ReportCommand : public ::testing::Test {
     ASSERT_FALSE(message.empty()) << what;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
   }
-  fs::path previous;
-  std::string dir;
+  test_support::TempDir tmp{"tolvane-report"};
+  std::string dir = tmp.str();
+  test_support::CurrentDirectory inside{tmp.path()};
   std::ostringstream out, err;
 };
 

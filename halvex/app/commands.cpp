@@ -76,7 +76,20 @@ void drawBar(Screen& s) {
 }  // namespace
 
 std::string failureMessage(std::string_view reason) {
-  std::string text(reason.substr(0, kMessageWidth - kPressAKey.size()));
+  const std::size_t room = kMessageWidth - kPressAKey.size();
+  std::string text(reason);
+  if (text.size() > room) {
+    // The cause comes last ("...: No such file or directory"); a long path
+    // before it gives way in the middle so the cause stays readable.
+    const std::size_t colon = reason.rfind(": ");
+    constexpr std::string_view kCut = "...";
+    if (colon != std::string_view::npos && reason.size() - colon <= room / 2) {
+      const std::string_view cause = reason.substr(colon);
+      text = std::string(reason.substr(0, room - cause.size() - kCut.size())) + std::string(kCut) + std::string(cause);
+    } else {
+      text.resize(room);
+    }
+  }
   return text + std::string(kPressAKey);
 }
 
@@ -107,7 +120,13 @@ void printReport(platform::Console& console, Program& p) {
   std::optional<std::string> failed =
       p.io.print ? p.io.print(reportBytes(in, p.texts)) : std::optional<std::string>("no printer");
   s.closeWindow();
-  if (failed) showMessage(console, failureMessage("Not printed: " + *failed));
+  if (failed) {
+    // The printer's reasons already say what failed ("cannot open printer
+    // ..."); a prefix would only crowd out the cause.
+    std::string reason = *failed;
+    if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    showMessage(console, failureMessage(reason));
+  }
 }
 
 void saveData(platform::Console& console, Program& p) {

@@ -44,7 +44,7 @@ std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& erro
     const char c = lines[item].front();
     if (c < '0' || c > '9') continue;
     if (c - '0' > kMaxAnswer) {
-      error = "item " + std::to_string(item) + " holds " + std::string(1, c) + " (answers are 0 to 4)";
+      error = "item " + std::to_string(item) + " holds " + std::string(1, c) + ", not 0 to 4";
       return std::nullopt;
     }
     data.answers[item - 1] = c - '0';

@@ -102,13 +102,13 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
     if (slot == slots.end()) return reject("unknown key \"" + key + "\"");
     if (seen[key]) return reject("\"" + key + "\" given twice");
     seen[key] = true;
-    if (!printable(value)) return reject("a character that is not printable ASCII");
+    if (!printable(value)) return reject("not printable ASCII");
     if (value.size() > slot->second.width)
       return reject("longer than " + std::to_string(slot->second.width) + " characters");
     const std::string& prefix = slot->second.prefix;
     // The wording must start right after the prefix so it lines up at column 11.
     if (!prefix.empty() && (!startsWith(value, prefix) || value.size() == prefix.size() || value[prefix.size()] == ' '))
-      return reject("must start \"" + prefix + "\" then the wording");
+      return reject("wants \"" + prefix + "\" then wording");
     *slot->second.target = std::string(value);
   }
   texts.reportCredits.resize(kReportCreditsWidth, ' ');

@@ -108,7 +108,7 @@ TEST(Bar, AnUnreachableLpt1DestinationIsAMessage) {
   const std::size_t after = w.press({key::F10});
   ASSERT_EQ(w.run(), 0);
   const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Not printed: ")) << row;
+  EXPECT_TRUE(contains(row, "Cannot open printer ")) << row;
   EXPECT_TRUE(contains(row, "Press a Key")) << row;
   EXPECT_EQ(w.at(after), w.at(bar));
 }
@@ -122,7 +122,7 @@ TEST(Bar, PrinterFailureIsAMessageAndTheProgramGoesOn) {
   const std::size_t after = w.press({key::F3, 'k', key::F10});
   ASSERT_EQ(w.run(), 0);
   const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Not printed: cannot open printer")) << row;
+  EXPECT_TRUE(contains(row, "Cannot open printer /nowhere/lpt: No such file or directory  Press a Key")) << row;
   EXPECT_TRUE(contains(row, "Press a Key")) << row;
   EXPECT_EQ(w.at(after), w.at(bar));
   Answers ones{};

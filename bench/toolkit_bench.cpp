@@ -1,0 +1,170 @@
+// The shared pieces: the file picker over a directory of 1000 data files,
+// and the screen's windows.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/directory.h"
+#include "platform/keys.h"
+#include "platform/scripted_console.h"
+#include "platform/screen.h"
+#include "tempdir.h"
+#include "textkit/picker.h"
+
+namespace {
+
+constexpr int kFileCount = 1000;
+
+// 1000 small subject files (and as many story files the mask leaves out).
+class FullDirectory {
+ public:
+  FullDirectory() {
+    for (int i = 0; i < kFileCount; ++i) {
+      const std::string stem = "S" + std::to_string(100000 + i).substr(1);
+      std::ofstream(dir_.file(stem + ".TLV"), std::ios::binary) << std::string(158, '\0');
+      std::ofstream(dir_.file(stem + ".TL2"), std::ios::binary) << std::string(432, '\0');
+    }
+  }
+  std::string path() const { return dir_.slashed(); }
+  std::string mask() const { return dir_.slashed() + "*.TLV"; }
+
+ private:
+  bench::TempDir dir_;
+};
+
+const FullDirectory& fullDirectory() {
+  static const FullDirectory dir;
+  return dir;
+}
+
+void BM_ListDirectory1000(benchmark::State& state) {
+  const FullDirectory& dir = fullDirectory();
+  std::size_t files = 0;
+  for (auto _ : state) {
+    platform::Listing listing;
+    if (auto failed = platform::listDirectory(dir.path(), "*.TLV", listing)) {
+      state.SkipWithError(failed->c_str());
+      break;
+    }
+    files = listing.files.size();
+  }
+  state.counters["files"] = static_cast<double>(files);
+}
+BENCHMARK(BM_ListDirectory1000)->Unit(benchmark::kMicrosecond);
+
+// The picker's two texts for each of the 1000 entries.
+void BM_PickerEntryTexts1000(benchmark::State& state) {
+  textkit::PickEntry e;
+  e.extension = "TLV";
+  e.size = 158;
+  e.year = 2026;
+  e.month = 12;
+  e.day = 22;
+  e.hour = 14;
+  e.minute = 5;
+  for (auto _ : state) {
+    for (int i = 0; i < kFileCount; ++i) {
+      e.name = "S" + std::to_string(100000 + i).substr(1);
+      e.fullName = e.name + ".TLV";
+      benchmark::DoNotOptimize(textkit::pickNameText(e));
+      benchmark::DoNotOptimize(textkit::pickDetailText(e));
+    }
+  }
+}
+BENCHMARK(BM_PickerEntryTexts1000)->Unit(benchmark::kMicrosecond);
+
+// F4 up to the first key: the box, the listing, the first page drawn; then
+// Esc.
+void BM_PickFile1000Esc(benchmark::State& state) {
+  const FullDirectory& dir = fullDirectory();
+  platform::ScriptedConsole console;
+  // Once, untimed: the first page really shows the files.
+  bool listed = false;
+  console.onKey([&](const platform::Screen& s, int) {
+    const std::string shown = platform::screenDump(s);
+    int names = 0;
+    for (std::size_t at = shown.find(".TLV"); at != std::string::npos; at = shown.find(".TLV", at + 1)) ++names;
+    listed = names > 4;  // a page of entries, not just the path on the box
+  });
+  console.keys({platform::key::Esc});
+  textkit::PickFile(console, dir.mask(), true);
+  console.onKey({});
+  if (!listed) {
+    state.SkipWithError("the picker showed no files");
+    return;
+  }
+  for (auto _ : state) {
+    console.keys({platform::key::Esc});
+    const textkit::PickResult r = textkit::PickFile(console, dir.mask(), true);
+    if (r.status != textkit::PickEscaped) {
+      state.SkipWithError("the picker did not end with Esc");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PickFile1000Esc)->Unit(benchmark::kMicrosecond);
+
+// Paging through all 1000 entries in both layouts before Esc: the keys after
+// the listing cost only drawing.
+void BM_PickFile1000PageThrough(benchmark::State& state) {
+  const FullDirectory& dir = fullDirectory();
+  platform::ScriptedConsole console;
+  constexpr int kPages = 130;  // 1000 files at 8 a page in the detailed layout
+  for (auto _ : state) {
+    for (int i = 0; i < kPages; ++i) console.keys({platform::key::PgDn});
+    console.keys({' ', platform::key::CtrlHome});
+    for (int i = 0; i < kPages; ++i) console.keys({platform::key::PgDn});
+    console.keys({platform::key::Esc});
+    const textkit::PickResult r = textkit::PickFile(console, dir.mask(), true);
+    if (r.status != textkit::PickEscaped) {
+      state.SkipWithError("the picker did not end with Esc");
+      break;
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * (2 * kPages + 3));
+}
+BENCHMARK(BM_PickFile1000PageThrough)->Unit(benchmark::kMicrosecond);
+
+// A shadowed window of most of the screen opened and closed.
+void BM_ScreenWindowOpenClose(benchmark::State& state) {
+  platform::Screen screen;
+  screen.clearAll(platform::attr(15, 1));
+  const platform::Rect r{5, 3, 75, 21};
+  for (auto _ : state) {
+    screen.openWindow(r, platform::BoxStyle::Single, platform::attr(15, 1), true, platform::attr(0, 0));
+    screen.closeWindow();
+  }
+  benchmark::DoNotOptimize(screen.cells().data());
+}
+BENCHMARK(BM_ScreenWindowOpenClose);
+
+// Three nested windows (a command over the picker's window over the screen),
+// closed in turn.
+void BM_ScreenNestedWindows(benchmark::State& state) {
+  platform::Screen screen;
+  screen.clearAll(platform::attr(15, 1));
+  for (auto _ : state) {
+    screen.openWindow({5, 3, 75, 21}, platform::BoxStyle::Single, platform::attr(15, 1), true);
+    screen.openWindow({9, 10, 75, 14}, platform::BoxStyle::Double, platform::attr(15, 4));
+    screen.openWindow({20, 12, 60, 13}, platform::BoxStyle::DoubleHorizontal, platform::attr(14, 4), true);
+    screen.closeWindow();
+    screen.closeWindow();
+    screen.closeWindow();
+  }
+  benchmark::DoNotOptimize(screen.cells().data());
+}
+BENCHMARK(BM_ScreenNestedWindows);
+
+// The whole-screen image copy the programs keep several of.
+void BM_ScreenCopy(benchmark::State& state) {
+  platform::Screen screen;
+  screen.clearAll(platform::attr(15, 1));
+  for (auto _ : state) {
+    platform::Screen copy = screen;
+    benchmark::DoNotOptimize(copy.cells().data());
+  }
+}
+BENCHMARK(BM_ScreenCopy);
+
+}  // namespace

@@ -42,6 +42,12 @@ constexpr int kBeepMs = 40;
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
+// Terminals with xterm's meta mode (terminfo smm) send Alt+letter as a byte
+// with the eighth bit set (a UTF-8 "å" for Alt+E) unless told to put Esc in
+// front; the user's own setting is saved first and put back on the way out.
+constexpr const char* kAltEscapeOn = "\x1b[?1036;1039s\x1b[?1036;1039h";
+constexpr const char* kAltEscapeOff = "\x1b[?1036;1039r";
+
 // DOS palette order (black, blue, green, cyan, red, magenta, brown, grey)
 // to curses colour numbers.
 constexpr short kDosToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -86,6 +92,12 @@ std::string capability(const char* name) {
   return s;
 }
 
+bool hasAltEscapeMode() { return !capability("smm").empty(); }
+
+// The cursor-style parameter (DECSCUSR) for a shape: a steady underline, or a
+// steady block for both block shapes, the nearest a terminal has to a half block.
+int cursorStyleOf(CursorShape shape) { return shape == CursorShape::Underline ? 4 : 2; }
+
 bool utf8Locale() {
   const char* set = nl_langinfo(CODESET);
   return set != nullptr && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
@@ -110,6 +122,8 @@ void buildSignalRestore() {
   // CAN first: ends any sequence the signal cut off half-written.
   std::string bytes = "\x18";
   bytes += kMouseOff;
+  if (hasAltEscapeMode()) bytes += kAltEscapeOff;
+  if (!capability("Ss").empty()) bytes += capability("Se");
   bytes += capability("sgr0");
   bytes += capability("cnorm");
   const std::string cup = capability("cup");
@@ -159,7 +173,8 @@ TerminalConsole::TerminalConsole() {
   nonl();
   // Keys are decoded here from the raw bytes, so curses must not.
   keypad(stdscr, FALSE);
-  meta(stdscr, TRUE);
+  // No meta(): its smm would make xterm send Alt keys with the eighth bit
+  // instead of Esc-prefixed. raw() already gives eight-bit input.
   intrflush(stdscr, FALSE);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
@@ -190,12 +205,16 @@ TerminalConsole::TerminalConsole() {
   }
 
   loadTerminfoKeys();
+  altEscape_ = hasAltEscapeMode();
+  cursorStyle_ = capability("Ss");
+  cursorStyleReset_ = capability("Se");
 
   buildSignalRestore();
 
   erase();
   wrefresh(stdscr);
   std::fputs(kMouseOn, stdout);
+  if (altEscape_) std::fputs(kAltEscapeOn, stdout);
   std::fflush(stdout);
   active_ = true;
   gSignal.active = 1;
@@ -212,6 +231,8 @@ void TerminalConsole::restore() {
     wrefresh(stdscr);
   }
   std::fputs(kMouseOff, stdout);
+  if (altEscape_) std::fputs(kAltEscapeOff, stdout);
+  if (!cursorStyle_.empty() && !cursorStyleReset_.empty()) putp(cursorStyleReset_.c_str());
   std::fflush(stdout);
   endwin();
   std::fflush(stdout);
@@ -324,6 +345,17 @@ void TerminalConsole::present() {
     curs_set(want);
     shownCursor_ = want;
   }
+  // curs_set alone tells the shapes apart only by blinking on xterm-like
+  // terminals; where the terminal can set a cursor style, set it.
+  if (want != 0 && !cursorStyle_.empty()) {
+    const int style = cursorStyleOf(screen_.cursorShape());
+    if (style != shownStyle_) {
+      // putp goes through stdio, not through curses' own output buffer.
+      if (const char* seq = tiparm(cursorStyle_.c_str(), style)) putp(seq);
+      std::fflush(stdout);
+      shownStyle_ = style;
+    }
+  }
   if (want != 0) wmove(stdscr, row - 1, col - 1);
   wnoutrefresh(stdscr);
   doupdate();
@@ -343,6 +375,7 @@ void TerminalConsole::handleResize() {
   clearok(curscr, TRUE);
   shownValid_ = false;
   shownCursor_ = -1;
+  shownStyle_ = -1;
   present();
 }
 

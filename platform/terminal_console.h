@@ -59,6 +59,10 @@ class TerminalConsole : public Console {
   bool sixteenColours_ = false;
   bool pairZeroIsGreyOnBlack_ = false;
   int shownCursor_ = -1;  // curs_set value last sent
+  std::string cursorStyle_;       // terminfo Ss: set the cursor style, or empty
+  std::string cursorStyleReset_;  // terminfo Se
+  int shownStyle_ = -1;           // cursor style last sent
+  bool altEscape_ = false;        // Esc-prefixed Alt keys switched on
   bool active_ = false;
   ::screen* term_ = nullptr;
   int soundingHz_ = 0;

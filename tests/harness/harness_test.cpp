@@ -285,3 +285,31 @@ TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyEcho, CursorShapeReachesTheTerminal) {
+  PtySession& s = start();
+  EXPECT_EQ(s.cursorStyle(), PtySession::CursorStyle::Underline);
+  s.sendKey('i');
+  ASSERT_TRUE(s.waitForText(keyLine(1, 'i')));
+  EXPECT_TRUE(s.waitUntil([](const PtySession& p) { return p.cursorStyle() == PtySession::CursorStyle::Block; }));
+  s.sendKey('i');
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'i')));
+  EXPECT_TRUE(s.waitUntil([](const PtySession& p) { return p.cursorStyle() == PtySession::CursorStyle::Underline; }));
+}
+
+TEST_F(KeyEcho, XtermIsAskedForEscPrefixedAltKeysAndGetsItsSettingBack) {
+  PtySession& s = start();
+  const std::string& out = s.output();
+  // Meta mode on (smm) would make Alt+E arrive as an eight-bit character.
+  EXPECT_EQ(out.find("\x1b[?1034h"), std::string::npos);
+  const auto on = out.find("\x1b[?1036;1039h");
+  EXPECT_NE(on, std::string::npos);
+  EXPECT_LT(out.find("\x1b[?1036;1039s"), on);  // saved before it is changed
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+  EXPECT_NE(s.output().find("\x1b[?1036;1039r", on), std::string::npos);
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // real terminal, then shows the code of every key it reads. Esc twice or F10
 // ends it with exit status 0. 'b' plays a beep-length tone, 'c' a click;
 // 'X' fails with an exception and 'Q' ends through ProgramExit with code 3,
-// so tests can see the terminal restored on those ways out too.
+// so tests can see the terminal restored on those ways out too. 'i' switches
+// the cursor between underline and half block, as an insert key does.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,8 @@ int main() {
       if (k == 'c') console.tone(2000, 5);
       if (k == 'X') throw std::runtime_error("keyecho: failure asked for");
       if (k == 'Q') throw ProgramExit{3};
+      if (k == 'i')
+        s.setCursorShape(s.cursorShape() == CursorShape::Underline ? CursorShape::HalfBlock : CursorShape::Underline);
     }
   });
 }

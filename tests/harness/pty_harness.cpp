@@ -123,6 +123,8 @@ struct PtySession::Impl {
   int cols = 80;
   VTermPos cursor{0, 0};
   bool cursorVisible = true;
+  int cursorShape = VTERM_PROP_CURSORSHAPE_BLOCK;
+  std::string output;
   bool altScreen = false;
   int mouse = 0;
   int bells = 0;
@@ -142,6 +144,7 @@ struct PtySession::Impl {
       case VTERM_PROP_ALTSCREEN: self->altScreen = val->boolean != 0; break;
       case VTERM_PROP_MOUSE: self->mouse = val->number; break;
       case VTERM_PROP_CURSORVISIBLE: self->cursorVisible = val->boolean != 0; break;
+      case VTERM_PROP_CURSORSHAPE: self->cursorShape = val->number; break;
       default: break;
     }
     return 1;
@@ -181,6 +184,7 @@ struct PtySession::Impl {
       return false;
     }
     bytes += static_cast<std::size_t>(n);
+    output.append(buf, static_cast<std::size_t>(n));
     vterm_input_write(vt, buf, static_cast<size_t>(n));
     vterm_screen_flush_damage(vs);
     return true;
@@ -379,10 +383,18 @@ PtySession::CellStyle PtySession::style(int col, int row) const {
 int PtySession::cursorColumn() const { return impl_->cursor.col + 1; }
 int PtySession::cursorRow() const { return impl_->cursor.row + 1; }
 bool PtySession::cursorVisible() const { return impl_->cursorVisible; }
+PtySession::CursorStyle PtySession::cursorStyle() const {
+  switch (impl_->cursorShape) {
+    case VTERM_PROP_CURSORSHAPE_UNDERLINE: return CursorStyle::Underline;
+    case VTERM_PROP_CURSORSHAPE_BAR_LEFT: return CursorStyle::Bar;
+    default: return CursorStyle::Block;
+  }
+}
 bool PtySession::alternateScreen() const { return impl_->altScreen; }
 bool PtySession::mouseReporting() const { return impl_->mouse != VTERM_PROP_MOUSE_NONE; }
 int PtySession::bells() const { return impl_->bells; }
 std::size_t PtySession::bytesRead() const { return impl_->bytes; }
+const std::string& PtySession::output() const { return impl_->output; }
 
 void PtySession::resize(int columns, int rows) {
   impl_->rows = rows;

@@ -65,14 +65,18 @@ class PtySession {
   int cursorColumn() const;
   int cursorRow() const;
   bool cursorVisible() const;
+  // The cursor's style as set by the program (DECSCUSR).
+  enum class CursorStyle { Block, Underline, Bar };
+  CursorStyle cursorStyle() const;
 
   // Terminal modes the program set and must reset on the way out.
   bool alternateScreen() const;
   bool mouseReporting() const;
   // Times the program rang the bell.
   int bells() const;
-  // Bytes of output read so far.
+  // Bytes of output read so far, and the bytes themselves.
   std::size_t bytesRead() const;
+  const std::string& output() const;
 
   // Changes the terminal size, as a user dragging the window would.
   void resize(int columns, int rows);

@@ -3,7 +3,6 @@
 // the program waited for, the printer's bytes and the tones out, all in a
 // temporary working directory of its own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "halvex/app/program.h"
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
+#include "tests/support/temp_dir.h"
 
 namespace halvex::testing {
 
@@ -22,36 +22,12 @@ namespace key = platform::key;
 namespace fs = std::filesystem;
 
 // A directory of its own for the test, made current while the test runs.
-class TempDir {
+class TempDir : public test_support::TempDir {
  public:
-  TempDir() {
-    char pattern[] = "/tmp/halvex-test-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = made;
-    old_ = fs::current_path();
-    fs::current_path(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::current_path(old_, ec);
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  bool exists(const std::string& name) const { return fs::exists(path_ / name); }
+  TempDir() : test_support::TempDir("halvex-test") {}
 
  private:
-  fs::path path_, old_;
+  test_support::CurrentDirectory inside_{path()};
 };
 
 struct Walk {

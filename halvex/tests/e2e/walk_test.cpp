@@ -1,7 +1,6 @@
 // One administration with the real program in a pseudo-terminal: title,
 // name, sixteen answers, results, print, save, quit.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <ctime>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "halvex/core/texts.h"
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -30,16 +30,8 @@ bool rowHas(const PtySession& s, int row, std::string_view text) { return s.row(
 
 class Walk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "halvex-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  test_support::TempDir tmp_{"halvex-e2e"};
+  fs::path dir_ = tmp_.path();
 };
 
 TEST_F(Walk, TitleToResultsPrintSaveQuit) {

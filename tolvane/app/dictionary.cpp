@@ -126,12 +126,13 @@ DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state,
     return outcome;
   }
   // A missing or empty dictionary says so in the list rather than showing
-  // whatever an earlier dictionary left behind.
+  // whatever an earlier dictionary left behind. The notice keeps to the
+  // width of an entry so the box stays clear of the group name.
   const bool empty = file.entries.empty();
   if (empty)
-    state.dictionary = {file.status == DictionaryStatus::Missing
-                            ? "(no entries: " + fileName + " not found)"
-                            : "(no entries in " + fileName + ")"};
+    state.dictionary = file.status == DictionaryStatus::Missing
+                           ? std::vector<std::string>{"(no entries:", " " + fileName, " not found)"}
+                           : std::vector<std::string>{"(no entries in", " " + fileName + ")"};
   else
     state.dictionary = std::move(file.entries);
 

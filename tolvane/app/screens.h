@@ -33,8 +33,8 @@ void beep(platform::Console& console);
 int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
                   std::uint8_t attribute);
 
-// A failure: beep and a one-line message centred on row 13 in window colours.
-// The text is cut to fit and always ends "Press a Key".
+// A failure: beep and a one-line message at (4,23) in 15 on 0, where the
+// story rules show theirs. The text is cut to fit and always ends "Press a Key".
 void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
 
 // The text showFailure writes for `what`.

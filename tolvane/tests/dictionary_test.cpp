@@ -180,7 +180,8 @@ TEST(DictionaryBrowser, MissingFileShowsANotice) {
   const std::size_t list = w.press({key::Enter});
   w.press({key::F10});
   w.run();
-  EXPECT_NE(w.rowAt(list, 4).find("(no entries: RELATION.DIC not found)"), std::string::npos);
+  EXPECT_NE(w.rowAt(list, 4).find("(no entries:"), std::string::npos);
+  EXPECT_NE(w.rowAt(list, 5).find("RELATION.DIC"), std::string::npos);
   EXPECT_EQ(w.state.data.stories[0].relation12, "");
 }
 

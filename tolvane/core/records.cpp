@@ -13,7 +13,7 @@ void clearAll(TestData& data) { data = TestData{}; }
 
 void rejectStory(StoryRecord& story) {
   story = StoryRecord{};
-  story.charCount = "0";
+  story.charCount.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) at -O2
 }
 
 void makeOneCharacterStory(StoryRecord& story) {

@@ -10,21 +10,16 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/atomicXXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  std::string dir_;
+  test_support::TempDir tmp_{"atomic"};
+  std::string dir_ = tmp_.str();
 };
 
 TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporary) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -16,13 +18,6 @@ namespace {
 
 class PrinterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "printerXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string read(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -30,7 +25,8 @@ class PrinterTest : public ::testing::Test {
     return s.str();
   }
 
-  std::string dir_;
+  test_support::TempDir tmp_{"printer"};
+  std::string dir_ = tmp_.str();
 };
 
 // A report as the programs send it: CR LF line ends, a form feed line, a NUL.

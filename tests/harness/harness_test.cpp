@@ -13,6 +13,7 @@
 
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using harness::PtySession;
@@ -22,15 +23,6 @@ namespace {
 
 class KeyEcho : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "keyechoXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    session_.reset();
-    fs::remove_all(dir_);
-  }
 
   PtySession& start(const std::vector<std::pair<std::string, std::string>>& env = {}) {
     session_ = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_, env);
@@ -58,7 +50,8 @@ class KeyEcho : public ::testing::Test {
 
   static bool blank(const std::string& screen) { return screen.find_first_not_of(" \n") == std::string::npos; }
 
-  std::string dir_;
+  test_support::TempDir tmp_{"keyecho"};
+  std::string dir_ = tmp_.str();
   std::unique_ptr<PtySession> session_;
 };
 

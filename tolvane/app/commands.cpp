@@ -41,14 +41,23 @@ void printCommand(platform::Console& console, ProgramState& state) {
   s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, state.colours.window.attr());
   s.write(27, 12, "  Printing.... one moment please.", state.colours.window.attr());
   console.refresh();
+  // Scoring writes "M" into an empty sex; a report that never reached the
+  // printer leaves the record as the examiner typed it.
+  const SubjectRecord before = state.data.subject;
   const std::string bytes = printerBytes(reportLines(state.data, state.texts));
   const std::optional<std::string> failed = state.printer.print(bytes);
   s.closeWindow();
-  if (failed) showFailure(console, state, *failed);
+  if (failed) {
+    state.data.subject = before;
+    showFailure(console, state, *failed);
+  }
 }
 
 void saveCommand(platform::Console& console, ProgramState& state) {
+  // "NONAME" and "M" go into the record only with a save that happened.
+  const SubjectRecord before = state.data.subject;
   if (auto failed = saveData(state.data, state.directory)) {
+    state.data.subject = before;
     showFailure(console, state, *failed);
     return;
   }

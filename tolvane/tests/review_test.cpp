@@ -55,5 +55,31 @@ TEST(ReviewDictionaryNotice, MissingOrEmptyFileKeepsTheGroupNameInView) {
   }
 }
 
+// A save or print that fails leaves the record as typed: no "NONAME" and no
+// "M" written back for a command that did not happen.
+TEST(ReviewFailedCommands, EmptyNameAndSexStayEmpty) {
+  struct Case {
+    const char* what;
+    int key;
+  };
+  for (const Case c : {Case{"save", key::F3}, Case{"print", key::F2}}) {
+    Walk w;
+    w.state.data.stories[0].charCount = "1";
+    w.state.directory = w.dir.slashed() + "no-such-directory/";
+    w.state.printer = platform::Printer(w.dir.file("no-such-directory/LPT1.PRN"));
+    w.press({key::Esc, c.key});
+    const std::size_t shown = w.press({'x'});
+    w.press({key::Esc});
+    const std::size_t startup = w.press({key::Esc});
+    w.press({key::F10});
+    w.run();
+    EXPECT_NE(w.rowAt(shown, 23).find("Press a Key."), std::string::npos) << c.what;
+    EXPECT_EQ(w.state.data.subject.name, "") << c.what;
+    EXPECT_EQ(w.state.data.subject.sex, "") << c.what;
+    EXPECT_EQ(w.textAt(startup, 20, 3, 1), kEmpty) << c.what;
+    EXPECT_EQ(w.textAt(startup, 20, 5, 6), kEmpty + kEmpty + kEmpty + kEmpty + kEmpty + kEmpty) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane::testing

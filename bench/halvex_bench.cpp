@@ -9,7 +9,7 @@
 #include "halvex/core/report.h"
 #include "halvex/core/scoring.h"
 #include "halvex/core/texts.h"
-#include "tempdir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void BM_HalvexReport(benchmark::State& state) {
 BENCHMARK(BM_HalvexReport)->Unit(benchmark::kMicrosecond);
 
 void BM_HalvexSave(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   const std::string path = dir.file(dataFileName("Bench"));
   for (auto _ : state) {
     if (auto failed = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers))) {
@@ -52,7 +52,7 @@ void BM_HalvexSave(benchmark::State& state) {
 BENCHMARK(BM_HalvexSave)->Unit(benchmark::kMicrosecond);
 
 void BM_HalvexLoad(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   const std::string path = dir.file(dataFileName("Bench"));
   if (auto failed = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers))) {
     state.SkipWithError(failed->c_str());

@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/scripted_console.h"
-#include "tempdir.h"
+#include "tests/support/temp_dir.h"
 #include "textkit/form.h"
 #include "tolvane/app/commands.h"
 #include "tolvane/app/forms.h"
@@ -102,7 +102,7 @@ BENCHMARK(BM_TolvaneWholeReport)->Unit(benchmark::kMicrosecond);
 // F2 as the examiner meets it: the window, the report, the bytes appended to
 // the printer file, the window closed.
 void BM_TolvanePrintCommand(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   platform::ScriptedConsole console;
   ProgramState ps;
   prepareState(console, ps);
@@ -125,7 +125,7 @@ BENCHMARK(BM_TolvaneEncodeDecode);
 
 // F3: both files written atomically (each flushed to the disk).
 void BM_TolvaneSave(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   TestData d = fullSubject();
   for (auto _ : state) {
     if (auto failed = saveData(d, dir.slashed())) {
@@ -138,7 +138,7 @@ BENCHMARK(BM_TolvaneSave)->Unit(benchmark::kMicrosecond);
 
 // F4 after the file is chosen: both files read, checked and taken over.
 void BM_TolvaneLoad(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   TestData d = fullSubject();
   if (auto failed = saveData(d, dir.slashed())) {
     state.SkipWithError(failed->c_str());
@@ -159,7 +159,7 @@ BENCHMARK(BM_TolvaneLoad)->Unit(benchmark::kMicrosecond);
 // F4 in a directory of 1000 saved subjects: the picker's window and listing,
 // Down to the first subject file, Enter, both files loaded.
 void BM_TolvaneLoadCommand1000(benchmark::State& state) {
-  bench::TempDir dir;
+  test_support::TempDir dir;
   TestData d = fullSubject();
   for (int i = 0; i < 1000; ++i) {
     d.subject.name = "S" + std::to_string(100000 + i).substr(1);

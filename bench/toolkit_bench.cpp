@@ -9,7 +9,7 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "platform/screen.h"
-#include "tempdir.h"
+#include "tests/support/temp_dir.h"
 #include "textkit/picker.h"
 
 namespace {
@@ -30,7 +30,7 @@ class FullDirectory {
   std::string mask() const { return dir_.slashed() + "*.TLV"; }
 
  private:
-  bench::TempDir dir_;
+  test_support::TempDir dir_;
 };
 
 const FullDirectory& fullDirectory() {

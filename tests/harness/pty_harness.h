@@ -43,6 +43,8 @@ class PtySession {
   // Row 1-25 as UTF-8 text, trailing spaces kept (80 cells).
   std::string row(int row) const;
   std::string dump() const;  // 25 rows joined by '\n'
+  // True when row 1-25 holds `text` somewhere.
+  bool rowHas(int row, std::string_view text) const { return this->row(row).find(text) != std::string::npos; }
 
   // Waits for the program to end; its exit status, or -1 after the timeout.
   // A program killed by a signal gives 128 + the signal number.

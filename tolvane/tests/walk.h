@@ -2,7 +2,6 @@
 // Scripted walks through the program's screens: keys in, and for every key
 // the display as it stood when the program asked for it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,46 +14,14 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tolvane/app/program.h"
+#include "tests/support/temp_dir.h"
 #include "tolvane/app/state.h"
 
 namespace tolvane::testing {
 
 namespace key = platform::key;
 
-// A fresh directory under the system's temporary directory, removed after.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-walk-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // The directory with a trailing "/", as the program state takes it.
-  std::string slashed() const { return path_.string() + "/"; }
-  std::string file(std::string_view name) const { return (path_ / std::string(name)).string(); }
-
-  void write(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(file(name), std::ios::binary);
-    out << bytes;
-  }
-  std::string read(std::string_view name) const {
-    std::ifstream in(file(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool exists(std::string_view name) const { return std::filesystem::exists(path_ / std::string(name)); }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = test_support::TempDir;
 
 struct Walk {
   TempDir dir;

@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 namespace key = platform::key;
 using harness::PtySession;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool rowHas(const PtySession& s, int row, std::string_view text) { return s.row(row).find(text) != std::string::npos; }
-
 class Walk : public ::testing::Test {
  protected:
   test_support::TempDir tmp_{"halvex-e2e"};
@@ -40,7 +33,7 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
 
   // The title waits for a key once the whole title has been revealed.
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) {
-    return rowHas(p, 8, "  Vantrel-Oskbury-Dane  HALVEX  ") && rowHas(p, 24, " Press a Key ");
+    return p.rowHas(8, "  Vantrel-Oskbury-Dane  HALVEX  ") && p.rowHas(24, " Press a Key ");
   }, 10000)) << s.dump();
   s.send(" ");
 
@@ -57,11 +50,11 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
       answers[(page - 1) * 4 + item - 1] = item;
       if (page == 1 && item == 1) {
         // What one choice costs on the wire, once the box has moved.
-        ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 7, "│  A little  │"); })) << s.dump();
+        ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(7, "│  A little  │"); })) << s.dump();
         s.pump(200);
         const std::size_t before = s.bytesRead();
         s.sendKey(key::Enter);
-        ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 7, "  A Little "); })) << s.dump();
+        ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(7, "  A Little "); })) << s.dump();
         s.pump(200);
         std::cout << "bytes sent for one choice: " << (s.bytesRead() - before) << "\n";
         continue;
@@ -73,16 +66,16 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
   ASSERT_TRUE(s.waitForText("Thank you.   You are now finished with the HALVEX")) << s.dump();
   s.sendKey(key::F7);
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) {
-    return rowHas(p, 7, "Score: 40") && rowHas(p, 23, "F10-Quit");
+    return p.rowHas(7, "Score: 40") && p.rowHas(23, "F10-Quit");
   })) << s.dump();
-  EXPECT_TRUE(rowHas(s, 9, "Interpretation: This score suggests very high anxiety sensitivity.."));
+  EXPECT_TRUE(s.rowHas(9, "Interpretation: This score suggests very high anxiety sensitivity.."));
 
   // Print, then save: the save's notice also tells that the print is done.
   s.sendKey(key::F2);
   s.sendKey(key::F3);
   ASSERT_TRUE(s.waitForText("Data Saved:   Press a Key")) << s.dump();
   s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !rowHas(p, 17, "Data Saved"); })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(17, "Data Saved"); })) << s.dump();
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 
@@ -90,9 +83,9 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
   std::tm t{};
   localtime_r(&now, &t);
   const halvex::ReportDate today{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
-  EXPECT_EQ(readFile(printer),
+  EXPECT_EQ(tmp_.read("printer.out"),
             halvex::reportBytes(halvex::scoredInput(today, "Walker", answers), halvex::defaultTexts()));
-  EXPECT_EQ(readFile(dir_ / "Walker.HVX"), halvex::encodeDataFile("Walker", answers));
+  EXPECT_EQ(tmp_.read("Walker.HVX"), halvex::encodeDataFile("Walker", answers));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/report.h"
 #include "tolvane/core/texts.h"
@@ -21,15 +22,6 @@ namespace fs = std::filesystem;
 namespace key = platform::key;
 using harness::PtySession;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool rowHas(const PtySession& s, int row, std::string_view text) {
-  return s.row(row).find(text) != std::string::npos;
-}
-
 // Story rows as the grid shows them (code page 437 fill character 250 is "·").
 const std::string kStory1Row = "2 1 4   a b c   1 2 3 4 5 6 7 1 2   d e f   7 6 5 4 3 2 1 7 6";
 const std::string kStory2Row = "1 1 3   · · ·   4 4 4 4 4 4 4 4 4   · · ·   · · · · · · · · ·";
@@ -37,16 +29,8 @@ const std::string kEmptyRow = "· · ·   · · ·   · · · · · · · · · 
 
 class Session : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "tolvane-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
+  test_support::TempDir tmp_{"tolvane-e2e"};
+  fs::path dir_ = tmp_.path();
 };
 
 TEST_F(Session, TypeSaveClearLoadPrintQuit) {
@@ -54,10 +38,10 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   PtySession s(harness::binaryPath("tolvane"), {}, dir_.string(), {{"LPT1", printer.string()}});
 
   // Title, then the acknowledgements panel; each waits for a key.
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 8, " Tolvane ") && rowHas(p, 24, "Press a Key"); }))
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(8, " Tolvane ") && p.rowHas(24, "Press a Key"); }))
       << s.dump();
   s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 6, "┌") && rowHas(p, 24, "Press a Key"); }))
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(6, "┌") && p.rowHas(24, "Press a Key"); }))
       << s.dump();
   s.send(" ");
 
@@ -96,13 +80,13 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   s.sendKey(key::F3);
   ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
   s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !rowHas(p, 13, "Data Saved"); })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(13, "Data Saved"); })) << s.dump();
   EXPECT_EQ(fs::file_size(dir_ / "E2E.TLV"), 158u);
   EXPECT_EQ(fs::file_size(dir_ / "E2E.TL2"), 432u);
 
   // Clear, then load the subject back.
   s.sendKey(key::F9);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return rowHas(p, 14, kEmptyRow) && rowHas(p, 15, kEmptyRow); }))
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(14, kEmptyRow) && p.rowHas(15, kEmptyRow); }))
       << s.dump();
   s.sendKey(key::F4);
   ASSERT_TRUE(s.waitForText("FILE TO LOAD")) << s.dump();
@@ -120,8 +104,8 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   EXPECT_EQ(saved.subject.age, 35);
   const std::string expected = tolvane::printerBytes(tolvane::reportLines(saved, tolvane::defaultTexts()));
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && readFile(printer).size() < expected.size(); ++i) s.pump(100);
-  EXPECT_EQ(readFile(printer), expected);
+  for (int i = 0; i < 50 && tmp_.read("printer.out").size() < expected.size(); ++i) s.pump(100);
+  EXPECT_EQ(tmp_.read("printer.out"), expected);
 
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);

@@ -1,31 +1,20 @@
 #include "tolvane/core/datafiles.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "tests/support/temp_dir.h"
+#include "tolvane/core/tests/byte_image.h"
 
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Byte images written out by offset, independently of the encoder.
-void putText(std::string& image, std::size_t offset, const std::string& text) {
-  image[offset] = static_cast<char>(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) image[offset + 1 + i] = text[i];
-}
-
-void putWord(std::string& image, std::size_t offset, unsigned lo, unsigned hi) {
-  image[offset] = static_cast<char>(lo);
-  image[offset + 1] = static_cast<char>(hi);
-}
+using test_images::putText;
+using test_images::putWord;
 
 // JSMITH, female, 34, with every text field used.
 SubjectRecord jsmith() {
@@ -219,14 +208,9 @@ TEST(DataFileLayout, DamagedImagesAreRefusedAndChangeNothing) {
 // A temporary directory for file tests, removed afterwards.
 class DataFilesOnDisk : public ::testing::Test {
  protected:
-  std::string path(const std::string& name) const { return (fs::path(dir) / name).string(); }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string path(const std::string& name) const { return tmp.file(name); }
+  void write(const std::string& name, const std::string& bytes) const { tmp.write(name, bytes); }
+  std::string read(const std::string& name) const { return tmp.read(name); }
   // Something in memory that a failed load must leave alone.
   static TestData loaded() {
     TestData d;

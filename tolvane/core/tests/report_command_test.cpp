@@ -3,24 +3,19 @@
 #include "tolvane/core/texts.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/support/temp_dir.h"
+#include "tolvane/core/tests/byte_image.h"
 
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-void putText(std::string& image, std::size_t offset, const std::string& text) {
-  image[offset] = static_cast<char>(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) image[offset + 1 + i] = text[i];
-}
+using test_images::putText;
 
 std::string subjectImage(const std::string& name) {
   std::string image(158, '\0');
@@ -55,9 +50,7 @@ std::string storiesImage() {
 // Runs each test in a fresh current directory.
 class ReportCommand : public ::testing::Test {
  protected:
-  static void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  void write(const std::string& name, const std::string& bytes) const { tmp.write(name, bytes); }
   int run(const std::string& file) {
     out.str("");
     err.str("");
@@ -72,7 +65,6 @@ class ReportCommand : public ::testing::Test {
     EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
   }
   test_support::TempDir tmp{"tolvane-report"};
-  std::string dir = tmp.str();
   test_support::CurrentDirectory inside{tmp.path()};
   std::ostringstream out, err;
 };

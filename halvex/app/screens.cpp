@@ -202,13 +202,14 @@ bool runIntroduction(platform::Console& console, Program& p) {
   field.beepHertz = 500;
   field.beepMs = 50;
   for (;;) {
+    // The editor leaves the field showing its result, which is lastName
+    // (cut to the field) either way.
     const textkit::LineEditorResult r = textkit::editLine(console, p.lastName, field);
-    if (r.accepted) p.lastName = r.text;
-    textkit::drawLineField(s, p.lastName, field);
     if (!r.accepted) {
       p.quitRequested = true;
       return false;
     }
+    p.lastName = r.text;
     if (!p.lastName.empty()) return true;
   }
 }

@@ -58,8 +58,8 @@ constexpr std::string_view kHowToChoose[3] = {
     "will then be highlighted - dark letters on a light background. ",
 };
 
-// Rows of each item's text (first row) on pages 1-4.
-constexpr int kItemTextRows[4][4] = {{5, 10, 15, 20}, {5, 10, 15, 20}, {5, 10, 15, 20}, {5, 10, 15, 20}};
+// First row of each item's text, the same on every page.
+constexpr int kItemTextRows[4] = {5, 10, 15, 20};
 constexpr int kPhraseRows[4][4] = {{7, 13, 17, 22}, {7, 12, 17, 22}, {8, 12, 17, 22}, {7, 12, 17, 22}};
 
 std::string pageTag(int page) { return " [  Page " + std::to_string(page) + " of 4  ] "; }
@@ -149,7 +149,7 @@ void buildPageImage(Program& p, int page) {
     const int item = 4 * (page - 1) + pos;
     const auto& rows = p.texts.itemScreen[item - 1];
     for (std::size_t r = 0; r < rows.size(); ++r)
-      s.write(7, kItemTextRows[page - 1][pos - 1] + static_cast<int>(r), rows[r], look::kFrame);
+      s.write(7, kItemTextRows[pos - 1] + static_cast<int>(r), rows[r], look::kFrame);
     const int row = phraseRow(page, pos);
     s.write(3, row, kPhraseRow, look::kYellow);
     if (p.loadedFromFile) highlight(s, row, p.answers[item - 1]);

@@ -104,5 +104,7 @@ std::string_view cp437ToUtf8(std::uint8_t ch);
 char32_t cp437ToUnicode(std::uint8_t ch);
 // The code page 437 byte for a Unicode character, or '?' when there is none.
 std::uint8_t unicodeToCp437(char32_t u);
+// The UTF-8 bytes of one Unicode character.
+std::string encodeUtf8(char32_t u);
 
 }  // namespace platform

@@ -19,31 +19,12 @@
 #include <thread>
 
 #include "platform/keys.h"
+#include "platform/screen.h"
 
 namespace harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string utf8(std::uint32_t u) {
-  std::string s;
-  if (u < 0x80) {
-    s += static_cast<char>(u);
-  } else if (u < 0x800) {
-    s += static_cast<char>(0xC0 | (u >> 6));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    s += static_cast<char>(0xE0 | (u >> 12));
-    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (u >> 18));
-    s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (u & 0x3F));
-  }
-  return s;
-}
 
 // The bytes xterm sends for each of the programs' key codes.
 std::string keyBytes(int code) {
@@ -338,7 +319,7 @@ std::string PtySession::row(int r) const {
       continue;
     }
     if (cell.chars[0] == static_cast<std::uint32_t>(-1)) continue;  // right half of a wide character
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) s += utf8(cell.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) s += platform::encodeUtf8(cell.chars[i]);
   }
   return s;
 }

@@ -8,25 +8,11 @@
 namespace tolvane {
 namespace {
 
-// Counts of one character in one story, added to its columns afterwards.
-struct CharacterCounts {
-  int feelingBase = 0;
-  int initFeelingBase = 0;
-  int strongFeelingBase = 0;
-  int hostileActionBase = 0;
-  int initActionBase = 0;
-  int perpetratedActs = 0;
-  int perpetrationBase = 0;
-  int hostileFeelings = 0;
-  int initiatedFeelings = 0;
-  int strongFeelings = 0;
-  int hostileActions = 0;
-  int initiatedActions = 0;
-};
-
 bool among(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
-void countFeeling(char code, CharacterCounts& counts, StoryTallies& story) {
+// One character's codes are tallied by themselves first, then added to each
+// of the character's columns.
+void countFeeling(char code, ColumnTally& counts, StoryTallies& story) {
   if (code == 'Z') {
     ++story.blankFeelings;
     return;
@@ -37,12 +23,12 @@ void countFeeling(char code, CharacterCounts& counts, StoryTallies& story) {
     ++counts.initFeelingBase;
     ++counts.strongFeelingBase;
   }
-  if (among("CDGHMNOPUV", code)) ++counts.hostileFeelings;
-  if (among("ACEGIKMOSUWY", code)) ++counts.initiatedFeelings;
-  if (among("ABCDIJOUV", code)) ++counts.strongFeelings;
+  if (inCodeClass(CodeClass::FeelingHostile, code)) ++counts.hostileFeelings;
+  if (inCodeClass(CodeClass::FeelingInitiated, code)) ++counts.initiatedFeelings;
+  if (inCodeClass(CodeClass::FeelingStrong, code)) ++counts.strongFeelings;
 }
 
-void countAction(char code, CharacterCounts& counts, StoryTallies& story) {
+void countAction(char code, ColumnTally& counts, StoryTallies& story) {
   if (code == 'Z') {
     ++story.blankActions;
     return;
@@ -50,8 +36,8 @@ void countAction(char code, CharacterCounts& counts, StoryTallies& story) {
   if (code < 'A' || code > 'Y' || code == 'R') return;
   ++counts.hostileActionBase;
   if (code != 'Q') ++counts.initActionBase;
-  if (among("ABCDEFOPST", code)) ++counts.hostileActions;
-  if (among("ACEGIKMOPSUX", code)) ++counts.initiatedActions;
+  if (inCodeClass(CodeClass::ActionHostile, code)) ++counts.hostileActions;
+  if (inCodeClass(CodeClass::ActionInitiated, code)) ++counts.initiatedActions;
   if (among("ACES", code)) ++counts.perpetratedActs;
   if (among("ABCDEFST", code)) ++counts.perpetrationBase;
 }
@@ -204,7 +190,7 @@ void deriveStoryValues(StoryTallies& s) {
   s.ratingDistinctionMean = share(s.distinctionSum, s.distinctionCount);
 }
 
-void addCounts(ColumnTally& t, const CharacterCounts& c) {
+void addTally(ColumnTally& t, const ColumnTally& c) {
   t.feelingBase += c.feelingBase;
   t.initFeelingBase += c.initFeelingBase;
   t.strongFeelingBase += c.strongFeelingBase;
@@ -217,6 +203,12 @@ void addCounts(ColumnTally& t, const CharacterCounts& c) {
   t.strongFeelings += c.strongFeelings;
   t.hostileActions += c.hostileActions;
   t.initiatedActions += c.initiatedActions;
+  for (std::size_t k = 0; k < kScaleCount; ++k) {
+    t.ratingSum[k] += c.ratingSum[k];
+    t.ratingCount[k] += c.ratingCount[k];
+  }
+  t.evaluativeSum += c.evaluativeSum;
+  t.evaluativeCount += c.evaluativeCount;
 }
 
 GroupAttitude groupAttitude(const TypeProfile& p, int group, bool male) {
@@ -280,7 +272,7 @@ CharacterAnalysis analyseCharacters(const Stories& stories, std::string_view sex
     }
 
     for (int c = 1; c <= n; ++c) {
-      CharacterCounts counts;
+      ColumnTally counts;
       int type = 14;
       if (n == 2) {
         countFeeling(classifiedCode(c == 1 ? story.feeling12 : story.feeling21), counts, st);
@@ -312,20 +304,16 @@ CharacterAnalysis analyseCharacters(const Stories& stories, std::string_view sex
         ++st.ratingCount;
         if (r[k] == 1) ++st.ratingCount1;
         if (r[k] == 7) ++st.ratingCount7;
-        for (std::size_t col = 0; col < kColumnCount; ++col) {
-          if (!joined[col]) continue;
-          ColumnTally& t = a.tallies[col];
-          t.ratingSum[k] += r[k];
-          ++t.ratingCount[k];
-          if (evaluativeScale(static_cast<int>(k))) {
-            t.evaluativeSum += r[k];
-            ++t.evaluativeCount;
-          }
+        counts.ratingSum[k] += r[k];
+        ++counts.ratingCount[k];
+        if (evaluativeScale(static_cast<int>(k))) {
+          counts.evaluativeSum += r[k];
+          ++counts.evaluativeCount;
         }
       }
 
       for (std::size_t col = 0; col < kColumnCount; ++col)
-        if (joined[col]) addCounts(a.tallies[col], counts);
+        if (joined[col]) addTally(a.tallies[col], counts);
 
       if (n == 2) {
         for (std::size_t k = 0; k < kScaleCount; ++k) {

@@ -117,19 +117,18 @@ double share(double part, int base) { return base == 0 ? MissingMark : part / ba
 // binary rounding of the product.
 bool atMost(double x, double limit) { return x <= limit + 1e-9; }
 
-int feelingsBand(double x) {
-  if (x > 9) return 1;
-  if (atMost(x, 0.0749)) return 3;
-  if (atMost(x, 0.2549)) return 4;
-  if (atMost(x, 0.439)) return 5;
-  return 6;
-}
+// Upper limits of the low, average and hostile bands (3, 4, 5; 6 above).
+struct HostilityLimits {
+  double low, average, hostile;
+};
+constexpr HostilityLimits kFeelingsLimits{0.0749, 0.2549, 0.439};
+constexpr HostilityLimits kActionsLimits{0.149, 0.399, 0.649};
 
-int actionsBand(double y) {
-  if (y > 9) return 1;
-  if (atMost(y, 0.149)) return 3;
-  if (atMost(y, 0.399)) return 4;
-  if (atMost(y, 0.649)) return 5;
+int hostilityBand(double x, const HostilityLimits& limits) {
+  if (x > 9) return 1;
+  if (atMost(x, limits.low)) return 3;
+  if (atMost(x, limits.average)) return 4;
+  if (atMost(x, limits.hostile)) return 5;
   return 6;
 }
 
@@ -217,8 +216,8 @@ GroupAttitude groupAttitude(const TypeProfile& p, int group, bool male) {
   std::array<double, kGroupCount> actionOffset{0, 0.035, 0.05, 0.035, male ? 0.035 : -0.065};
   GroupAttitude g;
   auto gi = static_cast<std::size_t>(group);
-  int feelings = feelingsBand(p.hostileFeelingShare + kFeelingOffset[gi]);
-  int actions = actionsBand(p.hostileActionShare + actionOffset[gi]);
+  int feelings = hostilityBand(p.hostileFeelingShare + kFeelingOffset[gi], kFeelingsLimits);
+  int actions = hostilityBand(p.hostileActionShare + actionOffset[gi], kActionsLimits);
   g.hostility = feelings > actions ? feelings : actions;
 
   const FactorTable& factors = male ? kMaleFactors : kFemaleFactors;

@@ -147,64 +147,51 @@ std::string measureLine(const std::string& caption, const std::string& rawText, 
 }  // namespace
 
 int bandOf(BandScheme scheme, double t) {
+  // F is used on the mean of two T scores, which is 999 or more when either is missing.
+  if (scheme == BandScheme::F ? t >= 400 : isMissing(t)) return 1;
   switch (scheme) {
     case BandScheme::A:
-      if (isMissing(t)) return 1;
       if (t < 43) return 2;
       if (t < 58) return 3;
       if (t < 62) return 4;
       return 5;
     case BandScheme::B:
-      if (isMissing(t)) return 1;
       if (t < 57) return 2;
       if (t < 62) return 3;
       return 4;
     case BandScheme::C:
-      if (isMissing(t)) return 1;
       if (t < 39) return 2;
       if (t < 43) return 3;
       if (t < 62) return 4;
       return 5;
     case BandScheme::D:
-      if (isMissing(t)) return 1;
       if (t < 39) return 2;
       if (t < 43) return 3;
       if (t < 58) return 4;
       if (t < 62) return 5;
       return 6;
     case BandScheme::E:
-      if (isMissing(t)) return 1;
       if (t < 39) return 2;
       if (t < 43) return 3;
       if (t > 61) return 5;
       if (t > 57) return 4;
       return 6;
     case BandScheme::F:
-      // Used on the mean of two T scores, which is 999 or more when either is missing.
-      if (t >= 400) return 1;
+    case BandScheme::V:
       if (t < 39) return 2;
       if (t < 43) return 3;
       if (t > 61) return 4;
       if (t > 57) return 5;
       return 6;
     case BandScheme::G:
-      if (isMissing(t)) return 1;
       if (t < 43) return 2;
       if (t > 61) return 3;
       if (t > 57) return 4;
       return 5;
     case BandScheme::H:
-      if (isMissing(t)) return 1;
       if (t > 61) return 2;
       if (t > 57) return 3;
       return 4;
-    case BandScheme::V:
-      if (isMissing(t)) return 1;
-      if (t < 39) return 2;
-      if (t < 43) return 3;
-      if (t > 61) return 4;
-      if (t > 57) return 5;
-      return 6;
   }
   return 1;
 }

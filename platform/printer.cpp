@@ -11,6 +11,8 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/scoped_signals.h"
+
 namespace platform {
 namespace {
 
@@ -41,24 +43,6 @@ std::optional<std::string> printToFile(const std::string& path, std::string_view
   return std::nullopt;
 }
 
-// SIGPIPE ignored while we write into the command, so a command that stops
-// reading gives EPIPE instead of ending the program.
-class SigpipeIgnored {
- public:
-  SigpipeIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &old_);
-  }
-  ~SigpipeIgnored() { ::sigaction(SIGPIPE, &old_, nullptr); }
-  SigpipeIgnored(const SigpipeIgnored&) = delete;
-  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
-
- private:
-  struct sigaction old_ {};
-};
-
 // The first line the command wrote on its standard error, if any.
 std::string firstLine(std::FILE* f) {
   if (f == nullptr) return {};
@@ -73,7 +57,9 @@ std::string firstLine(std::FILE* f) {
 std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes) {
   if (command.find_first_not_of(" \t") == std::string::npos) return std::string("no printer command after \"|\"");
 
-  SigpipeIgnored guard;
+  // SIGPIPE ignored while we write into the command, so a command that stops
+  // reading gives EPIPE instead of ending the program.
+  ScopedSignals sigpipeIgnored({SIGPIPE}, SIG_IGN);
   int in[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return "cannot start printer command " + command + ": " + errnoText(errno);
   // The command's messages are kept for the reason; they must not reach the

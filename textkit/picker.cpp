@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "common/numtext.h"
 #include "platform/directory.h"
 #include "platform/keys.h"
 
@@ -42,15 +43,6 @@ Colours coloursFor(bool colour) {
 const char* const kMonths[12] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
                                  "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
 
-std::string padRight(std::string s, std::size_t width) {
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
-
-std::string padLeft(const std::string& s, std::size_t width) {
-  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
 std::string twoDigits(int v) {
   std::string s = std::to_string(v);
   return s.size() < 2 ? "0" + s : s;
@@ -62,7 +54,7 @@ std::string sizeText(unsigned long long size) {
   std::string s = std::to_string(size);
   if (s.size() > 8) s = std::to_string(size / 1024) + "K";
   if (s.size() > 8) s = std::to_string(size / (1024ull * 1024ull)) + "M";
-  return padLeft(s, 8);
+  return s.size() > 8 ? s : common::rightJustify(s, 8);  // past 8 even in megabytes: kept whole
 }
 
 // A name on disk is UTF-8 (or just bytes); the screen shows code page 437.
@@ -433,18 +425,18 @@ class Picker {
 std::string pickNameText(const PickEntry& e) {
   std::string s = e.name.substr(0, 8);
   if (!e.extension.empty()) s += "." + e.extension.substr(0, 3);
-  return padRight(s, 12).substr(0, 12);
+  return common::leftJustify(s, 12);
 }
 
 std::string pickDetailText(const PickEntry& e) {
   std::string s = pickNameText(e);
-  s += e.directory ? padLeft("<DIR>", 8) : sizeText(e.size);
+  s += e.directory ? common::rightJustify("<DIR>", 8) : sizeText(e.size);
   s += "    ";
   s += kMonths[std::clamp(e.month, 1, 12) - 1];
-  s += twoDigits(e.day) + "," + padLeft(std::to_string(e.year), 4).substr(0, 4);
+  s += twoDigits(e.day) + "," + common::rightJustify(std::to_string(e.year), 4);
   s += "    ";
   int h12 = e.hour % 12 == 0 ? 12 : e.hour % 12;
-  s += padLeft(std::to_string(h12), 2) + ":" + twoDigits(e.minute) + (e.hour < 12 ? "a" : "p");
+  s += common::rightJustify(std::to_string(h12), 2) + ":" + twoDigits(e.minute) + (e.hour < 12 ? "a" : "p");
   s += "  ";
   s += e.readOnly ? 'R' : ' ';
   s += e.hidden ? 'H' : ' ';

@@ -10,21 +10,18 @@ namespace {
 
 constexpr char kEsc = '\x1b';
 
-// Fixed sequences that the generic CSI reading below does not cover:
-// SS3 forms (xterm application mode, rxvt), the Linux console's function
-// keys and rxvt's Ctrl variants.
+// Fixed sequences that the generic CSI and SS3 reading below does not
+// cover: keypad Enter and characters in application mode, the Linux
+// console's function keys and rxvt's Ctrl variants.
 struct Fixed {
   const char* sequence;
   int code;
 };
 constexpr Fixed kFixed[] = {
-    // SS3: xterm/tmux/screen in application mode, F1-F4 everywhere.
-    {"\x1bOP", key::F1},   {"\x1bOQ", key::F2},    {"\x1bOR", key::F3},      {"\x1bOS", key::F4},
-    {"\x1bOA", key::Up},   {"\x1bOB", key::Down},  {"\x1bOC", key::Right},   {"\x1bOD", key::Left},
-    {"\x1bOH", key::Home}, {"\x1bOF", key::End},   {"\x1bOM", key::Enter},
     // rxvt Ctrl+arrows.
     {"\x1bOd", key::CtrlLeft}, {"\x1bOc", key::CtrlRight},
-    // Keypad in application mode: the characters on the keys.
+    // Keypad in application mode: Enter and the characters on the keys.
+    {"\x1bOM", key::Enter},
     {"\x1bOj", '*'}, {"\x1bOk", '+'}, {"\x1bOl", ','}, {"\x1bOm", '-'}, {"\x1bOn", '.'},
     {"\x1bOo", '/'}, {"\x1bOp", '0'}, {"\x1bOq", '1'}, {"\x1bOr", '2'}, {"\x1bOs", '3'},
     {"\x1bOt", '4'}, {"\x1bOu", '5'}, {"\x1bOv", '6'}, {"\x1bOw", '7'}, {"\x1bOx", '8'},

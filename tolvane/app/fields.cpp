@@ -8,7 +8,10 @@
 namespace tolvane {
 namespace {
 
-std::vector<int> keysOf(std::string_view chars) { return std::vector<int>(chars.begin(), chars.end()); }
+using textkit::charsOf;
+
+// A text field's template: one input position per character the record keeps.
+std::string textTemplate(int maxLength) { return std::string(static_cast<std::size_t>(maxLength), '*'); }
 
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 const std::string kDigits = "0123456789";
@@ -88,19 +91,19 @@ int storyFieldColumn(int k) {
 std::vector<FieldDef> startupFieldDefs() {
   struct Row {
     FieldKind kind;
-    const char* tmpl;
+    std::string tmpl;
     const char* message;
   };
   static const Row rows[kStartupFieldCount] = {
-      {FieldKind::Text, "*", " Enter Sex :  M/F "},
+      {FieldKind::Text, textTemplate(kSexMax), " Enter Sex :  M/F "},
       {FieldKind::Integer, "##", " Enter Age :  12 - 99 "},
-      {FieldKind::Text, "********",
+      {FieldKind::Text, textTemplate(kNameMax),
        " Enter Name or ID code: Required to save data - will be used as filename.TLV"},
-      {FieldKind::Text, "********************", " Enter Race      "},
-      {FieldKind::Text, "********************", " Enter Date      "},
-      {FieldKind::Text, "********************", " Examiner Name   "},
-      {FieldKind::Text, "****************************************", " Add Notes      "},
-      {FieldKind::Text, "****************************************", " Add Notes   "},
+      {FieldKind::Text, textTemplate(kRaceMax), " Enter Race      "},
+      {FieldKind::Text, textTemplate(kTestDateMax), " Enter Date      "},
+      {FieldKind::Text, textTemplate(kExaminerMax), " Examiner Name   "},
+      {FieldKind::Text, textTemplate(kNotesMax), " Add Notes      "},
+      {FieldKind::Text, textTemplate(kNotesMax), " Add Notes   "},
   };
   std::vector<FieldDef> defs;
   for (int i = 1; i <= kStartupFieldCount; ++i) {
@@ -124,16 +127,16 @@ std::vector<FieldDef> startupFieldDefs() {
     }
     if (i == 1) {
       d.ownRules = true;
-      d.rules = kRuleMoveOn;
-      d.allowedKeys = keysOf("MFmf");
-      d.allowedKeys.push_back(platform::key::Home);
-      d.allowedKeys.push_back(platform::key::End);
-      d.refused = ";";
+      d.rules = textkit::MoveOn;
+      d.allowedKeys = charsOf("MFmf");
+      d.allowedKeys.insert(platform::key::Home);
+      d.allowedKeys.insert(platform::key::End);
+      d.refused = charsOf(";");
     } else if (i == 3) {
       d.ownRules = true;
-      d.rules = kRuleMoveOn;
-      d.allowedKeys = keysOf(" " + kDigits + ":" + kLetters);
-      d.refused = "*,.;?";
+      d.rules = textkit::MoveOn;
+      d.allowedKeys = charsOf(" " + kDigits + ":" + kLetters);
+      d.refused = charsOf("*,.;?");
     }
     defs.push_back(std::move(d));
   }
@@ -160,11 +163,11 @@ std::vector<FieldDef> storyFieldDefs() {
         d.low = 0;
         d.high = p.high;
       } else {
-        d.tmpl = "*";
+        d.tmpl = textTemplate(kCodeMax);
         d.ownRules = true;
-        d.rules = kRuleEmptyAccepted | kRuleMoveOn;
-        d.allowedKeys = keysOf(p.accepted);
-        d.refused = ";";
+        d.rules = textkit::EmptyAccepted | textkit::MoveOn;
+        d.allowedKeys = charsOf(p.accepted);
+        d.refused = charsOf(";");
       }
       d.msgCol = p.msgCol;
       d.msgRow = 24;

@@ -4,20 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "textkit/form.h"
 #include "tolvane/core/records.h"
 
 namespace tolvane {
-
-// Rule bits of the form-entry engine.
-inline constexpr int kRuleEmptyAccepted = 1;
-inline constexpr int kRuleZeroAsEmpty = 2;
-inline constexpr int kRuleMoveOn = 16;
 
 inline constexpr int kStartupFieldCount = 8;
 inline constexpr int kStoryFieldsPerStory = 27;
 inline constexpr int kStoryFieldCount = kStoryFieldsPerStory * kStoryCount;  // 216
 
-enum class FieldKind { Text, Integer };
+using textkit::FieldKind;
 
 struct FieldDef {
   int id = 0;
@@ -27,9 +23,9 @@ struct FieldDef {
   std::string tmpl;
   int low = 0, high = 0;         // integer fields
   bool ownRules = false;         // rules and key sets below replace the defaults
-  int rules = 0;
-  std::vector<int> allowedKeys;  // empty: every key
-  std::string refused;
+  int rules = 0;                 // textkit rule bits
+  textkit::KeySet allowedKeys;   // empty: every key
+  textkit::KeySet refused;
   int msgCol = 0, msgRow = 0;
   std::string message;
 };

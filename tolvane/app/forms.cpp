@@ -5,8 +5,6 @@
 namespace tolvane {
 namespace {
 
-textkit::KeySet toSet(const std::vector<int>& keys) { return textkit::KeySet(keys.begin(), keys.end()); }
-
 std::int16_t* mirrorFor(ProgramState& state, int* number) {
   NumberMirrors& m = state.numbers;
   if (number == &state.data.subject.age) return &m.age;
@@ -38,11 +36,7 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
       engine.Text_Field(d.id, b.text, d.tmpl, static_cast<int>(d.tmpl.size()));
     else
       engine.Integer_Field(d.id, mirrorFor(state, b.number), d.tmpl, d.low, d.high);
-    if (d.ownRules) {
-      textkit::KeySet refused;
-      for (char ch : d.refused) refused.insert(static_cast<unsigned char>(ch));
-      engine.Set_Field_Rules(d.id, d.rules, toSet(d.allowedKeys), refused);
-    }
+    if (d.ownRules) engine.Set_Field_Rules(d.id, d.rules, d.allowedKeys, d.refused);
     engine.Add_Message(d.id, d.msgCol, d.msgRow, d.message);
   }
 }
@@ -92,7 +86,7 @@ void defineStoryForm(textkit::FormEngine& engine, ProgramState& state) {
   setColours(engine, state.colours);
   engine.Allow_Escape(true);
   engine.Set_Message_Row(23);
-  engine.Set_Default_Rules(kRuleEmptyAccepted | kRuleZeroAsEmpty | kRuleMoveOn);
+  engine.Set_Default_Rules(textkit::DefaultRules | textkit::MoveOn);
   defineFields(engine, state, storyFieldDefs(), true);
 }
 

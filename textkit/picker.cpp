@@ -26,10 +26,10 @@ constexpr std::size_t kMaxMask = 80;
 constexpr std::size_t kMaxPattern = 12;
 
 struct Layout {
-  int width, columns, left, right, entryWidth;
+  int width, columns, left, right;
 };
-constexpr Layout kDetailed{54, 1, 13, 67, 53};
-constexpr Layout kWide{71, 5, 4, 75, 14};
+constexpr Layout kDetailed{54, 1, 13, 67};
+constexpr Layout kWide{71, 5, 4, 75};
 
 struct Colours {
   std::uint8_t box, list, directory, file, highlight;
@@ -176,15 +176,7 @@ class Picker {
         case key::MouseLeftButton: {
           const PickEntry& e = entries_[static_cast<std::size_t>(hi_ - 1)];
           if (!e.directory) return {dir_ + e.fullName, PickChosen};
-          if (e.fullName == "..") {
-            // Up to and including the "/" before the last directory name.
-            std::size_t slash = dir_.find_last_of('/', dir_.size() >= 2 ? dir_.size() - 2 : 0);
-            dir_ = slash == std::string::npos ? std::string("/") : dir_.substr(0, slash + 1);
-          } else {
-            dir_ += e.fullName + "/";
-          }
-          entries_.clear();
-          entries_.shrink_to_fit();
+          dir_ = normalise(dir_ + e.fullName + "/");  // ".." steps up
           drawBox();
           if (!readDirectory()) return noEntries();
           break;
@@ -369,7 +361,6 @@ class Picker {
   }
 
   PickResult noEntries() {
-    scr_.write(layout_.left + 2, kFirstListRow, "No files ... ", attr(15, 0));
     scr_.write(layout_.left + 1, kFirstListRow, "No files found.... press any key", attr(14, 1));
     con_.readKey();
     return {{}, PickNoEntries};
@@ -405,7 +396,6 @@ class Picker {
     scr_.copyCellsFrom(saved_);
     scr_.setCursor(savedCol_, savedRow_);
     scr_.setCursorShape(savedShape_);
-    entries_.clear();
   }
 
   platform::Console& con_;

@@ -194,12 +194,10 @@ TerminalConsole::TerminalConsole() {
       const int fgs = sixteenColours_ ? 16 : 8;
       for (int fg = 0; fg < fgs; ++fg)
         for (int bg = 0; bg < 8; ++bg) {
-          const int idx = fg * 8 + bg;
-          int pair = idx + 1;
-          if (pairZeroIsGreyOnBlack_) pair = idx == 56 ? 0 : idx == 0 ? 56 : idx;
+          const short pair = pairFor(fg * 8 + bg);
           if (pair == 0) continue;
           const short f = static_cast<short>(kDosToCurses[fg & 7] + ((fg & 8) ? 8 : 0));
-          init_pair(static_cast<short>(pair), f, kDosToCurses[bg]);
+          init_pair(pair, f, kDosToCurses[bg]);
         }
     }
   }
@@ -270,6 +268,11 @@ void TerminalConsole::loadTerminfoKeys() {
   }
 }
 
+short TerminalConsole::pairFor(int combination) const {
+  if (!pairZeroIsGreyOnBlack_) return static_cast<short>(combination + 1);
+  return static_cast<short>(combination == 56 ? 0 : combination == 0 ? 56 : combination);
+}
+
 bool TerminalConsole::tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
 void TerminalConsole::showTooSmall() {
@@ -299,8 +302,7 @@ void TerminalConsole::drawCell(int col, int row, const Cell& cell) {
   attr_t attrs = A_NORMAL;
   short pair = 0;
   if (colour_) {
-    const int idx = (sixteenColours_ ? fg : (fg & 7)) * 8 + bg;
-    pair = static_cast<short>(pairZeroIsGreyOnBlack_ ? (idx == 56 ? 0 : idx == 0 ? 56 : idx) : idx + 1);
+    pair = pairFor((sixteenColours_ ? fg : (fg & 7)) * 8 + bg);
     if (!sixteenColours_ && fg >= 8) attrs |= A_BOLD;
   } else {
     // One colour: light backgrounds read as reverse video, bright as bold,

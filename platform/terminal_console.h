@@ -42,6 +42,8 @@ class TerminalConsole : public Console {
   void wait(int milliseconds) override;
 
  private:
+  // The colour pair of foreground * 8 + background (grey on black is 56).
+  short pairFor(int combination) const;
   bool tooSmall() const;
   void showTooSmall();
   void drawCell(int col, int row, const Cell& cell);

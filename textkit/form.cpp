@@ -68,9 +68,8 @@ struct FormEngine::Field {
   int rules = DefaultRules;
   KeySet allowed;
   KeySet refused;
-  bool hasMessage = false;
   int messageColumn = 0, messageRow = 0;
-  std::string message;
+  std::string message;  // empty: no help message
 
   int positions() const { return static_cast<int>(inputs.size()); }
   int length() const { return static_cast<int>(edit.size()); }
@@ -269,7 +268,6 @@ void FormEngine::Add_Message(int number, int column, int row, std::string_view t
   // left edge is written clipped.
   if (column > platform::kColumns || row < 1 || row > platform::kRows)
     fatal("Error 9 : Invalid X or Y coordinate defined in Add_Message ID: " + std::to_string(number));
-  f.hasMessage = true;
   f.messageColumn = column;
   f.messageRow = row;
   f.message.assign(text.substr(0, std::min(text.size(), kMaxMessage)));
@@ -426,7 +424,7 @@ void FormEngine::makeCurrent(int number) {
   fm.current = number;
   Field& f = fm.cur();
   drawField(f, true);
-  if (f.hasMessage && !f.message.empty()) {
+  if (!f.message.empty()) {
     platform::Screen& s = console_.screen();
     const int right = std::min(platform::kColumns, f.messageColumn + static_cast<int>(f.message.size()) - 1);
     fm.underHelp = s.save(platform::Rect{f.messageColumn, f.messageRow, right, f.messageRow});

@@ -346,13 +346,11 @@ int FormEngine::showMessage(std::string_view text) {
   const std::uint8_t colours = f ? f->messageAttr : colourPair(14, 4);
   beep();
   platform::Screen& s = console_.screen();
-  const platform::SavedRect saved = s.save(platform::Rect{1, row, platform::kColumns, row});
-  std::string line(platform::kColumns, ' ');
+  const platform::Rect line{1, row, platform::kColumns, row};
+  const platform::SavedRect saved = s.save(line);
   const std::string_view t = text.substr(0, std::min(text.size(), static_cast<std::size_t>(platform::kColumns)));
-  const int start = std::max(0, platform::Screen::centredColumn(t) - 1);
-  line.replace(static_cast<std::size_t>(start), t.size(), t);
-  line.resize(platform::kColumns);
-  s.write(1, row, line, colours);
+  s.clear(line, colours);
+  s.write(std::max(1, platform::Screen::centredColumn(t)), row, t, colours);
   const int key = console_.readKey();
   s.restore(saved);
   console_.flushKeys();

@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +25,11 @@ namespace harness {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Whole milliseconds left until `t`; 0 or less once it has come.
+int msUntil(Clock::time_point t) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count());
+}
 
 // The bytes xterm sends for each of the programs' key codes.
 std::string keyBytes(int code) {
@@ -251,15 +256,8 @@ void PtySession::send(std::string_view bytes) {
   // A lone Esc must reach the program before what follows, or the two would
   // read as one Alt key or sequence: give its escape delay time to pass.
   if (impl_->escPending) {
-    const auto since = Clock::now() - impl_->lastEsc;
-    const auto pause = std::chrono::milliseconds(150);
-    if (since < pause) {
-      const auto until = impl_->lastEsc + pause;
-      while (Clock::now() < until) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        impl_->readSome(static_cast<int>(std::max<long long>(1, left)));
-      }
-    }
+    const auto until = impl_->lastEsc + std::chrono::milliseconds(150);
+    while (Clock::now() < until) impl_->readSome(std::max(1, msUntil(until)));
     impl_->escPending = false;
   }
   std::string_view rest = bytes;
@@ -291,19 +289,15 @@ bool PtySession::waitUntil(const std::function<bool(const PtySession&)>& done, i
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     if (done(*this)) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int left = msUntil(deadline);
     if (left <= 0) return false;
-    impl_->readSome(static_cast<int>(std::min<long long>(left, 50)));
+    impl_->readSome(std::min(left, 50));
   }
 }
 
 void PtySession::pump(int ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return;
-    impl_->readSome(static_cast<int>(left));
-  }
+  for (int left = msUntil(deadline); left > 0; left = msUntil(deadline)) impl_->readSome(left);
 }
 
 std::string PtySession::row(int r) const {
@@ -342,9 +336,9 @@ int PtySession::waitForExit(int timeoutMs) {
       }
       return impl_->status;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int left = msUntil(deadline);
     if (left <= 0) return -1;
-    impl_->readSome(static_cast<int>(std::min<long long>(left, 20)));
+    impl_->readSome(std::min(left, 20));
   }
 }
 

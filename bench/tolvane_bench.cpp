@@ -211,7 +211,6 @@ struct StoryForm {
     prepareState(console, ps);
     engine.Create_Tables(2);
     drawStoryScreen(console, ps);
-    numbersToMirrors(ps);
     defineStoryForm(engine, ps);
     engine.Set_Key_Hook([this](int& key, int& field, int& refresh) {
       storyKeyHook(console, ps, key, field, refresh);

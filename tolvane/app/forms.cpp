@@ -5,20 +5,17 @@
 namespace tolvane {
 namespace {
 
+// The stand-in of a record's number (made the first time the number is
+// bound), holding the number's value.
 std::int16_t* mirrorFor(ProgramState& state, int* number) {
-  NumberMirrors& m = state.numbers;
-  if (number == &state.data.subject.age) return &m.age;
-  for (int s = 1; s <= kStoryCount; ++s) {
-    StoryRecord& st = storyAt(state.data.stories, s);
-    NumberMirrors::Story& ms = m.stories[static_cast<std::size_t>(s - 1)];
-    if (number == &st.hero) return &ms.hero;
-    if (number == &st.outcome) return &ms.outcome;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kScaleCount); ++j) {
-      if (number == &st.ratings1[j]) return &ms.ratings1[j];
-      if (number == &st.ratings2[j]) return &ms.ratings2[j];
+  const auto value = static_cast<std::int16_t>(*number);
+  for (NumberMirror& m : state.numbers) {
+    if (m.number == number) {
+      m.value = value;
+      return &m.value;
     }
   }
-  return nullptr;
+  return &state.numbers.emplace_back(NumberMirror{number, value}).value;
 }
 
 void setColours(textkit::FormEngine& engine, const ColourScheme& c) {
@@ -44,33 +41,11 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
 }  // namespace
 
 void numbersToMirrors(ProgramState& state) {
-  NumberMirrors& m = state.numbers;
-  m.age = static_cast<std::int16_t>(state.data.subject.age);
-  for (int s = 1; s <= kStoryCount; ++s) {
-    const StoryRecord& st = storyAt(state.data.stories, s);
-    NumberMirrors::Story& ms = m.stories[static_cast<std::size_t>(s - 1)];
-    ms.hero = static_cast<std::int16_t>(st.hero);
-    ms.outcome = static_cast<std::int16_t>(st.outcome);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kScaleCount); ++j) {
-      ms.ratings1[j] = static_cast<std::int16_t>(st.ratings1[j]);
-      ms.ratings2[j] = static_cast<std::int16_t>(st.ratings2[j]);
-    }
-  }
+  for (NumberMirror& m : state.numbers) m.value = static_cast<std::int16_t>(*m.number);
 }
 
 void mirrorsToNumbers(ProgramState& state) {
-  const NumberMirrors& m = state.numbers;
-  state.data.subject.age = m.age;
-  for (int s = 1; s <= kStoryCount; ++s) {
-    StoryRecord& st = storyAt(state.data.stories, s);
-    const NumberMirrors::Story& ms = m.stories[static_cast<std::size_t>(s - 1)];
-    st.hero = ms.hero;
-    st.outcome = ms.outcome;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(kScaleCount); ++j) {
-      st.ratings1[j] = ms.ratings1[j];
-      st.ratings2[j] = ms.ratings2[j];
-    }
-  }
+  for (const NumberMirror& m : state.numbers) *m.number = m.value;
 }
 
 void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {

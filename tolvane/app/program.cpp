@@ -173,7 +173,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
   engine.Create_Tables(2);
   while (!state.quitRequested) {
     drawStartupScreen(console, state);
-    numbersToMirrors(state);
     defineStartupForm(engine, state);
     engine.Process_Input(1);
     mirrorsToNumbers(state);

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the running program holds, in one place, passed explicitly.
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,16 +15,12 @@ namespace tolvane {
 
 inline constexpr const char* kVersionText = " 2.0 ";
 
-// The form engine keeps numbers as 16-bit variables; these stand in for the
-// records' numbers while a form runs and are copied to and from the records
-// around every key the program itself looks at.
-struct NumberMirrors {
-  std::int16_t age = 0;
-  struct Story {
-    std::int16_t hero = 0, outcome = 0;
-    std::array<std::int16_t, kScaleCount> ratings1{}, ratings2{};
-  };
-  std::array<Story, kStoryCount> stories{};
+// The form engine keeps numbers as 16-bit variables. Each number field of the
+// form being run is bound to one of these stand-ins for a record's number,
+// copied to and from the record around every key the program itself looks at.
+struct NumberMirror {
+  int* number = nullptr;   // the record's field
+  std::int16_t value = 0;  // what the engine shows and stores
 };
 
 struct ProgramState {
@@ -40,11 +36,13 @@ struct ProgramState {
   std::vector<std::string> dictionary;  // the entry table of the last dictionary opened
   platform::Printer printer{"LPT1.PRN"};
   std::string directory;         // where data and dictionary files live: "" or ending in "/"
-  NumberMirrors numbers;
+  // One stand-in per number ever bound to a field, made at its first binding
+  // (a deque, so that adding one moves none the engine already points to).
+  std::deque<NumberMirror> numbers;
 };
 
-// Records -> mirrors (before a form shows the numbers) and back (after the
-// engine stored them).
+// Records -> mirrors (after the program changed the records) and back (after
+// the engine stored them).
 void numbersToMirrors(ProgramState& state);
 void mirrorsToNumbers(ProgramState& state);
 

@@ -10,20 +10,14 @@
 #include "halvex/core/datafile.h"
 #include "halvex/core/report.h"
 #include "halvex/core/scoring.h"
+#include "halvex/core/tests/answers.h"
 #include "halvex/core/texts.h"
 
 namespace halvex {
 namespace {
 
-// Answers whose sum is `total`, filled from item 1 with 4s.
-Answers answersSumming(int total) {
-  Answers a{};
-  for (int i = 0; i < 16 && total > 0; ++i) {
-    a[i] = total >= 4 ? 4 : total;
-    total -= a[i];
-  }
-  return a;
-}
+using test_answers::answersSumming;
+using test_answers::everyAnswer;
 
 TEST(Scoring, TotalAndBandSentenceAtEachBoundary) {
   struct Case {
@@ -127,9 +121,7 @@ TEST(Report, WholeReportLineByLine) {
 }
 
 TEST(Report, BytesEndEveryLineWithCrLfAndEmptyGroupsKeepTheirHeadings) {
-  Answers all4{};
-  all4.fill(4);
-  ReportInput in = scoredInput(ReportDate{2026, 12, 22}, "X", all4);
+  ReportInput in = scoredInput(ReportDate{2026, 12, 22}, "X", everyAnswer(4));
   const std::string bytes = reportBytes(in, shortTexts());
   EXPECT_EQ(bytes.substr(0, 82),
             "HALVEX Version 1.0                                     Report Date:   12-22-2026\r\n");
@@ -158,11 +150,9 @@ TEST(DataFile, NameRule) {
 }
 
 TEST(DataFile, WritesNamePlusSixteenAnswerLines) {
-  Answers twos{};
-  twos.fill(2);
   std::string expected = "Smith\r\n";
   for (int i = 0; i < 16; ++i) expected += "2\r\n";
-  const std::string bytes = encodeDataFile("Smith", twos);
+  const std::string bytes = encodeDataFile("Smith", everyAnswer(2));
   EXPECT_EQ(bytes, expected);
   EXPECT_EQ(bytes.size(), 55u);
 

@@ -20,12 +20,8 @@ using Tone = platform::ScriptedConsole::Tone;
 
 // Keys from the title to the function-key bar, every answer `value`.
 void toTheBar(Walk& w, const std::string& name, int value) {
-  w.press({'x'});
-  w.type(name);
-  w.press({key::Enter});
-  Answers a{};
-  a.fill(value);
-  w.answerAll(a);
+  w.startWithName(name);
+  w.answerAll(everyAnswer(value));
   w.press({key::F7});
 }
 
@@ -37,6 +33,29 @@ std::vector<Tone> tonesAfterTitle(const Walk& w) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A command on the bar that ends in a one-line message: the shots of the bar
+// before it, of the message, and of the keys after the one that closes it.
+struct MessageRun {
+  std::size_t bar, message, after;
+};
+MessageRun commandWithMessage(Walk& w, int command, std::initializer_list<int> then) {
+  MessageRun r{};
+  r.bar = w.press({command});
+  r.message = w.press({'k'});
+  r.after = w.press(then);
+  return r;
+}
+
+// The message on row 17 says `says` and "Press a Key", and closing it put
+// the bar back as it was.
+void expectMessage(const Walk& w, const MessageRun& r, const std::string& says) {
+  SCOPED_TRACE(says);
+  const std::string row = w.at(r.message).text(17);
+  EXPECT_TRUE(contains(row, says)) << row;
+  EXPECT_TRUE(contains(row, "Press a Key")) << row;
+  EXPECT_EQ(w.at(r.after), w.at(r.bar));
+}
+
 TEST(Bar, HelpWindowAndIgnoredKeys) {
   Walk w;
   toTheBar(w, "Help", 1);
@@ -45,9 +64,7 @@ TEST(Bar, HelpWindowAndIgnoredKeys) {
   const std::size_t after = w.press({key::F10});
   ASSERT_EQ(w.run(), 0);
   const Screen& h = w.at(help);
-  EXPECT_EQ(h.at(12, 6).ch, 218);
-  EXPECT_EQ(h.at(68, 17).ch, 217);
-  EXPECT_EQ(h.at(11, 7).ch, 219);  // shadow
+  EXPECT_TRUE(shadowedWindowAt(h, platform::Rect{12, 6, 68, 17}));
   EXPECT_EQ(h.text(6, 37, 6), " Help ");
   EXPECT_EQ(h.text(8, 14, 22), "F1   This Help screen.");
   EXPECT_EQ(h.text(10, 14, 53), "F3   Save current data to disk under client name.hvx ");
@@ -70,9 +87,7 @@ TEST(Bar, PrintShowsItsWindowWhileTheReportIsWritten) {
   };
   ASSERT_EQ(w.run(), 0);
   EXPECT_EQ(during.text(17, 28, 19), "       Printing....");
-  EXPECT_EQ(during.at(26, 16).ch, 218);
-  EXPECT_EQ(during.at(54, 18).ch, 217);
-  EXPECT_EQ(during.at(25, 17).ch, 219);
+  EXPECT_TRUE(shadowedWindowAt(during, platform::Rect{26, 16, 54, 18}));
   EXPECT_EQ(during.at(28, 17).attr, attr(15, 4));
   EXPECT_EQ(w.at(after), w.at(bar));
   EXPECT_TRUE(contains(w.printed, "\r\n    Score: 32\r\n"));
@@ -87,12 +102,7 @@ TEST(Bar, PrintGoesToTheLpt1Destination) {
   toTheBar(w, "Lee", 3);
   w.press({key::F2, key::F2, key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string one = reportBytes(scoredInput(ReportDate{2026, 12, 22}, "Lee", [] {
-                                        Answers a{};
-                                        a.fill(3);
-                                        return a;
-                                      }()),
-                                      defaultTexts());
+  const std::string one = reportBytes(scoredInput(ReportDate{2026, 12, 22}, "Lee", everyAnswer(3)), defaultTexts());
   EXPECT_EQ(w.dir.read("printer.out"), one + one);  // appended, byte for byte
 }
 
@@ -103,31 +113,19 @@ TEST(Bar, AnUnreachableLpt1DestinationIsAMessage) {
   w.program.io = defaultServices();
   ::unsetenv("LPT1");
   toTheBar(w, "Lee", 3);
-  const std::size_t bar = w.press({key::F2});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F10});
+  const MessageRun m = commandWithMessage(w, key::F2, {key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Cannot open printer ")) << row;
-  EXPECT_TRUE(contains(row, "Press a Key")) << row;
-  EXPECT_EQ(w.at(after), w.at(bar));
+  expectMessage(w, m, "Cannot open printer ");
 }
 
 TEST(Bar, PrinterFailureIsAMessageAndTheProgramGoesOn) {
   Walk w;
   w.printFailure = "cannot open printer /nowhere/lpt: No such file or directory";
   toTheBar(w, "Kim", 1);
-  const std::size_t bar = w.press({key::F2});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F3, 'k', key::F10});
+  const MessageRun m = commandWithMessage(w, key::F2, {key::F3, 'k', key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Cannot open printer /nowhere/lpt: No such file or directory  Press a Key")) << row;
-  EXPECT_TRUE(contains(row, "Press a Key")) << row;
-  EXPECT_EQ(w.at(after), w.at(bar));
-  Answers ones{};
-  ones.fill(1);
-  EXPECT_EQ(w.dir.read("Kim.HVX"), dataFileBytes("Kim", ones));
+  expectMessage(w, m, "Cannot open printer /nowhere/lpt: No such file or directory  Press a Key");
+  EXPECT_EQ(w.dir.read("Kim.HVX"), dataFileBytes("Kim", everyAnswer(1)));
 }
 
 TEST(Save, FileNameRuleAndReplacingTheEarlierFile) {
@@ -136,8 +134,7 @@ TEST(Save, FileNameRuleAndReplacingTheEarlierFile) {
   w.press({key::F3, 'k', key::F5});
   w.type("O'Brien-Smithers");
   w.press({key::Enter});
-  Answers a{};
-  a.fill(4);
+  const Answers a = everyAnswer(4);
   w.answerAll(a);
   w.press({key::F7, key::F3, 'k', key::F10});
   ASSERT_EQ(w.run(), 0);
@@ -150,15 +147,10 @@ TEST(Save, AFileThatCannotBeWrittenIsAMessage) {
   Walk w;
   fs::create_directory(w.dir.path() / "Kept.HVX");  // not even root can write a file over it
   toTheBar(w, "Kept", 2);
-  const std::size_t bar = w.press({key::F3});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F2, key::F10});
+  const MessageRun m = commandWithMessage(w, key::F3, {key::F2, key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Cannot write Kept.HVX")) << row;
-  EXPECT_TRUE(contains(row, "Press a Key")) << row;
+  expectMessage(w, m, "Cannot write Kept.HVX");
   EXPECT_TRUE(tonesAfterTitle(w).empty());  // no "saved" signal
-  EXPECT_EQ(w.at(after), w.at(bar));
   EXPECT_EQ(w.program.lastName, "Kept");
   EXPECT_TRUE(contains(w.printed, "\r\n    Score: 32\r\n"));
 }
@@ -168,9 +160,7 @@ TEST(Save, AFullDiskLeavesTheEarlierFileWhole) {
   const std::string earlier = dataFileBytes("Kept", Answers{1, 2, 3});
   w.dir.write("Kept.HVX", earlier);
   toTheBar(w, "Kept", 4);
-  const std::size_t bar = w.press({key::F3});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F10});
+  const MessageRun m = commandWithMessage(w, key::F3, {key::F10});
   // A file-size limit stands for the full disk, and binds root too.
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -182,9 +172,9 @@ TEST(Save, AFullDiskLeavesTheEarlierFileWhole) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   ASSERT_EQ(status, 0);
-  const std::string row = w.at(message).text(17);
+  const std::string row = w.at(m.message).text(17);
   EXPECT_TRUE(contains(row, "Cannot write Kept.HVX")) << row;
-  EXPECT_EQ(w.at(after), w.at(bar));
+  EXPECT_EQ(w.at(m.after), w.at(m.bar));
   EXPECT_EQ(w.dir.read("Kept.HVX"), earlier);
   EXPECT_EQ(std::distance(fs::directory_iterator(w.dir.path()), fs::directory_iterator{}), 1);
 }
@@ -206,18 +196,11 @@ TEST(Load, DigitsFiveToNineRefuseTheFileAndKeepTheData) {
   w.dir.write("Other.HVX", bad);
   w.pickResult = {(w.dir.path() / "Other.HVX").string(), textkit::PickChosen};
   toTheBar(w, "Keep", 2);
-  const std::size_t bar = w.press({key::F4});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F3, 'k', key::F10});
+  const MessageRun m = commandWithMessage(w, key::F4, {key::F3, 'k', key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Other.HVX: item 3 holds 7")) << row;
-  EXPECT_TRUE(contains(row, "Press a Key")) << row;
-  EXPECT_EQ(w.at(after), w.at(bar));
+  expectMessage(w, m, "Other.HVX: item 3 holds 7");
   // The data in memory are the subject's own, as the save shows.
-  Answers twos{};
-  twos.fill(2);
-  EXPECT_EQ(w.dir.read("Keep.HVX"), dataFileBytes("Keep", twos));
+  EXPECT_EQ(w.dir.read("Keep.HVX"), dataFileBytes("Keep", everyAnswer(2)));
   EXPECT_EQ(w.dir.read("Other.HVX"), bad);
 }
 
@@ -269,15 +252,11 @@ TEST(Remove, AFileThatCannotBeDeletedIsAMessage) {
   Walk w;
   w.pickResult = {(w.dir.path() / "Absent.HVX").string(), textkit::PickChosen};
   toTheBar(w, "Rem", 0);
-  const std::size_t bar = w.press({key::F6});
-  const std::size_t message = w.press({'k'});
-  const std::size_t after = w.press({key::F10});
+  const MessageRun m = commandWithMessage(w, key::F6, {key::F10});
   ASSERT_EQ(w.run(), 0);
-  const std::string row = w.at(message).text(17);
-  EXPECT_TRUE(contains(row, "Cannot remove Absent.HVX")) << row;
+  expectMessage(w, m, "Cannot remove Absent.HVX");
+  const std::string row = w.at(m.message).text(17);
   EXPECT_FALSE(contains(row, w.dir.path().string())) << row;
-  EXPECT_TRUE(contains(row, "Press a Key")) << row;
-  EXPECT_EQ(w.at(after), w.at(bar));
 }
 
 TEST(Clear, StartsANewAdministrationWithNothingKept) {

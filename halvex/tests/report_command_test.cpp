@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 #include "halvex/core/report.h"
@@ -44,8 +46,7 @@ int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin
 
 TEST(ReportCommand, WritesTheReportOfASavedFile) {
   TempDir dir;
-  Answers twos{};
-  twos.fill(2);
+  const Answers twos = everyAnswer(2);
   dir.write("Smith.HVX", dataFileBytes("Smith", twos));
   const Outcome r = halvex(dir, "--report Smith.HVX");
   ASSERT_EQ(r.status, 0) << r.err;

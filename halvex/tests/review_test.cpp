@@ -15,9 +15,8 @@ TEST(Messages, ARefusedFileWithAFullLengthNameKeepsTheWholeReason) {
   for (int item = 1; item <= 16; ++item) bad += item == 16 ? "7\r\n" : "1\r\n";
   w.dir.write("ABCDEFGH.HVX", bad);
   w.pickResult = {(w.dir.path() / "ABCDEFGH.HVX").string(), textkit::PickChosen};
-  w.press({'x'});
-  w.type("Q");
-  w.press({key::Enter, key::End, key::F7, key::F4});
+  w.startWithName("Q");
+  w.press({key::End, key::F7, key::F4});
   const std::size_t message = w.press({'k'});
   w.press({key::F10});
   ASSERT_EQ(w.run(), 0);

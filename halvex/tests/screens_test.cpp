@@ -66,9 +66,7 @@ TEST(Administration, TitleToResultsPrintSaveQuit) {
 
   // Title: the window, its shadow, the revealed title, the prompt on row 24.
   const Screen& t = w.at(title);
-  EXPECT_EQ(t.at(10, 4).ch, 218);
-  EXPECT_EQ(t.at(70, 20).ch, 217);
-  EXPECT_EQ(t.at(9, 5).ch, 219);
+  EXPECT_TRUE(shadowedWindowAt(t, platform::Rect{10, 4, 70, 20}));
   EXPECT_EQ(t.at(9, 21).ch, 219);
   EXPECT_EQ(t.at(68, 21).ch, 219);
   EXPECT_EQ(t.at(69, 21).ch, 178);
@@ -164,9 +162,7 @@ TEST(Administration, TitleToResultsPrintSaveQuit) {
 
 TEST(Pages, BoxMovesWrapAndChoosingReplacesTheHighlight) {
   Walk w;
-  w.press({'x'});
-  w.type("A");
-  w.press({key::Enter});
+  w.startWithName("A");
   const std::size_t start = w.press({key::Up});
   const std::size_t up = w.press({key::Left});
   const std::size_t left = w.press({key::Down});
@@ -217,9 +213,7 @@ TEST(Pages, BoxMovesWrapAndChoosingReplacesTheHighlight) {
 
 TEST(Pages, PageKeysKeepEachPagesHighlights) {
   Walk w;
-  w.press({'x'});
-  w.type("A");
-  w.press({key::Enter});
+  w.startWithName("A");
   w.press({key::Right, key::Right, key::Enter});  // item 1 "Some"
   const std::size_t toPage2 = w.press({key::PgDn});
   const std::size_t page2 = w.press({key::PgDn});
@@ -266,9 +260,8 @@ TEST(Pages, PageKeysKeepEachPagesHighlights) {
 
 TEST(Pages, PgDnFourTimesLeavesEveryAnswerZero) {
   Walk w;
-  w.press({'x'});
-  w.type("A");
-  w.press({key::Enter, key::PgDn, key::PgDn, key::PgDn, key::PgDn});
+  w.startWithName("A");
+  w.press({key::PgDn, key::PgDn, key::PgDn, key::PgDn});
   const std::size_t back = w.press({key::End, key::F7});
   const std::size_t results = w.press({key::F2, key::F10});
   ASSERT_EQ(w.run(), 0);
@@ -291,12 +284,8 @@ TEST(Pages, PgDnFourTimesLeavesEveryAnswerZero) {
 
 TEST(Review, ChangedAnswersShowOnlyTheNewValues) {
   Walk w;
-  Answers all4{};
-  all4.fill(4);
-  w.press({'x'});
-  w.type("Rev");
-  w.press({key::Enter});
-  w.answerAll(all4);
+  w.startWithName("Rev");
+  w.answerAll(everyAnswer(4));
   const std::size_t first = w.press({key::F7});  // results, then the bar
   const std::size_t bar = w.press({key::F7});    // review
   const std::size_t review = w.press({key::Enter, key::Enter, key::Enter, key::Enter});  // page 1 all "Very Little"
@@ -341,9 +330,8 @@ TEST(Load, HighlightsTheLoadedAnswersAndCutsTheName) {
   const Answers loaded{4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
   w.dir.write("Abcdefgh.HVX", dataFileBytes(longName, loaded));
   w.pickResult = {(w.dir.path() / "Abcdefgh.HVX").string(), textkit::PickChosen};
-  w.press({'x'});
-  w.type("First");
-  w.press({key::Enter, key::End, key::F7, key::F4});
+  w.startWithName("First");
+  w.press({key::End, key::F7, key::F4});
   const std::size_t prompt = w.press({key::Enter});
   const std::size_t page1 = w.press({key::End});
   w.press({key::F7});
@@ -414,24 +402,13 @@ TEST(Prompt, EscEndsTheProgramAndAnEmptyNameIsNotAccepted) {
     Walk w;
     w.dir.write("Ann.HVX", dataFileBytes("Ann", Answers{}));
     w.pickResult = {"Ann.HVX", textkit::PickChosen};
-    w.press({'x'});
-    w.type("B");
-    w.press({key::Enter, key::End, key::F7, key::F4});
+    w.startWithName("B");
+    w.press({key::End, key::F7, key::F4});
     const std::size_t prompt = w.press({key::Esc});
     ASSERT_EQ(w.run(), 0);
     EXPECT_EQ(w.at(prompt).text(20, 50, 3), "Ann");
     EXPECT_EQ(w.program.lastName, "Ann");
   }
-}
-
-// Answers whose sum is `total`, filled from item 1 with 4s.
-Answers answersSumming(int total) {
-  Answers a{};
-  for (int i = 0; i < 16 && total > 0; ++i) {
-    a[i] = total >= 4 ? 4 : total;
-    total -= a[i];
-  }
-  return a;
 }
 
 TEST(Results, BarCharactersAndAttributes) {

@@ -4,14 +4,12 @@
 // temporary working directory of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "halvex/app/program.h"
+#include "halvex/core/tests/answers.h"
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
@@ -20,6 +18,8 @@ namespace halvex::testing {
 
 namespace key = platform::key;
 namespace fs = std::filesystem;
+using test_answers::answersSumming;
+using test_answers::everyAnswer;
 
 // A directory of its own for the test, made current while the test runs.
 class TempDir : public test_support::TempDir {
@@ -69,6 +69,12 @@ struct Walk {
     scripted_ += text.size();
     return at;
   }
+  // From the title to page 1: a key for the title, then `name` at the prompt.
+  void startWithName(const std::string& name) {
+    press({'x'});
+    type(name);
+    press({key::Enter});
+  }
   // Moves the box from the value in `column` to `value` and chooses it.
   std::size_t choose(int& column, int value) {
     const std::size_t at = scripted_;
@@ -91,6 +97,22 @@ struct Walk {
  private:
   std::size_t scripted_ = 0;
 };
+
+// A window's top-left and bottom-right corners and the first cell of its
+// shadow, one column left of its second row.
+inline ::testing::AssertionResult shadowedWindowAt(const platform::Screen& s, platform::Rect r) {
+  const struct {
+    const char* what;
+    int col, row, ch;
+  } cells[] = {{"top-left corner", r.left, r.top, 218},
+               {"bottom-right corner", r.right, r.bottom, 217},
+               {"shadow", r.left - 1, r.top + 1, 219}};
+  for (const auto& c : cells)
+    if (s.at(c.col, c.row).ch != c.ch)
+      return ::testing::AssertionFailure() << c.what << " at (" << c.col << "," << c.row << ") is "
+                                           << int{s.at(c.col, c.row).ch} << ", not " << c.ch;
+  return ::testing::AssertionSuccess();
+}
 
 // Bytes of the data file for a name and answers, built by hand.
 inline std::string dataFileBytes(const std::string& name, const Answers& answers) {

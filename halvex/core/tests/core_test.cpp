@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +10,7 @@
 #include "halvex/core/scoring.h"
 #include "halvex/core/tests/answers.h"
 #include "halvex/core/texts.h"
+#include "tests/support/temp_dir.h"
 
 namespace halvex {
 namespace {
@@ -290,15 +289,14 @@ TEST(Texts, MalformedFileFallsBackToPlaceholders) {
 }
 
 TEST(Texts, AnAbsentFileIsSilentAnUnreadableOneIsNot) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("halvex-texts-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "HALVEX.TXT");  // there, but no file to read
+  const test_support::TempDir dir("halvex-texts");
+  std::filesystem::create_directory(dir.path() / "HALVEX.TXT");  // there, but no file to read
   std::string error;
-  loadInstrumentTexts((dir / "ABSENT.TXT").string(), error);
+  loadInstrumentTexts(dir.file("ABSENT.TXT"), error);
   EXPECT_EQ(error, "");
-  const InstrumentTexts t = loadInstrumentTexts((dir / "HALVEX.TXT").string(), error);
+  const InstrumentTexts t = loadInstrumentTexts(dir.file("HALVEX.TXT"), error);
   EXPECT_NE(error.find("HALVEX.TXT not used"), std::string::npos) << error;
   EXPECT_EQ(t.itemScreen, defaultTexts().itemScreen);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

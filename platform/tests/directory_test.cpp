@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,11 +106,12 @@ TEST(DirectoryListing, RootHasNoParentAndMissingDirectoryIsAnError) {
 
 TEST(DirectoryListing, CurrentDirectory) {
   TempDir t;
-  const fs::path old = fs::current_path();
-  fs::current_path(t.dir());
-  const std::string here = platform::currentDirectory();
-  fs::current_path(old);
-  EXPECT_EQ(here, t.dir().substr(0, t.dir().size() - 1));
+  std::string here;
+  {
+    test_support::CurrentDirectory inside(t.path());
+    here = platform::currentDirectory();
+  }
+  EXPECT_EQ(here, t.str());
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -18,13 +16,6 @@ namespace {
 
 class PrinterTest : public ::testing::Test {
  protected:
-  std::string read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
   test_support::TempDir tmp_{"printer"};
   std::string dir_ = tmp_.str();
 };
@@ -33,14 +24,11 @@ class PrinterTest : public ::testing::Test {
 const std::string kReport = std::string("Line one\r\n\f\r\nafter\0end\r\n", 24);
 
 TEST_F(PrinterTest, FileDestinationIsAppendedByteForByte) {
-  const std::string path = dir_ + "/printer.out";
-  {
-    std::ofstream(path, std::ios::binary) << "earlier\r\n";
-  }
-  Printer p(path);
+  tmp_.write("printer.out", "earlier\r\n");
+  Printer p(tmp_.file("printer.out"));
   EXPECT_EQ(p.print(kReport), std::nullopt);
   EXPECT_EQ(p.print("second\r\n"), std::nullopt);
-  EXPECT_EQ(read(path), "earlier\r\n" + kReport + "second\r\n");
+  EXPECT_EQ(tmp_.read("printer.out"), "earlier\r\n" + kReport + "second\r\n");
 }
 
 TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
@@ -58,26 +46,21 @@ TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
   else unsetenv("LPT1");
 
   // The relative default lands in the current directory.
-  const fs::path here = fs::current_path();
-  fs::current_path(dir_);
-  EXPECT_EQ(Printer("LPT1.PRN").print("x\r\n"), std::nullopt);
-  fs::current_path(here);
-  EXPECT_EQ(read(dir_ + "/LPT1.PRN"), "x\r\n");
+  {
+    test_support::CurrentDirectory inside(tmp_.path());
+    EXPECT_EQ(Printer("LPT1.PRN").print("x\r\n"), std::nullopt);
+  }
+  EXPECT_EQ(tmp_.read("LPT1.PRN"), "x\r\n");
 }
 
 TEST_F(PrinterTest, CommandDestinationGetsEachReportOnItsInput) {
   // A stub printer command: appends what it reads to a file.
-  const std::string out = dir_ + "/spool";
-  const std::string script = dir_ + "/stub.sh";
-  {
-    std::ofstream s(script);
-    s << "#!/bin/sh\ncat >> \"$1\"\n";
-  }
-  fs::permissions(script, fs::perms::owner_all);
-  Printer p("|" + script + " " + out);
+  tmp_.write("stub.sh", "#!/bin/sh\ncat >> \"$1\"\n");
+  fs::permissions(tmp_.file("stub.sh"), fs::perms::owner_all);
+  Printer p("|" + tmp_.file("stub.sh") + " " + tmp_.file("spool"));
   EXPECT_EQ(p.print(kReport), std::nullopt);
   EXPECT_EQ(p.print("page two\r\n"), std::nullopt);
-  EXPECT_EQ(read(out), kReport + "page two\r\n");
+  EXPECT_EQ(tmp_.read("spool"), kReport + "page two\r\n");
 }
 
 TEST_F(PrinterTest, FailuresComeBackAsReadableReasons) {

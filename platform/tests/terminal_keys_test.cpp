@@ -78,7 +78,6 @@ TEST(KeyDecoder, EverySequenceGivesItsCodeAndUsesAllItsBytes) {
 
 TEST(KeyDecoder, EveryProperPrefixOfAnEscapeSequenceAsksForMore) {
   for (const Case& c : kKeys) {
-    if (c.bytes.size() < 2) continue;
     for (std::size_t n = 1; n < c.bytes.size(); ++n) {
       SCOPED_TRACE(std::string(c.terminal) + " prefix of " + std::to_string(n) + " bytes, code " +
                    std::to_string(c.code));

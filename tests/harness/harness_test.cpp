@@ -3,19 +3,18 @@
 // back through a terminal emulator.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/temp_dir.h"
 
-namespace fs = std::filesystem;
 using harness::PtySession;
 namespace key = platform::key;
 
@@ -23,7 +22,6 @@ namespace {
 
 class KeyEcho : public ::testing::Test {
  protected:
-
   PtySession& start(const std::vector<std::pair<std::string, std::string>>& env = {}) {
     session_ = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_, env);
     EXPECT_TRUE(session_->waitForText("Key 0:   0")) << session_->dump();
@@ -276,10 +274,6 @@ TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
   s.sendKey(key::F1);
   EXPECT_TRUE(s.waitForText(keyLine(1, key::F1)));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(KeyEcho, CursorShapeReachesTheTerminal) {
   PtySession& s = start();

@@ -183,7 +183,7 @@ void removeData(platform::Console& console, Program& p) {
   look::notice(console, "File Erased:  Press a Key");
 }
 
-BarOutcome runFunctionBar(platform::Console& console, Program& p) {
+void runFunctionBar(platform::Console& console, Program& p) {
   p.reviewMode = false;
   p.quitRequested = false;
   drawBar(console.screen());
@@ -199,24 +199,24 @@ BarOutcome runFunctionBar(platform::Console& console, Program& p) {
         saveData(console, p);
         break;
       case key::F4:
-        if (loadData(console, p)) return BarOutcome::NewAdministration;
+        if (loadData(console, p)) return;
         break;
       case key::F5:
         p.loadedFromFile = false;
         rebuildPageImages(p);
         p.lastName.clear();
         p.answers.fill(0);
-        return BarOutcome::NewAdministration;
+        return;
       case key::F6:
         removeData(console, p);
         break;
       case key::F7:
         p.reviewMode = true;
         p.screen = 0;
-        return BarOutcome::Review;
+        return;
       case key::F10:
         p.quitRequested = true;
-        return BarOutcome::Quit;
+        return;
       default:
         break;  // ignored
     }

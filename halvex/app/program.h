@@ -94,8 +94,9 @@ int phraseRow(int page, int position);
 // Position 1-4 on its page for a box top row.
 int positionOfBoxRow(int boxRow);
 
-enum class BarOutcome { Quit, Review, NewAdministration };
-BarOutcome runFunctionBar(platform::Console& console, Program& p);
+// The examiner's bar until F10 (quitRequested set), F7 (reviewMode set), F5
+// or a successful load; the main loop reads those flags.
+void runFunctionBar(platform::Console& console, Program& p);
 
 // The commands of the bar, each run over the results screen.
 void printReport(platform::Console& console, Program& p);

@@ -106,13 +106,9 @@ std::optional<std::string> listDirectory(const std::string& path, std::string_vi
   }
   ::closedir(d);
   // ".." first, whatever the file system's order, as the parent always was.
-  for (std::size_t i = 1; i < out.directories.size(); ++i)
-    if (out.directories[i].name == "..") {
-      DirEntry up = std::move(out.directories[i]);
-      out.directories.erase(out.directories.begin() + static_cast<long>(i));
-      out.directories.insert(out.directories.begin(), std::move(up));
-      break;
-    }
+  auto& dirs = out.directories;
+  const auto up = std::find_if(dirs.begin(), dirs.end(), [](const DirEntry& e) { return e.name == ".."; });
+  if (up != dirs.end()) std::rotate(dirs.begin(), up, up + 1);
   return std::nullopt;
 }
 

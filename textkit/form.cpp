@@ -317,10 +317,6 @@ int FormEngine::lastKey() const {
 
 bool FormEngine::isInputChar(char c) { return c == '#' || c == '@' || c == '*' || c == '!'; }
 
-int FormEngine::inputPositions(std::string_view templ) {
-  return static_cast<int>(std::count_if(templ.begin(), templ.end(), isInputChar));
-}
-
 bool FormEngine::accepts(char templateChar, int ch) {
   switch (templateChar) {
     case '#':

@@ -141,7 +141,6 @@ class FormEngine {
   void beep();
 
   // Input characters of a template and what each accepts.
-  static int inputPositions(std::string_view templ);
   static bool isInputChar(char templateChar);
   static bool accepts(char templateChar, int ch);
 

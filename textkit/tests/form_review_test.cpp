@@ -8,15 +8,14 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "textkit/form.h"
+#include "textkit/tests/form_fixture.h"
 
 namespace {
 
 using namespace platform::key;
+using namespace form_fixture;
 using textkit::EndReason;
 using textkit::FormEngine;
-
-constexpr std::uint8_t kCurrentAttr = 15 + 16 * 1;  // default current-field colours
-constexpr char kFill = '\xFA';                      // default fill character 250
 
 // What the field at (10,10) and the cursor showed while a key was awaited.
 struct Seen {
@@ -26,6 +25,13 @@ struct Seen {
   int cursorRow;
 };
 
+// Records a Seen before every key.
+void watchField(platform::ScriptedConsole& con, std::vector<Seen>& seen) {
+  con.onKey([&seen](const platform::Screen& s, int) {
+    seen.push_back({s.text(10, 10, 2), s.at(10, 10).attr, s.cursorColumn(), s.cursorRow()});
+  });
+}
+
 // A move-on refused by the range check, dismissed with Esc: the typing is
 // undone from the variable, and the field on screen must show that at once,
 // with the cursor on position 1 of the now empty field, not the stale digits.
@@ -34,16 +40,10 @@ TEST(FormReviewTest, RefusedMoveOnUndoneByEscShowsTheFieldAsReadAgain) {
   FormEngine eng(con);
   std::int16_t n = 0;
   std::string next;
-  eng.Create_Fields(2);
-  eng.Add_Field(1, 2, 2, 2, 2, 10, 10);
-  eng.Integer_Field(1, &n, "##", 10, 14);
+  integerAndTextField(eng, n, next, 10, 14);
   eng.Set_Field_Rules(1, textkit::DefaultRules + textkit::MoveOn);
-  eng.Add_Field(2, 1, 1, 1, 1, 14, 10);
-  eng.Text_Field(2, &next, "***");
   std::vector<Seen> seen;
-  con.onKey([&](const platform::Screen& s, int) {
-    seen.push_back({s.text(10, 10, 2), s.at(10, 10).attr, s.cursorColumn(), s.cursorRow()});
-  });
+  watchField(con, seen);
   // "1" "5" fills the field; the move-on meets the range message; Esc at it.
   con.type("15").keys({Esc, Esc});
 
@@ -68,19 +68,13 @@ TEST(FormReviewTest, RefusedHookMoveUndoneByEscShowsTheFieldAsReadAgain) {
   FormEngine eng(con);
   std::int16_t n = 0;
   std::string next;
-  eng.Create_Fields(2);
-  eng.Add_Field(1, 2, 2, 2, 2, 10, 10);
-  eng.Integer_Field(1, &n, "##", 10, 14);
+  integerAndTextField(eng, n, next, 10, 14);
   eng.Set_Field_Rules(1, textkit::DefaultRules, textkit::charsOf("0123456789"));
-  eng.Add_Field(2, 1, 1, 1, 1, 14, 10);
-  eng.Text_Field(2, &next, "***");
   eng.Set_Key_Hook([](int& key, int& field, int&) {
     if (key == 'x') field = 2;
   });
   std::vector<Seen> seen;
-  con.onKey([&](const platform::Screen& s, int) {
-    seen.push_back({s.text(10, 10, 2), s.at(10, 10).attr, s.cursorColumn(), s.cursorRow()});
-  });
+  watchField(con, seen);
   // "5"; "x" asks for field 2: range message, Esc at it; "x" is then refused.
   con.keys({'5', 'x', Esc, Esc});
 
@@ -91,9 +85,7 @@ TEST(FormReviewTest, RefusedHookMoveUndoneByEscShowsTheFieldAsReadAgain) {
   EXPECT_EQ(seen[3].cursorColumn, 10);
   EXPECT_EQ(seen[3].cursorRow, 10);
   EXPECT_EQ(eng.currentField(), 1);
-  int beeps = 0;
-  for (const auto& t : con.tones()) beeps += t.hertz == 750 && t.milliseconds == 150;
-  EXPECT_EQ(beeps, 2);  // the message's, then the refused "x"
+  EXPECT_EQ(beeps(con), 2);  // the message's, then the refused "x"
 }
 
 }  // namespace

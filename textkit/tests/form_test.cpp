@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,18 +11,15 @@
 
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
+#include "textkit/tests/form_fixture.h"
 
 namespace {
 
 using namespace platform::key;
+using namespace form_fixture;
 using platform::CursorShape;
 using textkit::EndReason;
 using textkit::FormEngine;
-
-constexpr std::uint8_t kCurrentAttr = 15 + 16 * 1;  // default current-field colours
-constexpr std::uint8_t kOtherAttr = 1 + 16 * 7;     // default other-field colours
-constexpr std::uint8_t kMessageAttr = 14 + 16 * 4;  // default message colours
-constexpr char kFill = '\xFA';                      // default fill character 250
 
 const std::string kInvalidNumber = "Invalid number - press any key ... and make correction!";
 const std::string kEraseQuestion = "Erase all entries!  Are you sure? (Y/N)";
@@ -57,11 +53,7 @@ class FormTest : public ::testing::Test {
     });
   }
 
-  int beeps() const {
-    return static_cast<int>(std::count_if(con.tones().begin(), con.tones().end(), [](const auto& t) {
-      return t.hertz == 750 && t.milliseconds == 150;
-    }));
-  }
+  int beeps() const { return form_fixture::beeps(con); }
   std::string text(int col, int row, int len) const { return con.screen().text(row, col, len); }
   std::uint8_t attrAt(int col, int row) const { return con.attrAt(col, row); }
 };
@@ -453,12 +445,8 @@ TEST_F(FormTest, OnePositionMoveOnFieldReplacesAndMovesOn) {
 TEST_F(FormTest, MoveOnNeedsInsertModeAFullFieldAndATypedOrNotFirstKey) {
   std::int16_t n = 12;
   std::string next;
-  eng.Create_Fields(2);
-  eng.Add_Field(1, 2, 2, 2, 2, 10, 10);
-  eng.Integer_Field(1, &n, "##", 0, 0);
+  integerAndTextField(eng, n, next, 0, 0);
   eng.Set_Field_Rules(1, textkit::DefaultRules + textkit::MoveOn);
-  eng.Add_Field(2, 1, 1, 1, 1, 14, 10);
-  eng.Text_Field(2, &next, "***");
   std::vector<int> fields;
   eng.Set_Key_Hook([&](int&, int& field, int&) { fields.push_back(field); });
   // Field 1 starts full with the cursor on its last position. "3": beep, the
@@ -477,12 +465,8 @@ TEST_F(FormTest, MoveOnNeedsInsertModeAFullFieldAndATypedOrNotFirstKey) {
 TEST_F(FormTest, MoveOnChecksTheFieldItLeaves) {
   std::int16_t n = 0;
   std::string next;
-  eng.Create_Fields(2);
-  eng.Add_Field(1, 2, 2, 2, 2, 10, 10);
-  eng.Integer_Field(1, &n, "##", 10, 14);
+  integerAndTextField(eng, n, next, 10, 14);
   eng.Set_Field_Rules(1, textkit::DefaultRules + textkit::MoveOn);
-  eng.Add_Field(2, 1, 1, 1, 1, 14, 10);
-  eng.Text_Field(2, &next, "***");
   std::vector<int> fields;
   eng.Set_Key_Hook([&](int&, int& field, int&) { fields.push_back(field); });
   watchMessageRow();

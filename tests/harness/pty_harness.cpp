@@ -114,7 +114,6 @@ struct PtySession::Impl {
   bool altScreen = false;
   int mouse = 0;
   int bells = 0;
-  std::size_t bytes = 0;
   Clock::time_point lastEsc{};
   bool escPending = false;
 
@@ -169,7 +168,6 @@ struct PtySession::Impl {
       eof = true;  // EIO: the program and everything it started closed the terminal
       return false;
     }
-    bytes += static_cast<std::size_t>(n);
     output.append(buf, static_cast<std::size_t>(n));
     vterm_input_write(vt, buf, static_cast<size_t>(n));
     vterm_screen_flush_damage(vs);
@@ -368,7 +366,7 @@ PtySession::CursorStyle PtySession::cursorStyle() const {
 bool PtySession::alternateScreen() const { return impl_->altScreen; }
 bool PtySession::mouseReporting() const { return impl_->mouse != VTERM_PROP_MOUSE_NONE; }
 int PtySession::bells() const { return impl_->bells; }
-std::size_t PtySession::bytesRead() const { return impl_->bytes; }
+std::size_t PtySession::bytesRead() const { return impl_->output.size(); }
 const std::string& PtySession::output() const { return impl_->output; }
 
 void PtySession::resize(int columns, int rows) {

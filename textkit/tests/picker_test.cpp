@@ -19,6 +19,7 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
+#include "textkit/tests/picker_fixture.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using platform::Screen;
 using platform::ScriptedConsole;
 using textkit::PickEntry;
 using textkit::PickFile;
+using namespace picker_fixture;
 
 // The fixture directory, with files of set sizes and modification times.
 class TempDir : public test_support::TempDir {
@@ -63,61 +65,6 @@ std::tm localTime(int year, int month, int day, int hour, int minute) {
   tm.tm_min = minute;
   return tm;
 }
-
-std::string pad12(const std::string& s) { return s + std::string(12 - s.size(), ' '); }
-
-// Box geometry of the two layouts.
-struct Geometry {
-  int left, right, columns;
-};
-constexpr Geometry kDetailed{13, 67, 1};
-constexpr Geometry kWide{4, 75, 5};
-
-// Where entry n stands when `first` is the first visible entry.
-int entryColumn(const Geometry& g, int first, int n) { return g.left + 1 + 14 * ((n - first) % g.columns); }
-int entryRow(const Geometry& g, int first, int n) { return 6 + (n - first) / g.columns; }
-
-// The 12-character name column of entry n as shown.
-std::string nameAt(const Screen& s, const Geometry& g, int first, int n) {
-  return s.text(entryRow(g, first, n), entryColumn(g, first, n) + 1, 12);
-}
-
-// The entries in the order the picker lists them: subdirectories, then the
-// matching files, each as the file system returns them.
-std::vector<std::string> listedNames(const std::string& dir, const std::string& pattern) {
-  platform::Listing listing;
-  EXPECT_FALSE(platform::listDirectory(dir, pattern, listing).has_value());
-  std::vector<std::string> names;
-  for (const auto& d : listing.directories)
-    if (!d.hidden) names.push_back(d.name);
-  for (const auto& f : listing.files)
-    if (!f.hidden) names.push_back(f.name);
-  return names;
-}
-
-// Checks a whole page: every visible entry's name in its place, entry `hi`
-// alone in the highlight colours, and the cells after the last entry blank.
-void expectPage(const Screen& s, const Geometry& g, const std::vector<std::string>& names, int first, int hi) {
-  const int count = static_cast<int>(names.size());
-  const int last = std::min(first + 8 * g.columns - 1, count);
-  for (int n = first; n <= last; ++n) {
-    SCOPED_TRACE("entry " + std::to_string(n));
-    EXPECT_EQ(nameAt(s, g, first, n), pad12(names[static_cast<std::size_t>(n - 1)]));
-    const bool lit = s.at(entryColumn(g, first, n), entryRow(g, first, n)).attr == attr(0, 3);
-    EXPECT_EQ(lit, n == hi);
-  }
-  for (int n = last + 1; n < first + 8 * g.columns; ++n)
-    EXPECT_EQ(s.text(entryRow(g, first, n), entryColumn(g, first, n), 14), std::string(14, ' '));
-}
-
-// Records the display each time the picker waits for a key.
-struct Shots {
-  std::vector<Screen> screens;
-  explicit Shots(ScriptedConsole& c) {
-    c.onKey([this](const Screen& s, int) { screens.push_back(s); });
-  }
-  const Screen& operator[](std::size_t i) const { return screens.at(i); }
-};
 
 // A recognisable screen to draw over: every cell different from its
 // neighbours in character or attribute.

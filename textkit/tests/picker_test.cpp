@@ -466,28 +466,30 @@ TEST_F(FortyFive, WideDownScrollsOneRowAndStopsAtTheEnd) {
 }
 
 TEST_F(FortyFive, SwitchKeepsThePageOfTheHighlight) {
-  {
-    // Highlight on 42: wide shows 6-45, back in detailed 38-45.
-    ScriptedConsole con({key::CtrlEnd, key::Up, key::Up, key::Up, ' ', ' ', key::Enter});
+  // Keys that end with Space, Space and a choosing key; the pages before
+  // those three keys.
+  const struct {
+    std::vector<int> keys;
+    int hi, detailedFirst, wideFirst;
+  } cases[] = {
+      // Highlight on 42: wide shows 6-45, back in detailed 38-45.
+      {{key::CtrlEnd, key::Up, key::Up, key::Up, ' ', ' ', key::Enter}, 42, 38, 6},
+      // Highlight on 30: wide shows 1-40, back in detailed 25-32.
+      {{key::PgDn, key::PgDn, key::PgDn, key::Down, key::Down, key::Down, key::Down, key::Down, ' ', ' ',
+        key::MouseLeftButton},
+       30, 25, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("highlight " + std::to_string(c.hi));
+    ScriptedConsole con(c.keys);
     Shots shots(con);
     const textkit::PickResult r = PickFile(con, t.dir() + "*.HVX", true);
-    expectPage(shots[4], kDetailed, names, 38, 42);
-    expectPage(shots[5], kWide, names, 6, 42);
-    expectPage(shots[6], kDetailed, names, 38, 42);
+    const std::size_t space = c.keys.size() - 3;
+    expectPage(shots[space], kDetailed, names, c.detailedFirst, c.hi);
+    expectPage(shots[space + 1], kWide, names, c.wideFirst, c.hi);
+    expectPage(shots[space + 2], kDetailed, names, c.detailedFirst, c.hi);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.path, pathOf(42));
-  }
-  {
-    // Highlight on 30: wide shows 1-40, back in detailed 25-32.
-    ScriptedConsole con({key::PgDn, key::PgDn, key::PgDn, key::Down, key::Down, key::Down, key::Down, key::Down,
-                         ' ', ' ', key::MouseLeftButton});
-    Shots shots(con);
-    const textkit::PickResult r = PickFile(con, t.dir() + "*.HVX", true);
-    expectPage(shots[8], kDetailed, names, 25, 30);
-    expectPage(shots[9], kWide, names, 1, 30);
-    expectPage(shots[10], kDetailed, names, 25, 30);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.path, pathOf(30));
+    EXPECT_EQ(r.path, pathOf(c.hi));
   }
 }
 

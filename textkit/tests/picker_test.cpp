@@ -600,34 +600,28 @@ TEST(Picker, EveryReturnPutsTheScreenAndCursorBack) {
 TEST(Picker, MaskWithoutDirectoryListsTheCurrentDirectory) {
   TempDir t;
   t.file("HERE.HVX", 1);
-  const fs::path old = fs::current_path();
-  fs::current_path(t.dir());
+  const test_support::CurrentDirectory here(t.path());
   ScriptedConsole con({key::Down, key::Enter});
   const textkit::PickResult r = PickFile(con, "*.hvx", true);
   const textkit::PickResult d = PickFile(con.keys({key::Down, key::Enter}), "C:*.HVX", true);
-  fs::current_path(old);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.path, t.dir() + "HERE.HVX");
   EXPECT_EQ(d.path, t.dir() + "HERE.HVX");
 }
 
 TEST(Picker, UnreadableCurrentDirectoryGives99WithTheScreenBack) {
-  const fs::path old = fs::current_path();
-  {
-    TempDir t;
-    t.subdir("gone");
-    fs::current_path(t.dir() + "gone");
-    fs::remove(t.dir() + "gone");
-    ScriptedConsole con;
-    paintBackground(con.screen());
-    const Screen before = con.screen();
-    const textkit::PickResult r = PickFile(con, "*.HVX", true);
-    fs::current_path(old);
-    EXPECT_EQ(r.status, 99);
-    EXPECT_EQ(r.path, "");
-    EXPECT_EQ(con.screen(), before);
-    EXPECT_EQ(con.screen().cursorShape(), platform::CursorShape::HalfBlock);
-  }
+  TempDir t;
+  t.subdir("gone");
+  const test_support::CurrentDirectory gone(t.path() / "gone");
+  fs::remove(t.dir() + "gone");
+  ScriptedConsole con;
+  paintBackground(con.screen());
+  const Screen before = con.screen();
+  const textkit::PickResult r = PickFile(con, "*.HVX", true);
+  EXPECT_EQ(r.status, 99);
+  EXPECT_EQ(r.path, "");
+  EXPECT_EQ(con.screen(), before);
+  EXPECT_EQ(con.screen().cursorShape(), platform::CursorShape::HalfBlock);
 }
 
 }  // namespace

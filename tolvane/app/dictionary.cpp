@@ -82,7 +82,7 @@ DictionaryFile readDictionaryFile(const std::string& path) {
   return f;
 }
 
-DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state, int k) {
+DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& state, int k) {
   DictionaryOutcome outcome;
   const auto group = dictionaryGroupFor(k);
   if (!group) return outcome;
@@ -129,12 +129,11 @@ DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state,
   // whatever an earlier dictionary left behind. The notice keeps to the
   // width of an entry so the box stays clear of the group name.
   const bool empty = file.entries.empty();
+  std::vector<std::string> lines = std::move(file.entries);
   if (empty)
-    state.dictionary = file.status == DictionaryStatus::Missing
-                           ? std::vector<std::string>{"(no entries:", " " + fileName, " not found)"}
-                           : std::vector<std::string>{"(no entries in", " " + fileName + ")"};
-  else
-    state.dictionary = std::move(file.entries);
+    lines = file.status == DictionaryStatus::Missing
+                ? std::vector<std::string>{"(no entries:", " " + fileName, " not found)"}
+                : std::vector<std::string>{"(no entries in", " " + fileName + ")"};
 
   textkit::ListBoxLayout layout;
   layout.top = 3;
@@ -149,10 +148,10 @@ DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state,
     style.normal = platform::attr(7, 0);
     style.highlight = platform::attr(15, 0);
   }
-  const textkit::ListBoxResult r = textkit::runListBox(console, state.dictionary, layout, style, 1);
+  const textkit::ListBoxResult r = textkit::runListBox(console, lines, layout, style, 1);
   s.closeWindow();
-  if (!empty && r.key == 13 && r.index >= 1 && r.index <= static_cast<int>(state.dictionary.size())) {
-    outcome.entry = state.dictionary[static_cast<std::size_t>(r.index - 1)];
+  if (!empty && r.key == 13 && r.index >= 1 && r.index <= static_cast<int>(lines.size())) {
+    outcome.entry = lines[static_cast<std::size_t>(r.index - 1)];
     outcome.chosen = true;
   }
   return outcome;

@@ -46,7 +46,7 @@ struct DictionaryOutcome {
   bool failed = false;  // the file could not be read (a message was shown)
 };
 
-// F7: the browser for story position k. Fills state.dictionary.
-DictionaryOutcome runDictionary(platform::Console& console, ProgramState& state, int k);
+// F7: the browser for story position k.
+DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& state, int k);
 
 }  // namespace tolvane

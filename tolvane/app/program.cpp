@@ -37,8 +37,7 @@ void ruleMessage(platform::Console& console, const char* text) {
 
 // Steps 2 and 3 of the hook for a key up to 122: the number-of-characters
 // rules. Returns with `key` possibly replaced or 0.
-void applyStoryRules(platform::Console& console, ProgramState& state, int k, int& key, int& refresh) {
-  StoryRecord& story = storyAt(state.data.stories, state.currentStory);
+void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int& key, int& refresh) {
   if (k != 1 && story.charCount == "0") {
     beep(console);
     ruleMessage(console, kRejectedMessage);
@@ -127,16 +126,12 @@ void prepareState(platform::Console& console, ProgramState& state) {
   state.colours = ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
   state.keyLineShown = false;
-  state.currentField = 1;
-  state.currentStory = 1;
 }
 
 void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
   // The engine stores numbers into the mirrors; the rules and commands read
   // and change the records.
   mirrorsToNumbers(state);
-  state.currentField = field;
-  state.currentStory = storyOfField(field);
   const int k = positionOfField(field);
 
   if (key == key::Left)
@@ -145,7 +140,7 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
     key = key::CtrlRight;
 
   if (key <= 122 && key != '/') {
-    applyStoryRules(console, state, k, key, refresh);
+    applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), k, key, refresh);
   } else if (key == '/') {
     if (state.keyLineShown)
       hideKeyLine(console, state);
@@ -183,7 +178,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     engine.Set_Key_Hook([&](int& key, int& field, int& refresh) {
       storyKeyHook(console, state, key, field, refresh);
     });
-    state.keyLineShown = false;
     showKeyLine(console, state);
     const textkit::EndReason ended = engine.Process_Input(1);
     mirrorsToNumbers(state);
@@ -191,7 +185,7 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     // pass its check, it leaves the examiner on the form as before.
     if (ended != textkit::EndReason::EndKey) state.quitRequested = false;
     engine.Dispose_fields();
-    if (!state.quitRequested && state.keyLineShown) hideKeyLine(console, state);
+    if (!state.quitRequested) hideKeyLine(console, state);
   }
 }
 

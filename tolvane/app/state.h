@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -25,15 +24,12 @@ struct NumberMirror {
 
 struct ProgramState {
   TestData data;                 // the subject and the eight stories the forms are bound to
-  int currentField = 1;          // story-form field the engine last reported
-  int currentStory = 1;          // story of that field
   bool keyLineShown = false;     // the function-key line covers row 1
   platform::SavedRect keyLineUnder;
   bool quitRequested = false;
   ColourScheme colours = ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
-  std::vector<std::string> dictionary;  // the entry table of the last dictionary opened
   platform::Printer printer{"LPT1.PRN"};
   std::string directory;         // where data and dictionary files live: "" or ending in "/"
   // One stand-in per number ever bound to a field, made at its first binding

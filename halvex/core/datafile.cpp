@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "halvex/core/lines.h"
 
 namespace halvex {
 
@@ -30,13 +31,7 @@ std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& erro
   error.clear();
   std::vector<std::string_view> lines;
   std::size_t pos = 0;
-  while (pos < bytes.size() && lines.size() < 17) {
-    std::size_t end = bytes.find('\n', pos);
-    std::string_view line = bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    pos = end == std::string_view::npos ? bytes.size() : end + 1;
-  }
+  while (pos < bytes.size() && lines.size() < 17) lines.push_back(takeLine(bytes, pos));
   DataFile data;
   if (!lines.empty()) data.lastName = std::string(lines[0].substr(0, kStoredNameLength));
   for (int item = 1; item <= 16; ++item) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/atomic_file.h"
+#include "halvex/core/lines.h"
 
 namespace halvex {
 namespace {
@@ -88,11 +89,8 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
     return defaultTexts();
   };
   while (pos < content.size()) {
-    std::size_t end = content.find('\n', pos);
-    std::string_view line = content.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-    pos = end == std::string_view::npos ? content.size() : end + 1;
+    const std::string_view line = takeLine(content, pos);
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return reject("no \"=\"");

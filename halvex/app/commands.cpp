@@ -54,9 +54,7 @@ void functionKeyHelp(platform::Console& console) {
   };
   for (int i = 0; i < 8; ++i) s.write(14, 8 + i, lines[i], a);
   s.writeCentred(17, " Press a Key ", a);
-  console.readKey();
-  console.flushKeys();
-  s.closeWindow();
+  look::closeOnKey(console);
 }
 
 // The window the picker runs in, for loading and for removing.
@@ -100,9 +98,7 @@ void showMessage(platform::Console& console, std::string_view text) {
   const int left = 41 - width / 2;
   s.openWindow(Rect{left, 16, left + width - 1, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
   s.write(left + 2, 17, shown, look::kTitleBar);
-  console.readKey();
-  console.flushKeys();
-  s.closeWindow();
+  look::closeOnKey(console);
 }
 
 void printReport(platform::Console& console, Program& p) {

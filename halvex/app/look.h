@@ -33,6 +33,10 @@ void drawFrame(platform::Screen& s, std::string_view tag, bool withHelp, std::st
 // key buffer is then emptied and the window closed.
 void notice(platform::Console& console, std::string_view text);
 
+// Waits for a key, empties the key buffer and closes the top window: how
+// every help and message window ends.
+void closeOnKey(platform::Console& console);
+
 // The two-tone signal of saving and of an abandoned load.
 void twoTone(platform::Console& console);
 

@@ -33,9 +33,13 @@ void notice(platform::Console& console, std::string_view text) {
   Screen& s = console.screen();
   s.openWindow(Rect{26, 16, 54, 18}, BoxStyle::Single, kTitleBar, true, kShadow);
   s.write(28, 17, text, kTitleBar);
+  closeOnKey(console);
+}
+
+void closeOnKey(platform::Console& console) {
   console.readKey();
   console.flushKeys();
-  s.closeWindow();
+  console.screen().closeWindow();
 }
 
 void twoTone(platform::Console& console) {
@@ -103,9 +107,7 @@ void subjectHelp(platform::Console& console, const Program& p) {
   s.write(5, 20, "Pressing the HOME key will move to page 1.  If you are checking responses,", a);
   s.write(5, 21, "pressing the END key will move to the end, when you are finished.", a);
   s.writeCentred(23, " Press a Key ", a);
-  console.readKey();
-  console.flushKeys();
-  s.closeWindow();
+  look::closeOnKey(console);
 }
 
 }  // namespace

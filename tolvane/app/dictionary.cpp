@@ -94,20 +94,18 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   s.openWindow(platform::Rect{10, 2, 70, 24}, platform::BoxStyle::Single, win);
   s.writeCentred(2, " DICTIONARY HELP ", win);
   s.write(12, 4, groupHeading(*group), win);
-  static const struct {
-    int row;
-    const char* text;
-  } help[] = {
-      {8, "Scroll up/dn                                 PgUp / PgDn"},
-      {9, "through list                                 Home / End"},
-      {10, "for help. "},
-      {11, "                                              Up / Dn"},
-      {12, "Press Enter                                   Arrows"},
-      {13, "on desired"},
-      {14, "item or press"},
-      {15, "ESC to exit."},
-  };
-  for (const auto& h : help) s.write(12, h.row, h.text, win);
+  writeRows(s, 12,
+            {
+                {8, "Scroll up/dn                                 PgUp / PgDn"},
+                {9, "through list                                 Home / End"},
+                {10, "for help. "},
+                {11, "                                              Up / Dn"},
+                {12, "Press Enter                                   Arrows"},
+                {13, "on desired"},
+                {14, "item or press"},
+                {15, "ESC to exit."},
+            },
+            win);
 
   if (*group == DictionaryGroup::Actions) {
     s.write(22, 4, "Word begins with letter (choose) :  ", platform::attr(15, 0));

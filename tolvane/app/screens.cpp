@@ -42,6 +42,10 @@ void centreIn(platform::Screen& s, int left, int right, int row, std::string_vie
 
 void beep(platform::Console& console) { console.tone(750, 150); }
 
+void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
+  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
+}
+
 void showTitleScreens(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Hidden);
@@ -100,21 +104,19 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   static const char* const labels[] = {"Sex ",     "Age ",     "Name ",    "Race    ",
                                        "Date    ", "Examiner", "Notes   ", "Notes   "};
   for (int i = 0; i < 8; ++i) s.write(5, 3 + i, labels[i], label);
-  static const struct {
-    int row;
-    const char* text;
-  } welcome[] = {
-      {12, "Welcome to the Tolvane scoring program,"},
-      {13, "a breakthrough in objective scoring of an apperceptive measure."},
-      {15, "To score the TLV,  first enter the Startup Data, above.  Note:  "},
-      {16, "entries for sex, age and name are required.  When finished with "},
-      {17, "this screen,  press ESC to continue to the Main data entry screen."},
-      {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
-      {20, "You may press F1 for Help from the Main data entry screen, for an"},
-      {21, "an overview of your function key options.  Please consult your "},
-      {22, "TLV manual for actual scoring and interpretational guidelines. "},
-  };
-  for (const auto& w : welcome) s.write(9, w.row, w.text, label);
+  writeRows(s, 9,
+            {
+                {12, "Welcome to the Tolvane scoring program,"},
+                {13, "a breakthrough in objective scoring of an apperceptive measure."},
+                {15, "To score the TLV,  first enter the Startup Data, above.  Note:  "},
+                {16, "entries for sex, age and name are required.  When finished with "},
+                {17, "this screen,  press ESC to continue to the Main data entry screen."},
+                {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
+                {20, "You may press F1 for Help from the Main data entry screen, for an"},
+                {21, "an overview of your function key options.  Please consult your "},
+                {22, "TLV manual for actual scoring and interpretational guidelines. "},
+            },
+            label);
 }
 
 void drawStoryScreen(platform::Console& console, const ProgramState& state) {
@@ -163,28 +165,26 @@ void showHelpWindow(platform::Console& console, const ProgramState& state) {
   const std::uint8_t a = state.colours.window.attr();
   s.openWindow(Rect{7, 2, 74, 24}, BoxStyle::Single, a);
   s.writeCentred(2, " HELP ", a);
-  static const struct {
-    int row;
-    const char* text;
-  } lines[] = {
-      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
-      {5, "F2 -  PRINT report on printer. "},
-      {6, "F3 -  SAVE Current Data to Disk.     "},
-      {7, "F4 -  LOAD previously saved data from disk."},
-      {8, "F5 -  REMOVE previously Saved Data from disk."},
-      {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
-      {10, "F9 -  CLEAR current data from memory."},
-      {11, "F10-  QUIT to DOS. "},
-      {12, "ESC-  Return to Startup Data screen."},
-      {14, "If no name was given in Startup Data entry then data will"},
-      {15, "be saved to NONAME.TLV "},
-      {17, "To move between fields use the arrows keys, press Enter, or"},
-      {18, "when you make an entry, you will jump to the next field."},
-      {20, "Context sensitive help for each field is shown at the"},
-      {21, "bottom as you move between fields"},
-      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
-  };
-  for (const auto& l : lines) s.write(11, l.row, l.text, a);
+  writeRows(s, 11,
+            {
+                {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+                {5, "F2 -  PRINT report on printer. "},
+                {6, "F3 -  SAVE Current Data to Disk.     "},
+                {7, "F4 -  LOAD previously saved data from disk."},
+                {8, "F5 -  REMOVE previously Saved Data from disk."},
+                {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
+                {10, "F9 -  CLEAR current data from memory."},
+                {11, "F10-  QUIT to DOS. "},
+                {12, "ESC-  Return to Startup Data screen."},
+                {14, "If no name was given in Startup Data entry then data will"},
+                {15, "be saved to NONAME.TLV "},
+                {17, "To move between fields use the arrows keys, press Enter, or"},
+                {18, "when you make an entry, you will jump to the next field."},
+                {20, "Context sensitive help for each field is shown at the"},
+                {21, "bottom as you move between fields"},
+                {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+            },
+            a);
   console.readKey();
   s.closeWindow();
   console.flushKeys();

@@ -2,6 +2,8 @@
 // The fixed parts of the screens: title, acknowledgements, start-up data
 // screen, story-entry screen, function-key line, help window and the
 // one-line messages that wait for a key.
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/console.h"
@@ -15,6 +17,14 @@ inline constexpr std::string_view kKeyLineText =
 // Start-up steps 1 to 6: title screen with its clicks, then the
 // acknowledgements panel; each waits for a key.
 void showTitleScreens(platform::Console& console, const ProgramState& state);
+
+// A fixed text on a row, for the screens and windows that show several.
+struct RowText {
+  int row;
+  std::string_view text;
+};
+// Writes each text at column `col` of its row.
+void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute);
 
 void drawStartupScreen(platform::Console& console, const ProgramState& state);
 void drawStoryScreen(platform::Console& console, const ProgramState& state);

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "halvex/core/report.h"
+#include "tests/harness/pty_harness.h"
 #include "walk.h"
 
 namespace halvex::testing {
@@ -17,14 +18,10 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string binary() {
-  const char* dir = std::getenv("SUITE_BIN_DIR");
-  return std::string(dir ? dir : "bin") + "/halvex";
-}
-
 // Runs halvex with `args` in the test's directory.
 Outcome halvex(const TempDir& dir, const std::string& args) {
-  const std::string cmd = "cd '" + dir.path().string() + "' && '" + binary() + "' " + args + " >out.txt 2>err.txt";
+  const std::string cmd =
+      "cd '" + dir.path().string() + "' && '" + harness::binaryPath("halvex") + "' " + args + " >out.txt 2>err.txt";
   Outcome r;
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -49,7 +49,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
   s.closeWindow();
   if (failed) {
     state.data.subject = before;
-    showFailure(console, state, *failed);
+    showFailure(console, *failed);
   }
 }
 
@@ -58,7 +58,7 @@ void saveCommand(platform::Console& console, ProgramState& state) {
   const SubjectRecord before = state.data.subject;
   if (auto failed = saveData(state.data, state.directory)) {
     state.data.subject = before;
-    showFailure(console, state, *failed);
+    showFailure(console, *failed);
     return;
   }
   beep(console);
@@ -68,13 +68,13 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.directory)) showFailure(console, state, *failed);
+  if (auto failed = loadData(*chosen, state.data, state.directory)) showFailure(console, *failed);
 }
 
 void removeCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO REMOVE  ");
   if (!chosen) return;
-  if (auto failed = removeData(*chosen)) showFailure(console, state, *failed);
+  if (auto failed = removeData(*chosen)) showFailure(console, *failed);
 }
 
 void clearCommand(ProgramState& state) { clearAll(state.data); }

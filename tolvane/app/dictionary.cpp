@@ -119,7 +119,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   DictionaryFile file = readDictionaryFile(inDirectory(state, fileName));
   if (file.status == DictionaryStatus::Unreadable) {
     s.closeWindow();
-    showFailure(console, state, file.error);
+    showFailure(console, file.error);
     outcome.failed = true;
     return outcome;
   }

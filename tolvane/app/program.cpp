@@ -31,16 +31,11 @@ void refuse(platform::Console& console, int& key) {
   key = 0;
 }
 
-void ruleMessage(platform::Console& console, const char* text) {
-  showMessageAt(console, 4, 23, text, platform::attr(15, 0));
-}
-
 // Steps 2 and 3 of the hook for a key up to 122: the number-of-characters
 // rules. Returns with `key` possibly replaced or 0.
 void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int& key, int& refresh) {
   if (k != 1 && story.charCount == "0") {
-    beep(console);
-    ruleMessage(console, kRejectedMessage);
+    showRuleMessage(console, kRejectedMessage);
     key = 0;
     return;
   }
@@ -56,8 +51,7 @@ void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int&
   }
   if (concernsSecondCharacter(k) && story.charCount == "1" &&
       (key == ' ' || isDigit(key) || key == ':' || isLetter(key))) {
-    beep(console);
-    ruleMessage(console, kOneCharacterMessage);
+    showRuleMessage(console, kOneCharacterMessage);
     key = 0;
   }
   if (k == 2) {
@@ -155,7 +149,7 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
       applyFunctionKey(console, state, k, key, refresh);
     } catch (const std::exception& e) {
       while (console.screen().windowDepth() > depth) console.screen().closeWindow();
-      showFailure(console, state, e.what());
+      showFailure(console, e.what());
       key = 0;
       refresh = textkit::RefreshAll;
     }

@@ -236,9 +236,13 @@ std::string failureText(std::string_view what) {
   return cut(w, kWidth - tail.size()) + tail;
 }
 
-void showFailure(platform::Console& console, const ProgramState& /*state*/, std::string_view what) {
+void showRuleMessage(platform::Console& console, std::string_view text) {
   beep(console);
-  showMessageAt(console, 4, 23, failureText(what), platform::attr(15, 0));
+  showMessageAt(console, 4, 23, text, platform::attr(15, 0));
+}
+
+void showFailure(platform::Console& console, std::string_view what) {
+  showRuleMessage(console, failureText(what));
 }
 
 }  // namespace tolvane

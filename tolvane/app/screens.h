@@ -43,9 +43,13 @@ void beep(platform::Console& console);
 int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
                   std::uint8_t attribute);
 
-// A failure: beep and a one-line message at (4,23) in 15 on 0, where the
-// story rules show theirs. The text is cut to fit and always ends "Press a Key".
-void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
+// A rule that needs explaining: beep and `text` at (4,23) in 15 on 0 until a
+// key is pressed.
+void showRuleMessage(platform::Console& console, std::string_view text);
+
+// A failure, shown as a rule message. The text is cut to fit and always ends
+// "Press a Key".
+void showFailure(platform::Console& console, std::string_view what);
 
 // The text showFailure writes for `what`.
 std::string failureText(std::string_view what);

@@ -411,9 +411,7 @@ Interpretation interpret(const InterpretationInput& in) {
   if (!isMissing(T(2)) && T(2) < 35) oa.hostility = 2;
 
   // Totals of the symptom review.
-  const BlankCounts& b = in.blanks;
-  sym[19] = b.outcomes + b.relationships + (b.feelings + b.stories) + (b.actions + b.stories) +
-            (b.ratings + 8 * b.stories);
+  sym[19] = in.totalBlank;
   int raw = 0;
   for (int i = 1; i <= 18; ++i) raw += sym[static_cast<std::size_t>(i)];
   raw -= sym[3] + sym[10] + sym[16];

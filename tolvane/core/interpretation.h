@@ -90,21 +90,10 @@ struct MeasureValues {
   std::string tText = "---";
 };
 
-// Counts of items left blank, from the character-type analysis.
-struct BlankCounts {
-  int stories = 0;
-  int outcomes = 0;
-  int heroes = 0;
-  int relationships = 0;
-  int feelings = 0;
-  int actions = 0;
-  int ratings = 0;
-};
-
 struct InterpretationInput {
   std::array<MeasureValues, 24> measures;  // [1..23]; [0] unused
   PerpetrationShares perpetration;
-  BlankCounts blanks;
+  int totalBlank = 0;  // "Total Blank" of the review: totalBlankItems of the character-type analysis
   double impulsivityNormMean = 0.08;  // norm entry 23 of the subject's sex
   double impulsivityNormSd = 0.2;
   double symptomNormMean = 4.86;  // norm entry 24

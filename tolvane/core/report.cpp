@@ -333,13 +333,7 @@ std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& text
   ii.perpetration.parents = a.profile(CharacterColumn::Parents).perpetrationShare;
   ii.perpetration.females = a.profile(CharacterColumn::Females).perpetrationShare;
   ii.perpetration.children = a.profile(CharacterColumn::Children).perpetrationShare;
-  ii.blanks.stories = a.story.blankStories;
-  ii.blanks.outcomes = a.story.blankOutcomes;
-  ii.blanks.heroes = a.story.blankHeroes;
-  ii.blanks.relationships = a.story.blankRelationships;
-  ii.blanks.feelings = a.story.blankFeelings;
-  ii.blanks.actions = a.story.blankActions;
-  ii.blanks.ratings = a.story.blankRatings;
+  ii.totalBlank = totalBlankItems(a.story);
   ii.impulsivityNormMean = norms.mean(23);
   ii.impulsivityNormSd = norms.sd(23);
   ii.symptomNormMean = norms.mean(24);

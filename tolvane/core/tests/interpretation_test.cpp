@@ -307,7 +307,7 @@ TEST(SymptomScores, LowScoresCriticismAndTotals) {
 
 TEST(SymptomScores, AllStoriesBlank) {
   InterpretationInput in;  // every measure missing
-  in.blanks = {8, 8, 8, 8, 0, 0, 8};
+  in.totalBlank = 104;  // eight blank stories, as the analysis counts them
   in.symptomNormMean = 4.86;
   in.symptomNormSd = 3.46;
   const Interpretation out = interpret(in);

@@ -1,6 +1,8 @@
 #include "tolvane/core/texts.h"
 
+#include <charconv>
 #include <cstddef>
+#include <system_error>
 
 #include "common/atomic_file.h"
 
@@ -56,18 +58,12 @@ InstrumentTexts applyTextFile(InstrumentTexts base, std::string_view content) {
       base.reportCredits3 = text;
     } else if (key == "screencredits") {
       base.screenCredits = text;
-    } else if (key.size() >= 4 && key.substr(0, 3) == "ack") {
+    } else if (key.substr(0, 3) == "ack") {
+      const std::string_view digits = key.substr(3);
       int n = 0;
-      bool digits = true;
-      for (char c : key.substr(3)) {
-        if (c < '0' || c > '9') {
-          digits = false;
-          break;
-        }
-        n = n * 10 + (c - '0');
-        if (n > kAcknowledgementLines) break;
-      }
-      if (digits && n >= 1 && n <= kAcknowledgementLines) base.acknowledgements[n - 1] = text;
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+      if (ec == std::errc() && end == digits.data() + digits.size() && n >= 1 && n <= kAcknowledgementLines)
+        base.acknowledgements[n - 1] = text;
     }
   }
   return base;

@@ -471,19 +471,24 @@ bool FormEngine::checkField(Field& f) {
   return false;
 }
 
-bool FormEngine::moveTo(int target) {
+void FormEngine::moveTo(int target) {
   Form& fm = form();
   Field& f = fm.cur();
-  if (!checkField(f)) return false;
+  if (!checkField(f)) {
+    // Esc at the check's message may have read the field again: show what
+    // it holds now, with the cursor where it now stands.
+    drawField(f, true);
+    placeCursor(f);
+    return;
+  }
   storeField(f);
   leaveCurrentDisplay();
   if (target == 0) {
     fm.ended = true;
     fm.reason = EndReason::Neighbour;
-    return true;
+    return;
   }
   makeCurrent(target);
-  return true;
 }
 
 // ---------------------------------------------------------------- typing
@@ -601,11 +606,7 @@ void FormEngine::handleKey(int key) {
   }
   // Then the field change.
   if (fieldNo != fm.current && fieldNo >= 0 && fieldNo <= fm.count()) {
-    if (!moveTo(fieldNo)) {
-      // Refused by the check: show what Esc at its message may have read.
-      drawField(fm.cur(), true);
-      placeCursor(fm.cur());
-    }
+    moveTo(fieldNo);
     if (fm.ended) {
       fm.lastKey = key;
       return;
@@ -726,12 +727,7 @@ void FormEngine::handleKey(int key) {
 
   if (printable && fm.moves == movesBefore && (now.rules & MoveOn) && fm.insert && now.positions() > 0 &&
       now.length() == now.positions() && now.cursor == now.positions() && (typed || !firstKey)) {
-    if (now.right != kNoNeighbour && !moveTo(now.right)) {
-      // Refused by the check: Esc at its message may have read the field
-      // again, so show what it holds now.
-      drawField(now, true);
-      placeCursor(now);
-    }
+    if (now.right != kNoNeighbour) moveTo(now.right);
     if (fm.ended) {
       fm.lastKey = key;
       return;

@@ -160,7 +160,7 @@ class FormEngine {
   void makeCurrent(int number);
   void leaveCurrentDisplay();
   bool checkField(Field& f);
-  bool moveTo(int target);
+  void moveTo(int target);
   void typeChar(Field& f, int ch, bool& typed);
   void eraseAll();
   void readAndDrawAll();

@@ -114,34 +114,34 @@ TEST(PerpetratorsAndVictims, CodesSelectTheirTexts) {
 }
 
 TEST(Impulsivity, DifferenceBandsAndTexts) {
-  // Male norm 0.08 / 0.2. Actions above feelings by 0.3: T = 61.
-  ImpulsivityResult r = impulsivity(0.2, 50, 0.5, 50, 0.08, 0.2);
-  EXPECT_EQ(r.band, 2);
-  EXPECT_EQ(r.rawText, "0.3");
-  EXPECT_EQ(r.tText, "61");
-  // Feelings above actions by the same amount.
-  r = impulsivity(0.5, 50, 0.2, 50, 0.08, 0.2);
-  EXPECT_EQ(r.band, 4);
-  // A small difference is average whichever is larger: 0.1 gives T 51.
-  r = impulsivity(0.3, 50, 0.4, 50, 0.08, 0.2);
-  EXPECT_EQ(r.band, 3);
-  EXPECT_EQ(r.tText, "51");
-  // Equal shares: d = 0, T = 46, band 3.
-  r = impulsivity(0.25, 50, 0.25, 50, 0.08, 0.2);
-  EXPECT_EQ(r.band, 3);
-  EXPECT_EQ(r.rawText, "0.0");
-  EXPECT_EQ(r.tText, "46");
-  // Female norm 0.1 / 0.2 and d = 0.15: T = 52.5 rounds up; the raw 0.15 rounds to 0.2.
-  r = impulsivity(0.35, 50, 0.5, 50, 0.1, 0.2);
-  EXPECT_EQ(r.tText, "53");
-  EXPECT_EQ(r.rawText, "0.2");
-  // Either measure missing.
-  r = impulsivity(9.99, 999, 0.5, 50, 0.08, 0.2);
-  EXPECT_EQ(r.band, 1);
-  EXPECT_EQ(r.rawText, "---");
-  EXPECT_EQ(r.tText, "---");
-  r = impulsivity(0.2, 50, 9.99, 999, 0.08, 0.2);
-  EXPECT_EQ(r.band, 1);
+  struct Case {
+    const char* what;
+    double feelingsRaw, feelingsT, actionsRaw, actionsT, normMean, normSd;
+    int band;
+    const char* rawText;
+    const char* tText;
+  };
+  const Case cases[] = {
+      // Male norm 0.08 / 0.2. Actions above feelings by 0.3: T = 61.
+      {"actions above", 0.2, 50, 0.5, 50, 0.08, 0.2, 2, "0.3", "61"},
+      {"feelings above by the same", 0.5, 50, 0.2, 50, 0.08, 0.2, 4, "0.3", "61"},
+      // A small difference is average whichever is larger: 0.1 gives T 51.
+      {"small difference", 0.3, 50, 0.4, 50, 0.08, 0.2, 3, "0.1", "51"},
+      // Equal shares: d = 0, T = 46, band 3.
+      {"equal shares", 0.25, 50, 0.25, 50, 0.08, 0.2, 3, "0.0", "46"},
+      // Female norm 0.1 / 0.2 and d = 0.15: T = 52.5 rounds up; the raw 0.15 rounds to 0.2.
+      {"female norm", 0.35, 50, 0.5, 50, 0.1, 0.2, 3, "0.2", "53"},
+      {"feelings missing", 9.99, 999, 0.5, 50, 0.08, 0.2, 1, "---", "---"},
+      {"actions missing", 0.2, 50, 9.99, 999, 0.08, 0.2, 1, "---", "---"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImpulsivityResult r =
+        impulsivity(c.feelingsRaw, c.feelingsT, c.actionsRaw, c.actionsT, c.normMean, c.normSd);
+    EXPECT_EQ(r.band, c.band);
+    EXPECT_EQ(r.rawText, c.rawText);
+    EXPECT_EQ(r.tText, c.tText);
+  }
 }
 
 TEST(PageOneLines, LayoutOfTitleMeasureAndBlankLines) {

@@ -1,7 +1,6 @@
 // halvex: administers the anxiety index on the screen, or prints the report
 // of a saved data file with --report.
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -19,10 +18,8 @@ constexpr const char* kUsage =
     "       halvex --help | --version\n";
 
 halvex::ReportDate todayLocal() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return halvex::ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  const platform::Date d = platform::localToday();
+  return halvex::ReportDate{d.year, d.month, d.day};
 }
 
 int report(const std::string& path) {

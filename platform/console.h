@@ -21,6 +21,9 @@ struct ProgramExit {
   int code = 0;
 };
 
+// The date on the machine's local clock.
+Date localToday();
+
 class Console {
  public:
   virtual ~Console() = default;

@@ -500,11 +500,13 @@ void TerminalConsole::wait(int milliseconds) {
   }
 }
 
-Date TerminalConsole::today() const {
+Date localToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
+Date TerminalConsole::today() const { return localToday(); }
 
 }  // namespace platform

@@ -22,11 +22,6 @@ std::string relationFile() {
          entry("rival of", "y1") + "\r\n" + "stranger to       z";  // final line without an ending
 }
 
-// Moves from field 1 of story 1 to position k.
-void goTo(Walk& w, int k) {
-  for (int i = 1; i < k; ++i) w.press({key::Right});
-}
-
 TEST(DictionaryFormat, LinesAndLimits) {
   struct Case {
     std::string content;

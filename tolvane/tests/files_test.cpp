@@ -320,11 +320,7 @@ TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   EXPECT_EQ(w.state.data, sampleData());
 }
 
-}  // namespace
-}  // namespace tolvane::testing
-
-namespace tolvane::testing {
-namespace {
+// ---------------------------------------------------------------- failure line
 
 TEST(FailureLine, NamesFilesAndFitsTheMessageRow) {
   struct Case {

@@ -8,11 +8,6 @@ namespace {
 
 using platform::attr;
 
-// Moves from field 1 of story 1 to position k.
-void goTo(Walk& w, int k) {
-  for (int i = 1; i < k; ++i) w.press({key::Right});
-}
-
 // A dictionary with nothing to show says so in a box no wider than a real
 // dictionary's, so the group name at (12,4) stays readable beside it.
 TEST(ReviewDictionaryNotice, MissingOrEmptyFileKeepsTheGroupNameInView) {

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, ColourSchemes,
 TEST(StoryScreen, NeighboursWrapAroundTheGrid) {
   Walk w;
   w.press({key::Esc});
-  const std::size_t up = w.press({key::Up});  // story 1 -> story 8
+  w.press({key::Up});  // story 1 -> story 8
   std::size_t afterUp = 0;
   for (int i = 0; i < 26; ++i) {
     const std::size_t n = w.press({key::Right});
@@ -181,7 +181,6 @@ TEST(StoryScreen, NeighboursWrapAroundTheGrid) {
   const std::size_t last = w.press({key::Right});  // field 216 -> field 1
   const std::size_t end = w.press({key::F10});
   w.run();
-  (void)up;
   EXPECT_EQ(w.at(afterUp).cursorColumn(), 12);
   EXPECT_EQ(w.at(afterUp).cursorRow(), 21);
   EXPECT_EQ(w.at(last).cursorColumn(), 72);
@@ -193,7 +192,7 @@ TEST(StoryScreen, NeighboursWrapAroundTheGrid) {
 TEST(StoryScreen, RatingsTakeOneToSevenAndRefuseEight) {
   Walk w;
   w.press({key::Esc});
-  for (int i = 0; i < 6; ++i) w.press({key::Right});  // story 1, Smart of character 1
+  goTo(w, 7);  // story 1, Smart of character 1
   w.type("8");
   const std::size_t answer = w.press({key::Esc});  // Esc at the message undoes the typing
   w.type("6");
@@ -341,7 +340,7 @@ TEST_P(OneCharacterPositions, RefuseWithTheMessage) {
   Walk w;
   w.state.data.stories[0].charCount = "1";
   w.press({key::Esc});
-  for (int i = 1; i < k; ++i) w.press({key::Right});  // moving there is allowed
+  goTo(w, k);  // moving there is allowed
   w.press({static_cast<unsigned char>(ch)});
   const std::size_t shown = w.press({'x'});
   w.press({key::F10});
@@ -363,7 +362,7 @@ TEST(StoryRules, OneCharacterStoryStillTakesItsOwnRatings) {
   Walk w;
   w.state.data.stories[0].charCount = "1";
   w.press({key::Esc});
-  for (int i = 1; i < 7; ++i) w.press({key::Right});
+  goTo(w, 7);
   w.type("3");
   w.press({key::Right, key::F10});  // the unaffected keys pass
   w.run();
@@ -454,7 +453,7 @@ TEST(StoryKeys, F10QuitsWithoutSaving) {
 TEST(StoryKeys, F10RefusedAtAFieldThatDoesNotPassDoesNotQuitLater) {
   Walk w;
   w.press({key::Esc});
-  for (int i = 1; i < 7; ++i) w.press({key::Right});
+  goTo(w, 7);
   w.type("9");
   w.press({'x'});     // dismisses the range message; "9" stays in the field
   w.press({key::F10, 'x'});  // refused: the field does not pass
@@ -472,13 +471,12 @@ TEST(StoryKeys, F7OutsideACodeFieldOnlyBeeps) {
   w.press({key::Right, key::Right});
   w.press({key::F7});  // outcome
   w.press({key::Right, key::Right, key::Right, key::Right});
-  const std::size_t last = w.press({key::F7});  // a rating
+  w.press({key::F7});  // a rating
   w.press({key::F10});
   w.run();
   EXPECT_EQ(w.beeps(), 3);
   for (std::size_t i = 0; i < w.seen.size(); ++i)
     EXPECT_EQ(w.rowAt(i, 2).find("DICTIONARY"), std::string::npos) << i;
-  (void)last;
 }
 
 }  // namespace

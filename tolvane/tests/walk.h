@@ -3,10 +3,7 @@
 // the display as it stood when the program asked for it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +71,11 @@ struct Walk {
 
 // Field id of story s, position k.
 inline int fieldId(int s, int k) { return 27 * (s - 1) + k; }
+
+// Moves from field 1 of story 1 to position k.
+inline void goTo(Walk& w, int k) {
+  for (int i = 1; i < k; ++i) w.press({key::Right});
+}
 
 // The fill character shown in an empty input position.
 inline const std::string kEmpty = "\xFA";

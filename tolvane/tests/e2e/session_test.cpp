@@ -1,12 +1,9 @@
 // One examiner's session with the real program in a pseudo-terminal: a
 // subject and two stories typed, saved, cleared, loaded again, printed, quit.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "platform/keys.h"

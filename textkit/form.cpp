@@ -553,10 +553,7 @@ EndReason FormEngine::Process_Input(int startField) {
   fm.reason = EndReason::None;
   fm.lastKey = 0;
   if (!fm.shown) {
-    for (Field& f : fm.fields) {
-      readField(f);
-      drawField(f, false);
-    }
+    readAndDrawAll();  // no field stands as current yet
     fm.shown = true;
   } else if (fm.currentDrawn) {
     leaveCurrentDisplay();  // left standing by the previous run

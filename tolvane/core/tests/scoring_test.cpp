@@ -5,18 +5,15 @@
 
 #include "tolvane/core/analysis.h"
 #include "tolvane/core/scoring.h"
+#include "tolvane/core/tests/hand_fixture.h"
 
 namespace tolvane {
 namespace {
 
 constexpr double kEps = 1e-9;
 
-std::array<int, kScaleCount> ratings(std::initializer_list<int> values) {
-  std::array<int, kScaleCount> r{};
-  std::size_t i = 0;
-  for (int v : values) r[i++] = v;
-  return r;
-}
+using test_fixtures::handFixture;
+using test_fixtures::ratings;
 
 StoryRecord twoCharacters(std::string f12, std::string f21, std::string a12, std::string a21) {
   StoryRecord s;
@@ -282,38 +279,13 @@ TEST(Scoring, SexChoosesTheNorms) {
 
 // --- A whole subject worked by hand ------------------------------------------
 //
-// The same stories as the character-analysis fixture:
+// The stories of the character-analysis tests (handFixture, hand_fixture.h):
 // story 1 (two characters, outcome 4): c/f feelings, a/b actions,
 //   ratings 2 6 3 0 5 4 1 2 3 and 4 2 4 5 0 0 6 7 4;
 // story 2 (one character, outcome 5): ratings 1 7 2 2 6 3 2 1 1;
 // story 3 rejected;
 // story 4 (two characters, outcome 1): q/empty feelings, h/r actions,
 //   ratings 4 0 4 4 4 4 4 4 4 and 7 0 0 0 0 0 0 0 0.
-Stories handFixture() {
-  Stories stories{};
-  StoryRecord& s1 = storyAt(stories, 1);
-  s1 = twoCharacters("c", "f", "a", "b");
-  s1.relation21 = "d";
-  s1.hero = 1;
-  s1.outcome = 4;
-  s1.ratings1 = ratings({2, 6, 3, 0, 5, 4, 1, 2, 3});
-  s1.ratings2 = ratings({4, 2, 4, 5, 0, 0, 6, 7, 4});
-  StoryRecord& s2 = storyAt(stories, 2);
-  s2.charCount = "1";
-  s2.hero = 1;
-  s2.outcome = 5;
-  s2.ratings1 = ratings({1, 7, 2, 2, 6, 3, 2, 1, 1});
-  storyAt(stories, 3).charCount = "0";
-  StoryRecord& s4 = storyAt(stories, 4);
-  s4 = twoCharacters("q", "", "h", "r");
-  s4.relation12 = "k";
-  s4.relation21 = "";
-  s4.hero = 2;
-  s4.outcome = 1;
-  s4.ratings1 = ratings({4, 0, 4, 4, 4, 4, 4, 4, 4});
-  s4.ratings2 = ratings({7});
-  return stories;
-}
 
 TEST(Scoring, HandFixtureMaleSubject) {
   struct Row {

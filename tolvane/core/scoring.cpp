@@ -1,6 +1,5 @@
 #include "tolvane/core/scoring.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "common/numtext.h"

@@ -2,10 +2,8 @@
 // its two data files, and the story form taking a burst of typed keys.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/keys.h"
 #include "platform/printer.h"
@@ -19,7 +17,6 @@
 #include "tolvane/app/state.h"
 #include "tolvane/core/analysis.h"
 #include "tolvane/core/datafiles.h"
-#include "tolvane/core/interpretation.h"
 #include "tolvane/core/report.h"
 #include "tolvane/core/scoring.h"
 
@@ -163,8 +160,8 @@ void BM_TolvaneLoadCommand1000(benchmark::State& state) {
   TestData d = fullSubject();
   for (int i = 0; i < 1000; ++i) {
     d.subject.name = "S" + std::to_string(100000 + i).substr(1);
-    std::ofstream(dir.file(subjectFileName(d.subject.name)), std::ios::binary) << encodeSubject(d.subject);
-    std::ofstream(dir.file(storyFileName(d.subject.name)), std::ios::binary) << encodeStories(d.stories);
+    dir.write(subjectFileName(d.subject.name), encodeSubject(d.subject));
+    dir.write(storyFileName(d.subject.name), encodeStories(d.stories));
   }
   platform::ScriptedConsole console;
   ProgramState ps;

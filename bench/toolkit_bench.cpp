@@ -2,7 +2,6 @@
 // and the screen's windows.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/directory.h"
@@ -22,8 +21,8 @@ class FullDirectory {
   FullDirectory() {
     for (int i = 0; i < kFileCount; ++i) {
       const std::string stem = "S" + std::to_string(100000 + i).substr(1);
-      std::ofstream(dir_.file(stem + ".TLV"), std::ios::binary) << std::string(158, '\0');
-      std::ofstream(dir_.file(stem + ".TL2"), std::ios::binary) << std::string(432, '\0');
+      dir_.write(stem + ".TLV", std::string(158, '\0'));
+      dir_.write(stem + ".TL2", std::string(432, '\0'));
     }
   }
   std::string path() const { return dir_.slashed(); }

@@ -493,18 +493,18 @@ void FormEngine::moveTo(int target) {
 
 // ---------------------------------------------------------------- typing
 
-void FormEngine::typeChar(Field& f, int ch, bool& typed) {
+bool FormEngine::typeChar(Field& f, int ch) {
   const int n = f.positions();
   if (n == 0) {
     beep();
-    return;
+    return false;
   }
   const char tc = f.templ[static_cast<std::size_t>(f.inputs[static_cast<std::size_t>(std::clamp(f.cursor, 1, n) - 1)])];
   if (tc == '!') ch = std::toupper(ch);
-  if (f.refused.count(ch)) return;
+  if (f.refused.count(ch)) return false;
   if (!accepts(tc, ch)) {
     beep();
-    return;
+    return false;
   }
   const int pos = std::clamp(f.cursor - 1, 0, f.length());
   const char c = static_cast<char>(ch);
@@ -517,7 +517,7 @@ void FormEngine::typeChar(Field& f, int ch, bool& typed) {
       f.cursor = 1;
     } else {
       beep();
-      return;
+      return false;
     }
   } else {
     if (pos < f.length())
@@ -526,7 +526,7 @@ void FormEngine::typeChar(Field& f, int ch, bool& typed) {
       f.edit.push_back(c);
     f.cursor = std::min(pos + 2, n);
   }
-  typed = true;
+  return true;
 }
 
 void FormEngine::eraseAll() {
@@ -707,7 +707,7 @@ void FormEngine::handleKey(int key) {
         break;
       default:
         if (printable)
-          typeChar(f, key, typed);
+          typed = typeChar(f, key);
         else
           beep();
         break;

@@ -161,7 +161,7 @@ class FormEngine {
   void leaveCurrentDisplay();
   bool checkField(Field& f);
   void moveTo(int target);
-  void typeChar(Field& f, int ch, bool& typed);
+  bool typeChar(Field& f, int ch);  // true when the character was taken
   void eraseAll();
   void readAndDrawAll();
   void handleKey(int key);

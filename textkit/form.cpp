@@ -337,9 +337,10 @@ bool FormEngine::accepts(char templateChar, int ch) {
 void FormEngine::beep() { console_.tone(kBeepHz, kBeepMs); }
 
 int FormEngine::showMessage(std::string_view text) {
-  const Form* f = formOrNull();
-  const int row = f ? f->messageRow : 24;
-  const std::uint8_t colours = f ? f->messageAttr : colourPair(14, 4);
+  static const Form defaults;  // the message row and colours before any form exists
+  const Form& f = formOrNull() ? *formOrNull() : defaults;
+  const int row = f.messageRow;
+  const std::uint8_t colours = f.messageAttr;
   beep();
   platform::Screen& s = console_.screen();
   const platform::Rect line{1, row, platform::kColumns, row};

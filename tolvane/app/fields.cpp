@@ -88,7 +88,9 @@ int storyFieldColumn(int k) {
   return 56 + 2 * (k - 19);               // 56 .. 72
 }
 
-std::vector<FieldDef> startupFieldDefs() {
+namespace {
+
+std::vector<FieldDef> makeStartupFieldDefs() {
   struct Row {
     FieldKind kind;
     std::string tmpl;
@@ -143,7 +145,7 @@ std::vector<FieldDef> startupFieldDefs() {
   return defs;
 }
 
-std::vector<FieldDef> storyFieldDefs() {
+std::vector<FieldDef> makeStoryFieldDefs() {
   std::vector<FieldDef> defs;
   defs.reserve(kStoryFieldCount);
   for (int s = 1; s <= kStoryCount; ++s) {
@@ -175,6 +177,19 @@ std::vector<FieldDef> storyFieldDefs() {
       defs.push_back(std::move(d));
     }
   }
+  return defs;
+}
+
+}  // namespace
+
+// The definitions are constant: built once, not each time a screen is entered.
+const std::vector<FieldDef>& startupFieldDefs() {
+  static const std::vector<FieldDef> defs = makeStartupFieldDefs();
+  return defs;
+}
+
+const std::vector<FieldDef>& storyFieldDefs() {
+  static const std::vector<FieldDef> defs = makeStoryFieldDefs();
   return defs;
 }
 

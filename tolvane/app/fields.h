@@ -36,8 +36,9 @@ struct FieldBinding {
   int* number = nullptr;
 };
 
-std::vector<FieldDef> startupFieldDefs();
-std::vector<FieldDef> storyFieldDefs();
+// The fields of each form, in field order (built on first use).
+const std::vector<FieldDef>& startupFieldDefs();
+const std::vector<FieldDef>& storyFieldDefs();
 
 FieldBinding bindStartupField(SubjectRecord& subject, int id);
 FieldBinding bindStoryField(Stories& stories, int id);

@@ -69,10 +69,17 @@ std::optional<std::string> writeFileAtomic(const std::string& path, std::string_
   return std::nullopt;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes, std::string& error) {
+  // O_NONBLOCK: opening a FIFO with no writer must not hang; it is refused below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = reason("Cannot read", path, errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "Cannot read " + path + (S_ISDIR(st.st_mode) ? ": is a directory" : ": not a regular file");
     return std::nullopt;
   }
   std::string out;
@@ -87,6 +94,11 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
+    if (out.size() > maxBytes) {
+      ::close(fd);
+      error = "Cannot read " + path + ": too large (more than " + std::to_string(maxBytes) + " bytes)";
+      return std::nullopt;
+    }
   }
   ::close(fd);
   return out;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -25,7 +27,7 @@ TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporary) {
   ASSERT_FALSE(common::writeFileAtomic(path, "first\r\n"));
   ASSERT_FALSE(common::writeFileAtomic(path, std::string("se\0cond", 7)));
   std::string err;
-  auto got = common::readWholeFile(path, err);
+  auto got = common::readWholeFile(path, 1024, err);
   ASSERT_TRUE(got);
   EXPECT_EQ(*got, std::string("se\0cond", 7));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
@@ -40,7 +42,7 @@ TEST_F(AtomicFileTest, FailedWriteKeepsEarlierFileAndReports) {
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("B.TLV"), std::string::npos);
   std::string err;
-  EXPECT_EQ(*common::readWholeFile(path, err), "old");
+  EXPECT_EQ(*common::readWholeFile(path, 1024, err), "old");
 }
 
 // A full disk, made with a file-size limit so that it works for root too.
@@ -58,16 +60,44 @@ TEST_F(AtomicFileTest, FullDiskKeepsEarlierFileAndLeavesNoTemporary) {
   std::signal(SIGXFSZ, oldHandler);
   ASSERT_TRUE(error);
   std::string err;
-  EXPECT_EQ(*common::readWholeFile(path, err), "old");
+  EXPECT_EQ(*common::readWholeFile(path, 1024, err), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(AtomicFileTest, MissingDirectoryAndFilesReportErrors) {
   EXPECT_TRUE(common::writeFileAtomic(dir_ + "/no/such/X.TLV", "x"));
   std::string err;
-  EXPECT_FALSE(common::readWholeFile(dir_ + "/missing", err));
+  EXPECT_FALSE(common::readWholeFile(dir_ + "/missing", 1024, err));
   EXPECT_NE(err.find("missing"), std::string::npos);
   EXPECT_TRUE(common::removeFile(dir_ + "/missing"));
+}
+
+// Reads have bounds: nothing but a regular file within the cap is read, and
+// nothing blocks or fills memory on the way.
+TEST_F(AtomicFileTest, ReadRefusesSpecialAndOversizedFiles) {
+  std::string err;
+  const std::string fifo = dir_ + "/F.HVX";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(common::readWholeFile(fifo, 1024, err));  // returns at once, no writer needed
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+
+  EXPECT_FALSE(common::readWholeFile(dir_, 1024, err));
+  EXPECT_NE(err.find("is a directory"), std::string::npos) << err;
+
+  EXPECT_FALSE(common::readWholeFile("/dev/zero", 1024, err));
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+
+  // A sparse file of a gigabyte is refused after the cap, not read whole.
+  const std::string sparse = dir_ + "/S.HVX";
+  { std::ofstream(sparse) << ""; }
+  fs::resize_file(sparse, 1ull << 30);
+  EXPECT_FALSE(common::readWholeFile(sparse, 4096, err));
+  EXPECT_NE(err.find("too large"), std::string::npos) << err;
+
+  const std::string exact = dir_ + "/E.HVX";
+  ASSERT_FALSE(common::writeFileAtomic(exact, std::string(4096, 'x')));
+  EXPECT_TRUE(common::readWholeFile(exact, 4096, err));
+  EXPECT_FALSE(common::readWholeFile(exact, 4095, err));
 }
 
 TEST(PlainFileName, RefusesPathsOutsideTheDirectory) {

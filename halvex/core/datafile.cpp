@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
-#include "halvex/core/lines.h"
+#include "common/lines.h"
 
 namespace halvex {
 
@@ -29,9 +29,7 @@ std::string encodeDataFile(std::string_view lastName, const Answers& answers) {
 
 std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& error) {
   error.clear();
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size() && lines.size() < 17) lines.push_back(takeLine(bytes, pos));
+  const std::vector<std::string_view> lines = common::splitLines(bytes, 17);
   DataFile data;
   if (!lines.empty()) data.lastName = std::string(lines[0].substr(0, kStoredNameLength));
   for (int item = 1; item <= 16; ++item) {
@@ -49,7 +47,7 @@ std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& erro
 
 std::optional<DataFile> readDataFile(const std::string& path, std::string& error) {
   error.clear();
-  std::optional<std::string> bytes = common::readWholeFile(path, error);
+  std::optional<std::string> bytes = common::readWholeFile(path, kDataFileCap, error);
   if (!bytes) return std::nullopt;
   return decodeDataFile(*bytes, error);
 }

@@ -10,6 +10,8 @@
 namespace halvex {
 
 inline constexpr std::size_t kStoredNameLength = 80;
+// A saved file is at most 130 bytes; a little room for hand-edited ones.
+inline constexpr std::size_t kDataFileCap = 4096;
 
 // The letters of the name (characters "A" to "z" but "[", "\" and "]"),
 // the first eight of them, or "noname"; then ".HVX".

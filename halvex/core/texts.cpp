@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/atomic_file.h"
-#include "halvex/core/lines.h"
+#include "common/lines.h"
 
 namespace halvex {
 namespace {
@@ -89,7 +89,7 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
     return defaultTexts();
   };
   while (pos < content.size()) {
-    const std::string_view line = takeLine(content, pos);
+    const std::string_view line = common::takeLine(content, pos);
     ++lineNo;
     if (line.empty() || line.front() == '#') continue;
     const std::size_t eq = line.find('=');
@@ -116,7 +116,7 @@ InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
 InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error) {
   error.clear();
   std::string readError;
-  std::optional<std::string> content = common::readWholeFile(path, readError);
+  std::optional<std::string> content = common::readWholeFile(path, common::kTextFileCap, readError);
   if (!content) {
     // No file at all is the usual case and needs no word; one that is there
     // but unreadable does.

@@ -71,7 +71,7 @@ DictionaryFile readDictionaryFile(const std::string& path) {
     return f;
   }
   std::string error;
-  auto content = common::readWholeFile(path, error);
+  auto content = common::readWholeFile(path, common::kTextFileCap, error);
   if (!content) {
     f.status = DictionaryStatus::Unreadable;
     f.error = error.empty() ? "cannot be read" : error;

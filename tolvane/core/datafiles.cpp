@@ -9,6 +9,10 @@
 namespace tolvane {
 namespace {
 
+// The story file about to be replaced is kept in memory to put it back if
+// the subject file then fails; a stray file far larger is not worth keeping.
+constexpr std::size_t kPreviousStoryCap = 1024 * 1024;
+
 void putText(std::string& out, const std::string& text, int max) {
   std::size_t len = text.size() < static_cast<std::size_t>(max) ? text.size() : static_cast<std::size_t>(max);
   out.push_back(static_cast<char>(len));
@@ -112,7 +116,7 @@ std::optional<std::string> readExact(const std::string& path, std::size_t expect
     error = "Damaged file " + path + ": " + wrongSize(static_cast<std::size_t>(size), expected);
     return std::nullopt;
   }
-  auto bytes = common::readWholeFile(path, error);
+  auto bytes = common::readWholeFile(path, expected + 1, error);
   if (!bytes) return std::nullopt;
   if (bytes->size() != expected) {
     error = "Damaged file " + path + ": " + wrongSize(bytes->size(), expected);
@@ -202,7 +206,7 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
   std::optional<std::string> previous;
   std::error_code ec;
   if (std::filesystem::exists(storyPath, ec)) {
-    previous = common::readWholeFile(storyPath, ignored);
+    previous = common::readWholeFile(storyPath, kPreviousStoryCap, ignored);
     if (!previous) return "Cannot save: " + ignored;
   }
   if (auto err = common::writeFileAtomic(storyPath, encodeStories(data.stories))) return *err;

@@ -71,7 +71,7 @@ InstrumentTexts applyTextFile(InstrumentTexts base, std::string_view content) {
 
 InstrumentTexts loadInstrumentTexts(const std::string& path) {
   std::string error;
-  auto content = common::readWholeFile(path, error);
+  auto content = common::readWholeFile(path, common::kTextFileCap, error);
   if (!content) return defaultTexts();
   return applyTextFile(defaultTexts(), *content);
 }

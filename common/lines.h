@@ -1,8 +1,10 @@
 #pragma once
-// Reading the program's text files line by line.
+// The one way text files are split into lines: LF or CR LF, and a last line
+// without an ending still counts.
 #include <string_view>
+#include <vector>
 
-namespace halvex {
+namespace common {
 
 // The line of `text` starting at `pos`, without its line feed or a carriage
 // return before it; `pos` moves to the start of the next line. Call while
@@ -15,4 +17,12 @@ inline std::string_view takeLine(std::string_view text, std::size_t& pos) {
   return line;
 }
 
-}  // namespace halvex
+// Every line of `text`, at most `limit` of them (the rest are not looked at).
+inline std::vector<std::string_view> splitLines(std::string_view text, std::size_t limit = static_cast<std::size_t>(-1)) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size() && lines.size() < limit) lines.push_back(takeLine(text, pos));
+  return lines;
+}
+
+}  // namespace common

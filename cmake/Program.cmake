@@ -1,12 +1,13 @@
-# suite_program(NAME prog LIBS libs...)
+# suite_program(NAME prog LIBS libs... [CORE_LIBS libs...])
 # Lays out one program folder:
-#   core/*.cpp        -> library <prog>_core (pure: std and common only)
+#   core/*.cpp        -> library <prog>_core (pure: std, common and CORE_LIBS,
+#                        other cores such as the rating shell's)
 #   core/tests/*.cpp  -> test <prog>_core_tests
 #   app/*.cpp         -> library <prog>_app (screens and commands)
 #   tests/*.cpp       -> test <prog>_tests (screen walks, end-to-end)
 #   main.cpp          -> executable <prog> in build/bin
 function(suite_program)
-  cmake_parse_arguments(P "" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "NAME" "LIBS;CORE_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB core_src CONFIGURE_DEPENDS ${dir}/core/*.cpp)
   file(GLOB core_tests CONFIGURE_DEPENDS ${dir}/core/tests/*.cpp)
@@ -16,7 +17,7 @@ function(suite_program)
   if(core_src)
     add_library(${P_NAME}_core STATIC ${core_src})
     target_include_directories(${P_NAME}_core PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${P_NAME}_core PUBLIC common)
+    target_link_libraries(${P_NAME}_core PUBLIC common ${P_CORE_LIBS})
     list(APPEND app_deps ${P_NAME}_core)
     if(core_tests)
       suite_test(NAME ${P_NAME}_core_tests SOURCES ${core_tests} LIBS ${P_NAME}_core)

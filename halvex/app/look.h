@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/mapped_console.h"
 #include "platform/screen.h"
 
 namespace halvex::look {
@@ -39,5 +40,11 @@ void closeOnKey(platform::Console& console);
 
 // The two-tone signal of saving and of an abandoned load.
 void twoTone(platform::Console& console);
+
+// The one-colour scheme: the screens are drawn in the colours above and
+// shown through this table, so that the page reads plain, the phrases and
+// the choice box bright, and chosen answers, the title bar, windows and
+// messages in reverse video.
+platform::AttributeMap monochromeMap();
 
 }  // namespace halvex::look

@@ -36,7 +36,9 @@ void mainLoop(platform::Console& console, Program& p) {
   }
 }
 
-int runHalvex(platform::Console& console, Program& p) {
+namespace {
+
+int run(platform::Console& console, Program& p) {
   startUp(console, p);
   showTitle(console, p);
   if (!p.textsError.empty()) showMessage(console, failureMessage(p.textsError));
@@ -47,6 +49,16 @@ int runHalvex(platform::Console& console, Program& p) {
   s.setCursor(1, 1);
   console.refresh();
   return 0;
+}
+
+}  // namespace
+
+int runHalvex(platform::Console& console, Program& p) {
+  if (console.isColour()) return run(console, p);
+  // Drawn on blue, the pages would show in reverse video from edge to edge
+  // and a chosen answer would differ only by brightness.
+  platform::MappedConsole monochrome(console, look::monochromeMap());
+  return run(monochrome, p);
 }
 
 }  // namespace halvex

@@ -421,6 +421,25 @@ TEST_F(FormTest, EscOnAFormThatDoesNotAllowItOnlyBeeps) {
   EXPECT_EQ(beeps(), 2);
 }
 
+// An int variable is shown and stored as the field's 16-bit value.
+TEST_F(FormTest, IntFieldsReadTheirVariableWithinSixteenBits) {
+  int big = 40000, small = -40000, plain = 12;
+  eng.Create_Fields(3);
+  eng.Add_Field(1, 0, 0, 0, 2, 10, 10);
+  eng.Integer_Field(1, &big, "", 0, 0);
+  eng.Add_Field(2, 0, 0, 0, 3, 10, 11);
+  eng.Integer_Field(2, &small, "", 0, 0);
+  eng.Add_Field(3, 0, 0, 0, 0, 10, 12);
+  eng.Integer_Field(3, &plain, "", 0, 0);
+  con.keys({Tab, Tab}).type("7").keys({F10});
+  EXPECT_EQ(eng.Process_Input(1), EndReason::EndKey);
+  EXPECT_EQ(text(10, 10, 6), "32767" + std::string(1, kFill));
+  EXPECT_EQ(text(10, 11, 6), "-32768");
+  EXPECT_EQ(big, 32767);  // leaving a field stores what it shows
+  EXPECT_EQ(small, -32768);
+  EXPECT_EQ(plain, 127);
+}
+
 // ------------------------------------------------------------ move-on rule
 
 TEST_F(FormTest, OnePositionMoveOnFieldReplacesAndMovesOn) {

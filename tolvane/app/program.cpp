@@ -123,9 +123,6 @@ void prepareState(platform::Console& console, ProgramState& state) {
 }
 
 void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
-  // The engine stores numbers into the mirrors; the rules and commands read
-  // and change the records.
-  mirrorsToNumbers(state);
   const int k = positionOfField(field);
 
   if (key == key::Left)
@@ -154,7 +151,6 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
       refresh = textkit::RefreshAll;
     }
   }
-  numbersToMirrors(state);
 }
 
 void runMainLoop(platform::Console& console, ProgramState& state) {
@@ -164,7 +160,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     drawStartupScreen(console, state);
     defineStartupForm(engine, state);
     engine.Process_Input(1);
-    mirrorsToNumbers(state);
     engine.Dispose_fields();
 
     drawStoryScreen(console, state);
@@ -174,7 +169,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     });
     showKeyLine(console, state);
     const textkit::EndReason ended = engine.Process_Input(1);
-    mirrorsToNumbers(state);
     // F10 quits only when it ended the form; refused at a field that does not
     // pass its check, it leaves the examiner on the form as before.
     if (ended != textkit::EndReason::EndKey) state.quitRequested = false;

@@ -787,14 +787,18 @@ bool FormEngine::editKey(int key) {
   }
 }
 
-// Esc (or the right mouse button) ends input where the form allows it; the
-// current field is neither checked nor stored.
+// Esc (or the right mouse button) ends input where the form allows it. What
+// was typed into the current field is kept when it passes the check; a field
+// that does not keeps its earlier value. Either way without a beep or a
+// message: the examiner is leaving, not correcting.
 void FormEngine::escape(int key) {
   Form& fm = form();
   if (!fm.escAllowed) {
     beep();
     return;
   }
+  Field& f = fm.cur();
+  if (passesCheck(f)) storeField(f);
   endInput(EndReason::Escape, key);
 }
 

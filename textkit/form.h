@@ -76,7 +76,8 @@ enum class FormError : int {
 enum class EndReason {
   None,       // input has not ended (or not run yet)
   EndKey,     // F10: the current field was checked and stored
-  Escape,     // Esc or the right mouse button: current field neither checked nor stored
+  Escape,     // Esc or the right mouse button: the current field stored only when it passes
+              // its check, silently (no beep, no message)
   Neighbour,  // a move to neighbour 0 (the field was checked and stored)
   Refresh,    // refresh code 99 from the hook: every field redrawn from its variable
 };

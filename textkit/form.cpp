@@ -337,7 +337,7 @@ bool FormEngine::accepts(char templateChar, int ch) {
              ch == ':' || ch == ';';
     case '*':
     case '!':
-      return ch >= 32 && ch <= 126;
+      return ch >= ' ' && ch <= '~';
     default:
       return false;
   }

@@ -93,7 +93,7 @@ TEST(ListBox, FiveEntriesWrap) {
     SCOPED_TRACE("before key " + std::to_string(i));
     expectBox(r.shots[i], list, 5, 1, states[i]);
   }
-  EXPECT_EQ(r.result.key, 27);
+  EXPECT_EQ(r.result.key, key::Esc);
   EXPECT_EQ(r.after, r.before);
 }
 

@@ -92,10 +92,12 @@ PickEntry toEntry(const platform::DirEntry& d) {
   if (d.name == "..") {
     e.name = "..";
   } else {
-    // The last dot: "smith.old.HVX" still shows its extension.
-    auto dot = d.name.rfind('.');
-    e.name = displayText(d.name.substr(0, dot));
-    if (dot != std::string::npos) e.extension = displayText(d.name.substr(dot + 1));
+    // The last dot: "smith.old.HVX" still shows its extension. A dot at the
+    // end stays with the name, so that "abc." does not look like "abc".
+    const auto dot = d.name.rfind('.');
+    const bool split = dot != std::string::npos && dot + 1 < d.name.size();
+    e.name = displayText(split ? d.name.substr(0, dot) : d.name);
+    if (split) e.extension = displayText(d.name.substr(dot + 1));
   }
   e.directory = d.directory;
   e.readOnly = d.readOnly;
@@ -445,7 +447,8 @@ void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>
     std::string text;
     do {
       const std::string number = std::to_string(++n);
-      std::string s = e.name.substr(0, std::min(e.name.size(), kNamePlaces - 1 - number.size())) + "~" + number;
+      const std::size_t head = number.size() < kNamePlaces - 1 ? kNamePlaces - 1 - number.size() : 0;
+      std::string s = e.name.substr(0, std::min(e.name.size(), head)) + "~" + number;
       if (!e.extension.empty()) s += "." + fitted(e.extension, kExtensionPlaces, 0);
       text = common::leftJustify(s, 12);
     } while (used.count(text) != 0);
@@ -464,10 +467,13 @@ void tellNamesApart(std::vector<PickEntry>& entries) {
   std::set<std::string> used;
   for (const auto& [text, group] : byText) used.insert(text);
   for (const auto& [text, group] : byText) {
+    if (group.size() < 2) continue;
     std::vector<std::size_t> marked;
     for (std::size_t i : group)
       if (isMarked(entries[i])) marked.push_back(i);
-    if (group.size() < 2 || marked.empty()) continue;
+    // Alike though shown whole (characters the screen has no glyph for show
+    // as "?"): all but the first are marked.
+    if (marked.empty()) marked.assign(group.begin() + 1, group.end());
     // An entry shown whole keeps the text; the marked ones must leave it.
     if (marked.size() == group.size()) used.erase(text);
     bool apart = false;

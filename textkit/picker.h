@@ -66,7 +66,8 @@ std::string pickNameText(const PickEntry& e);
 
 // Sets `shown` on the marked entries that would look like another entry:
 // they show their last characters after the mark, as many as it takes
-// ("Longfi~e.HVX", "Longfi~2.HVX"), or else a number after it.
+// ("Longfi~e.HVX", "Longfi~2.HVX"), or else a number after it. Entries alike
+// though shown whole ("bad?.hvx" twice) are numbered, all but the first.
 void tellNamesApart(std::vector<PickEntry>& entries);
 // The detailed layout's 51 characters: name, size or "<DIR>", date, 12-hour
 // clock with "a"/"p", attribute letters "RHSA".

@@ -178,6 +178,8 @@ TEST(PickerEntryText, AlikeNamesAreToldApart) {
   EXPECT_EQ(shown({{"abcdefgh1ijklmnop", "HVX"}, {"abcdefgh2ijklmnop", "HVX"}}), (V{"abcdef~1.HVX", "abcdef~2.HVX"}));
   // Different only in a long extension.
   EXPECT_EQ(shown({{"x", "backup1"}, {"x", "backup2"}}), (V{"x.b~1       ", "x.b~2       "}));
+  // Alike on screen though whole: names with characters shown as "?".
+  EXPECT_EQ(shown({{"bad?", "hvx"}, {"bad?", "hvx"}}), (V{"bad?.hvx    ", "bad?~1.hvx  "}));
 }
 
 // ---- mask ----------------------------------------------------------------
@@ -360,6 +362,18 @@ TEST(Picker, LongNameShownMarkedAndChosenWhole) {
   EXPECT_EQ(shots[0].text(7, 15, 12), "a_long_~.da~");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.path, t.dir() + "a_long_filename.data");
+}
+
+TEST(Picker, ADotAtTheEndOfANameIsShown) {
+  TempDir t;
+  t.file("abc", 1);
+  t.file("abc.", 1);
+  ScriptedConsole con({key::Esc});
+  Shots shots(con);
+  PickFile(con, t.dir() + "abc*", true);
+  std::set<std::string> shown;
+  for (int row = 7; row <= 8; ++row) shown.insert(shots[0].text(row, 15, 12));
+  EXPECT_EQ(shown, (std::set<std::string>{pad12("abc"), pad12("abc.")}));
 }
 
 // Two long names alike in their first characters, and one with an extra dot,

@@ -8,12 +8,11 @@ PrintFunction printTo(platform::Printer printer) {
   return [printer = std::move(printer)](std::string_view bytes) { return printer.print(bytes); };
 }
 
-Services defaultServices() {
-  Services io;
-  io.print = printTo(platform::Printer::fromEnvironment());
-  io.pick = [](platform::Console& console, std::string_view mask) { return textkit::PickFile(console, mask); };
-  return io;
+PickFunction filePicker() {
+  return [](platform::Console& console, std::string_view mask) { return textkit::PickFile(console, mask); };
 }
+
+Services defaultServices() { return Services{printTo(platform::Printer::fromEnvironment()), filePicker(), ""}; }
 
 std::string pathFromCurrent(const std::string& path) {
   std::error_code ec;

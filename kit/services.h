@@ -31,6 +31,8 @@ struct Services {
 
 // Printing to one destination (a file, or "|command").
 PrintFunction printTo(platform::Printer printer);
+// The shared file picker, in the console's colours.
+PickFunction filePicker();
 
 // The printer named by LPT1 (read once, here), the shared file picker in the
 // console's colours, and the current directory.

@@ -1,5 +1,6 @@
 #include "kit/core/messages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kit {
@@ -30,32 +31,44 @@ std::vector<Word> pathsIn(const std::string& text) {
   return paths;
 }
 
+// The file name at the end of `path`, with its "/".
+std::size_t nameLength(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? 0 : path.size() - slash;
+}
+
 // `path` in `length` characters (at least kGap and one on each side): its
-// start, "...", and its end, the file name whole when it leaves a start.
+// start, "...", and its end, which keeps as much of the file name as it can.
 std::string shortenPath(std::string_view path, std::size_t length) {
   const std::size_t keep = length - kGap.size();
-  const std::size_t slash = path.rfind('/');
-  const std::size_t name = slash == std::string_view::npos ? 0 : path.size() - slash;  // with its "/"
-  const std::size_t tail = name < keep ? name : keep - keep / 2;
+  const std::size_t name = nameLength(path);
+  const std::size_t tail = name == 0 ? keep - keep / 2 : (name <= keep ? name : keep - 1);
   return std::string(path.substr(0, keep - tail)) + std::string(kGap) + std::string(path.substr(path.size() - tail));
 }
 
-// Shortens paths, the longest first, until `text` fits `room`.
-bool shortenPaths(std::string& text, std::size_t room) {
+// Shortens paths, the longest first, until `text` fits `room` or none can
+// give more. With `keepNames` a path gives way only down to "..." and its
+// file name.
+std::string shortenPaths(std::string text, std::size_t room, bool keepNames) {
   constexpr std::size_t kShortest = 2 + kGap.size();
-  for (;;) {
-    if (text.size() <= room) return true;
-    const std::vector<Word> paths = pathsIn(text);
+  while (text.size() > room) {
     const Word* longest = nullptr;
-    for (const Word& w : paths)
-      if (w.length > kShortest && (!longest || w.length > longest->length)) longest = &w;
-    if (!longest) return false;
+    std::size_t floorOfLongest = 0;
+    const std::vector<Word> paths = pathsIn(text);
+    for (const Word& w : paths) {
+      const std::string_view path = std::string_view(text).substr(w.at, w.length);
+      const std::size_t floor = keepNames ? std::max(kShortest, kGap.size() + nameLength(path)) : kShortest;
+      if (w.length > floor && (!longest || w.length > longest->length)) {
+        longest = &w;
+        floorOfLongest = floor;
+      }
+    }
+    if (!longest) break;
     const std::size_t excess = text.size() - room;
-    const std::size_t length = longest->length - excess < kShortest || excess >= longest->length
-                                   ? kShortest
-                                   : longest->length - excess;
+    const std::size_t length = longest->length >= floorOfLongest + excess ? longest->length - excess : floorOfLongest;
     text.replace(longest->at, longest->length, shortenPath(text.substr(longest->at, longest->length), length));
   }
+  return text;
 }
 
 }  // namespace
@@ -83,12 +96,20 @@ std::string failureLine(std::string_view reason, const MessageStyle& style) {
   const std::size_t room = style.width > style.suffix.size() ? style.width - style.suffix.size() : 0;
   const std::string suffix(style.suffix);
   if (style.prefix.size() + text.size() <= room) return std::string(style.prefix) + text + suffix;
-  if (shortenPaths(text, room)) return text + suffix;
-  // No path left to give way: keep whole words and say that more was there.
+  // Paths give way, their file names last; the cause stays whole when that
+  // is enough.
+  const std::string keepingNames = shortenPaths(text, room, true);
+  if (keepingNames.size() <= room) return keepingNames + suffix;
+  const std::string shortest = shortenPaths(text, room, false);
+  if (shortest.size() <= room) return shortest + suffix;
+  // Too long even so: the file names kept, then whole words up to the room
+  // and a mark that more was there.
+  text = keepingNames;
   const std::size_t limit = room > kGap.size() ? room - kGap.size() : 0;
   std::size_t cut = text.rfind(' ', limit);
   if (cut == std::string::npos || cut == 0) cut = limit;
   text.resize(cut);
+  while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ' ')) text.pop_back();
   return text + std::string(kGap) + suffix;
 }
 

@@ -22,9 +22,10 @@ struct MessageStyle {
 // The line for `reason` ("Cannot write /x/A.HVX: No space left on device"):
 // made printable, its final full stops and spaces dropped, its first letter
 // capitalised, framed by the style. When it does not fit, the prefix goes
-// first, then the longest path (a word holding "/") is shortened in its
-// middle, its file name kept where there is room; a reason still too long
-// (there is no path to shorten) is cut after a whole word and marked "...".
+// first, then paths (words holding "/") are shortened in their middle, the
+// longest first, down to "..." and the file name, and below that only when
+// it makes the cause fit. A reason too long even so keeps the file names and
+// is cut after a whole word, marked "...".
 std::string failureLine(std::string_view reason, const MessageStyle& style);
 
 }  // namespace kit

@@ -4,15 +4,13 @@
 #include <deque>
 #include <string>
 
-#include "platform/printer.h"
+#include "kit/services.h"
 #include "platform/screen.h"
 #include "tolvane/app/colours.h"
 #include "tolvane/core/records.h"
 #include "tolvane/core/texts.h"
 
 namespace tolvane {
-
-inline constexpr const char* kVersionText = " 2.0 ";
 
 // The form engine keeps numbers as 16-bit variables. Each number field of the
 // form being run is bound to one of these stand-ins for a record's number,
@@ -30,8 +28,9 @@ struct ProgramState {
   ColourScheme colours = ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
-  platform::Printer printer{"LPT1.PRN"};
-  std::string directory;         // where data and dictionary files live: "" or ending in "/"
+  std::string textsError;        // why the instrument-text file was not used, when one was there
+  // Printer, file picker, and where data and dictionary files live.
+  kit::Services io{kit::printTo(platform::Printer("LPT1.PRN")), kit::filePicker(), ""};
   // One stand-in per number ever bound to a field, made at its first binding
   // (a deque, so that adding one moves none the engine already points to).
   std::deque<NumberMirror> numbers;
@@ -44,7 +43,7 @@ void mirrorsToNumbers(ProgramState& state);
 
 // `name` in the program's directory.
 inline std::string inDirectory(const ProgramState& state, const std::string& name) {
-  return state.directory + name;
+  return state.io.inDirectory(name);
 }
 
 }  // namespace tolvane

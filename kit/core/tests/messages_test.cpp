@@ -22,10 +22,10 @@ TEST(FailureLine, Cases) {
       {"first letter capitalised, final stop dropped", "cannot open x.", kRow, "Error: Cannot open x.  Press a Key."},
       {"the prefix goes before anything else", "Cannot read JONES.TL2: no such file", kRow,
        "Cannot read JONES.TL2: no such file.  Press a Key."},
-      // 42 long, 15 over: the path of 22 becomes 7; its name "/A.HVX" would
-      // leave no start, so 2 and 2 characters stand around "...".
+      // 42 long, 15 over: the path of 22 becomes 7; its name "/A.HVX" does
+      // not fit, so one character before "..." and three of the name after.
       {"a path gives way in its middle", "Cannot write /home/examiner/x/A.HVX: EROFS", kWindow,
-       "Cannot write /h...VX: EROFS  Press a Key"},
+       "Cannot write /...HVX: EROFS  Press a Key"},
       // 30 long, 3 over: the path of 20 becomes 17, "/A.HVX" and 8 before.
       {"the file name stays when there is room", "Gone /examiner/data/A.HVX: EIO", kWindow,
        "Gone /examine.../A.HVX: EIO  Press a Key"},
@@ -33,6 +33,10 @@ TEST(FailureLine, Cases) {
       // before "...", "/b" after.
       {"a colon after the path is not part of it", "Gone /" + std::string(29, 'a') + "/b: x", kWindow,
        "Gone /" + std::string(13, 'a') + ".../b: x  Press a Key"},
+      // Too long even with the path at its shortest: the file name stays,
+      // the rest goes after a whole word.
+      {"the file name outlasts the end of a long reason", "Bad /x/y/A.HVX: item 16 holds 7, not 0 to 4", kWindow,
+       "Bad .../A.HVX: item 16...  Press a Key"},
       // No path: cut after a whole word, never inside "127".
       {"no path: whole words and a mark", "Printer command failed with exit status 127", kWindow,
        "Printer command failed...  Press a Key"},

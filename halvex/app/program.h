@@ -55,7 +55,8 @@ int runHalvex(platform::Console& console, Program& program);
 
 // ---- The pieces, for tests ----
 
-// State reset and the six images built (start-up steps 2 and 3).
+// Hidden cursor, colours from the display, the state reset and the six
+// images built: what the run does before the title.
 void startUp(platform::Console& console, Program& p);
 void showTitle(platform::Console& console, const Program& p);
 // Builds page 1-4 into its image, highlighting the answers when

@@ -31,8 +31,8 @@ void refuse(platform::Console& console, int& key) {
   key = 0;
 }
 
-// Steps 2 and 3 of the hook for a key up to 122: the number-of-characters
-// rules. Returns with `key` possibly replaced or 0.
+// The number-of-characters rules for a typed key (up to 122, "z"). Returns
+// with `key` possibly replaced or 0.
 void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int& key, int& refresh) {
   if (k != 1 && story.charCount == "0") {
     showRuleMessage(console, kRejectedMessage);

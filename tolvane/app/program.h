@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// Start-up step 7 for this console: cleared records, colour scheme chosen
-// from the display, quit not requested.
+// A fresh start on this console: cleared records, colour scheme chosen from
+// the display, quit not requested.
 void prepareState(platform::Console& console, ProgramState& state);
 
 // The story form's key hook (one key on field `field`).

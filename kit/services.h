@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/paths.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "textkit/picker.h"
@@ -22,11 +23,11 @@ struct Services {
   PrintFunction print;
   PickFunction pick;
   // Where data files are written and looked for: "" (the current directory)
-  // or a path ending in "/".
+  // or a directory.
   std::string directory;
 
   // `name` in the data directory.
-  std::string inDirectory(std::string_view name) const { return directory + std::string(name); }
+  std::string inDirectory(std::string_view name) const { return kit::inDirectory(directory, name); }
 };
 
 // Printing to one destination (a file, or "|command").

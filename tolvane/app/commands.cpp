@@ -23,7 +23,7 @@ std::optional<std::string> pickSubjectFile(platform::Console& console, const Pro
                                  attr(14, 1),
                                  {{17, prompt}, {19, "  Note:  Press SPACEBAR to widen display area."}}};
   const textkit::PickResult picked = kit::pickInWindow(
-      console, window, state.io.pick, inDirectory(state, kSubjectMask),
+      console, window, state.io.pick, state.io.inDirectory(kSubjectMask),
       [&console](const textkit::PickResult& r) {
         if (!kit::chosen(r)) beep(console);
       });

@@ -109,7 +109,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   }
 
   const std::string fileName = dictionaryFileName(*group, half == 2 ? 2 : 1);
-  DictionaryFile file = readDictionaryFile(inDirectory(state, fileName));
+  DictionaryFile file = readDictionaryFile(state.io.inDirectory(fileName));
   if (file.status == DictionaryStatus::Unreadable) {
     s.closeWindow();
     showFailure(console, file.error);

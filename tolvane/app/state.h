@@ -41,9 +41,4 @@ struct ProgramState {
 void numbersToMirrors(ProgramState& state);
 void mirrorsToNumbers(ProgramState& state);
 
-// `name` in the program's directory.
-inline std::string inDirectory(const ProgramState& state, const std::string& name) {
-  return state.io.inDirectory(name);
-}
-
 }  // namespace tolvane

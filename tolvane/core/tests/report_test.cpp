@@ -178,7 +178,7 @@ TEST(ReportLines, ProfileCellsAndPrinterBytes) {
   EXPECT_EQ(profileCell(0.0), " 0.00");
   EXPECT_EQ(profileCell(5.25), " 5.25");
   EXPECT_EQ(profileCell(0.125), " 0.13");
-  EXPECT_EQ(profileCell(MissingMark), kD);
+  EXPECT_EQ(profileCell(kMissingRaw), kD);
   EXPECT_EQ(printerBytes({"A", "", " ", "\f"}), "A\r\n\r\n \r\n\f\r\n");
 }
 

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   const kit::CommandLine line = kit::standardCommandLine(
       "halvex", halvex::kVersion, {"administer and score the index on the screen"},
-      {"write the printed report of a saved .HVX file to standard output"},
+      {"write the printed report of a saved .HVX file", "to standard output"},
       [](const std::string& path, std::ostream& out, std::ostream& err) {
         const platform::Date d = platform::localToday();
         return halvex::runReportCommand(path, out, err, halvex::ReportDate{d.year, d.month, d.day});

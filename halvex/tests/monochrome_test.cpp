@@ -22,7 +22,7 @@ TEST(Monochrome, ChosenAnswerBoxAndWindowsStandApartFromThePage) {
   constexpr std::uint8_t kBright = attr(15, 0);
   constexpr std::uint8_t kReverse = attr(0, 7);
   Walk w;
-  w.con.setColour(false);
+  w.console.setColour(false);
   w.startWithName("Smith");
   w.press({key::Right, key::Enter});  // "A Little" for item 1; the box goes to item 2
   const std::size_t chosen = w.press({key::PgDn});

@@ -11,7 +11,7 @@ namespace quillam {
 
 // Colours of the 16-colour palette; a background of 15 is light grey with
 // the blink bit set.
-inline constexpr int kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kYellow = 14, kWhite = 15;
+inline constexpr int kBlue = 1, kRed = 4, kYellow = 14, kWhite = 15;
 inline constexpr int kBlinkingLightGrey = 15;
 
 struct ScreenText {

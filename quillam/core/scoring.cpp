@@ -52,9 +52,10 @@ int standardizationValue(Form form, int item) {
   return factor == 1 ? 2 : 3;
 }
 
-// The TOTAL: every item, with the reversed factor counted as 6 minus its
-// value (the sum takes it once forward, then 2 x raw off and 6 per item on)
-// and, on the Self form, the four reversed items as 6 minus their value.
+// The TOTAL: the sum of every item, the reversed factor's items turned to
+// 6 minus themselves (twice its raw off, 6 an item on: 138 for the Self
+// form's 23, 120 for the Teacher form's 20), and on the Self form the four
+// reversed items as 6 minus their fill or else their answer.
 int totalRaw(const Score& s, Form form, int reversedFactorRaw) {
   int sum = 0;
   for (int item = 1; item <= s.itemCount; ++item) {

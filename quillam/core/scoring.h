@@ -6,6 +6,7 @@
 // putting back afterwards.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quillam/core/instrument.h"

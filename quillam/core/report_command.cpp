@@ -9,7 +9,7 @@
 
 namespace quillam {
 
-int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
   if (!file) {
@@ -32,7 +32,7 @@ int runReportCommand(const std::string& path, std::ostream& out, std::ostream& e
         << kMaxUnanswered << " may be)\n";
     return kReportUnscoreable;
   }
-  const std::string bytes = printerBytes(reportLines(file->fields, score, defaultTexts()));
+  const std::string bytes = printerBytes(reportLines(file->fields, score, texts));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) {
@@ -40,6 +40,10 @@ int runReportCommand(const std::string& path, std::ostream& out, std::ostream& e
     return kReportFailed;
   }
   return kReportDone;
+}
+
+int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+  return runReportCommand(path, defaultTexts(), out, err);
 }
 
 }  // namespace quillam

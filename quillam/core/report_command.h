@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "quillam/core/texts.h"
+
 namespace quillam {
 
 // Exit codes.
@@ -17,7 +19,10 @@ inline constexpr int kReportUnscoreable = 3;  // too many items unanswered
 // cannot be read, whose start-up fields would not pass the start-up screen,
 // or with a response the grid cannot store gives one line on `err` and 1;
 // so does a failed write to `out`. An unscoreable test writes nothing to
-// `out`, one line to `err`, and gives 3.
+// `out`, one line to `err`, and gives 3. The report uses `texts`, so that it
+// matches the printed one when the instrument text file replaced placeholders.
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err);
+// The same with the built-in texts.
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace quillam

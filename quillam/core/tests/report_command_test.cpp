@@ -63,6 +63,21 @@ TEST_F(ReportCommand, PrintsTheReportOfASavedFile) {
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 }
 
+TEST_F(ReportCommand, PrintsWithTheTextsItIsGiven) {
+  tmp.write("KIM.QLM", fileImage("T", "10", "F", "4", {{2, "0"}}));
+  InstrumentTexts texts = defaultTexts();
+  texts.teacherItems[1] = "2.  Licensed wording";
+  texts.reportHeaderCredits = "Site credits";
+  texts.reportCredits = "Closing credits";
+  std::ostringstream printed;
+  ASSERT_EQ(runReportCommand("KIM.QLM", texts, printed, err), 0) << err.str();
+  const std::string bytes = printed.str();
+  EXPECT_EQ(bytes.rfind("QUILLAM Version 2.0" + std::string(28, ' ') + "Site credits\r\n", 0), 0u);
+  // Item 2 of the Teacher form, padded to 71, its "0" and the mean 4 of the other 41.
+  EXPECT_NE(bytes.find("\r\n2.  Licensed wording" + std::string(71 - 20, ' ') + "0* 4 used\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\nClosing credits\r\n" + std::string(78, '_') + "\r\n\f\r\n"), std::string::npos);
+}
+
 TEST_F(ReportCommand, EmptyAndZeroAnswersAreFilledAsAfterTheGrid) {
   // Teacher items 2 ("0") and 20 (empty): filled with their sets' means.
   tmp.write("KIM.QLM", fileImage("T", "10", "F", "4", {{2, "0"}, {20, ""}}));

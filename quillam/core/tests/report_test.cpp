@@ -156,9 +156,10 @@ TEST(ResultScreen, WhatIsWrittenWhere) {
       {59, 2, " [ Raw / T   ]   ", 14, 4},
       {10, 6, " Factors                                   Raw     T Score ", 15, 1},
       {10, 7, " ---------------                          ------  ---------", 15, 1},
-      {11, 8, s.factors[0].line, 15, 1},
-      {11, 9, s.factors[1].line, 15, 1},
-      {11, 10, s.factors[2].line, 15, 1},
+      // Boy of 10, all 3s: 126 -> 61.88, 60 -> 43.17, 192 - 120 + 120 = 192 -> 62.67.
+      {11, 8, "Inappropriate Social Skills               126        62", 15, 1},
+      {11, 9, "Appropriate Social Skills                  60        43", 15, 1},
+      {11, 10, "TOTAL SCORE                               192        63", 15, 1},
       {10, 16, "Note:  T scores are standardized scores with a mean of 50", 14, 1},
       {10, 17, "       and a standard deviation of 10.  ", 14, 1},
       {10, 19, "  A T score of 40 = 16%tile     A T score of 50 = 50%tile", 14, 1},

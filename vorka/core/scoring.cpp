@@ -38,6 +38,7 @@ int factorOfItem(int item) {
 
 char keyedAnswer(Form form, int item) {
   const int f = factorOfItem(item);
+  if (f == 0) return ' ';
   if (form == Form::Self) return f == 8 ? 'N' : 'Y';
   const auto& yes = factors()[f - 1].othersYes;
   return std::find(yes.begin(), yes.end(), item) != yes.end() ? 'Y' : 'N';

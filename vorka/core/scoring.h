@@ -32,9 +32,10 @@ const std::array<Factor, kFactorCount>& factors();
 // "TOTAL SCORE" and the factors' names, index as in Scores.
 const char* scoreName(int index);
 
-// The factor (1-8) holding item `item` (1-56).
+// The factor (1-8) holding item `item` (1-56); 0 for any other number.
 int factorOfItem(int item);
-// The answer, "Y" or "N", that adds 1 to the item's factor on `form`.
+// The answer, 'Y' or 'N', that adds 1 to the item's factor on `form`; a
+// space for a number that is no item.
 char keyedAnswer(Form form, int item);
 
 struct Scores {

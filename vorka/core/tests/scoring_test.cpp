@@ -75,7 +75,8 @@ TEST(Scoring, EveryItemBelongsToExactlyOneFactor) {
 
 TEST(Scoring, OneUnansweredItemFilledFromItsFactorsMean) {
   // Factor 1 is items 6, 8, 11, 31, 35, 38, 56; item 6 is left unanswered
-  // and every other item is "N", so factor 8 scores 7 on the Self form.
+  // and every other item is "N", so the other factors add 7 on the Self
+  // form (factor 8) and 23 on the Others form.
   struct Case {
     const char* what;
     Form form;
@@ -91,7 +92,7 @@ TEST(Scoring, OneUnansweredItemFilledFromItsFactorsMean) {
       {"none keyed: no fill", Form::Self, "", {}, 0, "--", "7"},
       {"the blank mark counts as unanswered", Form::Self, "0", {8, 11, 31}, 1, "4", "11"},
       // Others: 8 11 keyed "Y", 35 keyed "N", 31 56 38 answered against the key.
-      {"Others, three of six keyed", Form::Others, "", {8, 11, 38}, 1, "4", ""},
+      {"Others, three of six keyed", Form::Others, "", {8, 11, 38}, 1, "4", "27"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,9 +102,7 @@ TEST(Scoring, OneUnansweredItemFilledFromItsFactorsMean) {
     EXPECT_EQ(s.unanswered, 1);
     EXPECT_EQ(s.fill[6 - 1], c.fill);
     EXPECT_EQ(s.rawText[0], c.raw);
-    if (*c.total) {
-      EXPECT_EQ(s.rawText[kTotal], c.total);
-    }
+    EXPECT_EQ(s.rawText[kTotal], c.total);
     EXPECT_FALSE(s.unscoreable);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,39 @@ TEST_F(ReportCommand, AFailedWriteGivesExitOne) {
   out.setstate(std::ios::badbit);
   EXPECT_EQ(runReportCommand("JDOE.VRK", out, err), 1);
   EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+}
+
+TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
+  // Files near the format (a form, fields, response lines, stray bytes), so
+  // that every outcome is reached.
+  std::mt19937 random(15);
+  auto pick = [&](std::initializer_list<const char*> choices) {
+    return std::string(choices.begin()[random() % choices.size()]);
+  };
+  int outcomes[4] = {};
+  for (int round = 0; round < 300; ++round) {
+    const std::string end = pick({"\r\n", "\n", "\r"});
+    std::string bytes = pick({"S", "O", "", "X", "s"}) + end;
+    for (int f = 2; f <= 15; ++f) bytes += pick({"", "41", "JDOE", "\xff\x1a", std::string(60, 'z').c_str()}) + end;
+    const int responses = static_cast<int>(random() % 70);
+    for (int i = 0; i < responses; ++i) bytes += pick({"Y", "N", "Y", "N", "Y", "0", "", "x", "YNY"}) + end;
+    if (random() % 4 == 0) bytes += pick({"\xff", "\x0c", "Y", "\r\n\r\n"});
+    SCOPED_TRACE(round);
+    tmp.write("RANDOM.VRK", bytes);
+    const int code = run("RANDOM.VRK");
+    ASSERT_TRUE(code == 0 || code == 1 || code == 3) << code;
+    ++outcomes[code];
+    if (code == 0) {
+      EXPECT_EQ(err.str(), "");
+      EXPECT_TRUE(out.str().ends_with("\r\n\f\r\n"));
+    } else {
+      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+    }
+  }
+  EXPECT_GT(outcomes[0], 0);
+  EXPECT_GT(outcomes[1], 0);
+  EXPECT_GT(outcomes[3], 0);
 }
 
 }  // namespace

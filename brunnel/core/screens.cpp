@@ -18,7 +18,8 @@ ScreenLayout resultScreen(const InstrumentTexts& texts, int innerBottom, const c
 
 void addCaution(ScreenLayout& s) {
   s.texts.push_back({2, 21, common::leftJustify("CAUTION:", 76), kYellowOnBlue});
-  s.texts.push_back({2, 22, "Consult the BRUNNEL Manual to interpret the significance of these results", kYellowOnBlue});
+  s.texts.push_back(
+      {2, 22, "Consult the BRUNNEL Manual to interpret the significance of these results", kYellowOnBlue});
   s.texts.push_back(
       {2, 23, "Additional evaluation may be necessary to determine if these results are valid", kYellowOnBlue});
 }

@@ -43,7 +43,8 @@ const std::string kTotalLine = "TOTAL SCORE" + sp(5) + "10   46  ";
 
 // Item `item`'s placeholder label with the `pad` spaces that make it 32 characters.
 std::string label(int item, int pad) {
-  return std::to_string(item) + (item < 10 ? ".  " : ". ") + "Item " + std::to_string(item) + " (placeholder)" + sp(pad);
+  const std::string n = std::to_string(item);
+  return n + (item < 10 ? ".  " : ". ") + "Item " + n + " (placeholder)" + sp(pad);
 }
 
 TEST(Report, OneRaterHandWorkedSubject) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +111,28 @@ TEST_F(ReportCommand, RefusedFiles) {
   EXPECT_EQ(run("MISSING.BRN"), 1);
   expectOneErrorLine("missing file");
   EXPECT_NE(err.str().find("MISSING.BRN"), std::string::npos);
+}
+
+TEST_F(ReportCommand, ResponsesOfAnyBytesAreScoredOrRefusedWithoutHarm) {
+  // Hand-edited files may hold anything in a response line; each is scored
+  // (values other than 1 and 2 add nothing) or the test is unscoreable.
+  std::mt19937 random(13);
+  const std::string alphabet = std::string("0122 x.") + '\xff' + '\t';
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> sets[2];
+    for (auto& set : sets)
+      for (int i = 0; i < 60; ++i) {
+        std::string v;
+        for (std::size_t n = random() % 4; n > 0; --n) v += alphabet[random() % alphabet.size()];
+        set.push_back(v);
+      }
+    tmp.write("ODD.BRN", dataFile({round % 2 ? "1" : "2", "", "ODD"}, sets[0], sets[1]));
+    const int code = run("ODD.BRN");
+    ASSERT_TRUE(code == 0 || code == 3) << round << ": " << err.str();
+    const std::string report = out.str();
+    if (code == 0) EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), 2);
+    else expectOneErrorLine("unscoreable");
+  }
 }
 
 TEST_F(ReportCommand, FailedWriteGivesExitOne) {

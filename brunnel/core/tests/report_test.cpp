@@ -138,6 +138,20 @@ TEST(Report, TwoRatersShowCombinedScoresAndItemMeans) {
   EXPECT_EQ(lines[56 + 8], label(26, 7) + "0.0      " + label(3, 8) + "0.0      ");
 }
 
+TEST(Report, OneRaterItemsWithoutASubstituteShowStarZero) {
+  // Anxiety Disorder (items 1, 3, 21, 47, 50) with three items empty: only
+  // two rated, so no mean and no substitute.
+  const Scores s = scoreSingleRater(ratings({{1, ""}, {3, ""}, {21, ""}, {47, "2"}, {50, "2"}}), true);
+  const std::vector<std::string> lines = reportLines(fields("1"), s, defaultTexts());
+  EXPECT_EQ(lines[18], "|      Anxiety Disorder" + sp(6) + "--- *---    Enuresis/Encopresis" + sp(5) + "0   44      |");
+  const std::vector<std::string> items = {
+      label(2, 8) + "0      " + label(1, 8) + "* 0    ",   label(26, 7) + "0      " + label(3, 8) + "* 0    ",
+      label(27, 7) + "0      " + label(21, 7) + "* 0    ", label(30, 7) + "0      " + label(47, 7) + "2      ",
+      label(56, 7) + "0      " + label(50, 7) + "2      ",
+  };
+  for (std::size_t j = 0; j < items.size(); ++j) EXPECT_EQ(lines[56 + 7 + j], items[j]) << "item line " << j + 1;
+}
+
 TEST(Report, PrinterBytesEndEveryLineWithCarriageReturnAndLineFeed) {
   EXPECT_EQ(printerBytes({"a", " ", "", "\f"}), "a\r\n \r\n\r\n\f\r\n");
 }
@@ -184,6 +198,20 @@ TEST(ResultScreens, CombinedAndUnscoreable) {
   const ScreenText decision = dualScreenValues(cutoffList(positive)).back();
   EXPECT_EQ(decision.text, "The subject tests positive for dual diagnosis based on these scores");
   EXPECT_EQ(decision.column, 7);
+}
+
+TEST(ResultScreens, MissingDataNoteFollowsTheRatersFlags) {
+  // One rater: only rater 1's flag counts; two raters: either.
+  const Responses r1 = ratings({}), r2 = ratings({{14, ""}});
+  auto noted = [](const Scores& s, bool single) {
+    for (const ScreenText& t : scoreScreenValues(s, single))
+      if (t.text == "* indicates missing data. ") return t.column == 40 && t.row == 18;
+    return false;
+  };
+  EXPECT_FALSE(noted(scoreRaters("1", r1, r2, false, true), true));
+  EXPECT_TRUE(noted(scoreRaters("1", r2, r1, true, false), true));
+  EXPECT_TRUE(noted(scoreRaters("2", r1, r2, false, true), false));
+  EXPECT_FALSE(noted(scoreRaters("2", r1, r1, false, false), false));
 }
 
 TEST(ResultScreens, FixedLayouts) {

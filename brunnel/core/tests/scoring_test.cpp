@@ -92,28 +92,37 @@ TEST(Scoring, OneRaterSubstituteGivesTheWorkedT) {
   EXPECT_TRUE(s.itemsMissing);
 }
 
-// The first item of each of the first `scales` scales left empty, with the
-// other four rated 0: no mean, so each such scale shows "---".
-Responses dashedScales(int scales) {
+// The first `scales` scales each left without a mean, the other items rated
+// 1: either one item empty and the other four rated 0 (the mean is 0), or
+// three items empty (only two rated).
+Responses dashedScales(int scales, bool threeEmpty) {
   Responses r = ratings({}, "1");
-  for (int k = 1; k <= scales; ++k)
-    for (int item : measure(k).items) r[item - 1] = item == measure(k).items[0] ? "" : "0";
+  for (int k = 1; k <= scales; ++k) {
+    const auto& items = measure(k).items;
+    for (int j = 0; j < kScaleItems; ++j) {
+      const bool emptied = threeEmpty ? j < 3 : j == 0;
+      r[items[j] - 1] = emptied ? "" : threeEmpty ? "1" : "0";
+    }
+  }
   return r;
 }
 
 TEST(Scoring, OneRaterUnscoreableBeyondThreeScalesWithoutAMean) {
-  const Scores three = scoreSingleRater(dashedScales(3), true);
-  EXPECT_FALSE(three.unscoreable);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(three.measure(k).rawText, "---");
-  // Seven scales of 5 and ten behaviours of 1; the three dashed scales add nothing.
-  EXPECT_EQ(three.measure(kTotal).rawText, "45");
-  EXPECT_EQ(three.measure(kTotal).tText, "71");  // (45 - 15.96) / 13.63 x 10 + 50 = 71.3
+  for (const bool threeEmpty : {false, true}) {
+    SCOPED_TRACE(threeEmpty ? "three items empty" : "mean 0");
+    const Scores three = scoreSingleRater(dashedScales(3, threeEmpty), true);
+    EXPECT_FALSE(three.unscoreable);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(three.measure(k).rawText, "---");
+    // Seven scales of 5 and ten behaviours of 1; the three dashed scales add nothing.
+    EXPECT_EQ(three.measure(kTotal).rawText, "45");
+    EXPECT_EQ(three.measure(kTotal).tText, "71");  // (45 - 15.96) / 13.63 x 10 + 50 = 71.3
 
-  const Scores four = scoreSingleRater(dashedScales(4), true);
-  EXPECT_TRUE(four.unscoreable);
-  EXPECT_EQ(scoreLine(four, kTotal), "TOTAL SCORE      0    0  ");
-  EXPECT_EQ(four.measure(kTotal).t, 0);
-  EXPECT_EQ(four.measure(5).rawText, "5");
+    const Scores four = scoreSingleRater(dashedScales(4, threeEmpty), true);
+    EXPECT_TRUE(four.unscoreable);
+    EXPECT_EQ(scoreLine(four, kTotal), "TOTAL SCORE      0    0  ");
+    EXPECT_EQ(four.measure(kTotal).t, 0);
+    EXPECT_EQ(four.measure(5).rawText, "5");
+  }
 }
 
 TEST(Scoring, OneRaterEmptyBehaviourShowsDashesAndIsNotAtCutoff) {

@@ -166,7 +166,8 @@ TEST(DataFiles, RandomImagesDecodeOrAreRefusedWhole) {
     std::string answers(104, '\0');
     // Mostly small bytes, so that some images pass and go round again.
     for (char& c : subject) c = static_cast<char>(round % 2 ? byte(random) : small(random));
-    for (std::size_t i = 0; i < answers.size(); ++i) answers[i] = static_cast<char>(i % 2 ? 0 : small(random) % 6);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      answers[i] = static_cast<char>(round % 3 == 0 ? byte(random) : i % 2 ? 0 : small(random) % 6);
     SubjectRecord s;
     if (!decodeSubject(subject, s)) {
       SubjectRecord again;
@@ -174,8 +175,11 @@ TEST(DataFiles, RandomImagesDecodeOrAreRefusedWhole) {
       EXPECT_EQ(again, s);
     }
     Answers a{};
+    answerAt(a, 1, 1) = 7;
     if (!decodeAnswers(answers, a)) {
       EXPECT_EQ(encodeAnswers(a), answers);
+    } else {
+      EXPECT_EQ(answerAt(a, 1, 1), 7);
     }
   }
 }

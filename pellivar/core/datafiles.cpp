@@ -38,8 +38,7 @@ struct Reader {
     std::string value;
     if (len > max) {
       if (error.empty())
-        error = std::string("length of ") + field + " is " + std::to_string(len) + ", more than " +
-                std::to_string(max);
+        error = std::string("length of ") + field + " is " + std::to_string(len) + ", more than " + std::to_string(max);
     } else {
       value.assign(bytes.substr(pos + 1, len));
     }
@@ -53,8 +52,7 @@ struct Reader {
     pos += 2;
     int value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
     if ((value < low || value > high) && error.empty())
-      error = field + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
-              std::to_string(high);
+      error = field + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." + std::to_string(high);
     return value;
   }
 };
@@ -113,10 +111,10 @@ std::string encodeSubject(const SubjectRecord& s) {
   return out;
 }
 
-std::string encodeAnswers(const Answers& answers) {
+std::string encodeAnswers(const DrawingAnswers& answers) {
   std::string out;
   out.reserve(kAnswerFileSize);
-  for (const DrawingAnswers& drawing : answers)
+  for (const ItemAnswers& drawing : answers)
     for (int a : drawing) putInt(out, a);
   return out;
 }
@@ -141,13 +139,14 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
   return std::nullopt;
 }
 
-std::optional<std::string> decodeAnswers(std::string_view bytes, Answers& out) {
+std::optional<std::string> decodeAnswers(std::string_view bytes, DrawingAnswers& out) {
   if (bytes.size() != kAnswerFileSize) return wrongSize(bytes.size(), kAnswerFileSize);
-  Answers answers{};
+  DrawingAnswers answers{};
   Reader in(bytes);
   for (int d = 1; d <= kDrawingCount; ++d)
     for (int n = 1; n <= kItemCount; ++n)
-      answerAt(answers, d, n) = in.number(0, itemMaximum(n), std::string(drawingName(d)) + " item " + std::to_string(n));
+      answerAt(answers, d, n) =
+          in.number(0, itemMaximum(n), std::string(drawingName(d)) + " item " + std::to_string(n));
   if (!in.error.empty()) return in.error;
   out = answers;
   return std::nullopt;
@@ -167,8 +166,7 @@ std::string answerFileName(std::string_view name) { return std::string(name) + k
 std::optional<std::string> saveData(TestData& data, const std::string& directory) {
   applySaveDefaults(data.subject);
   const std::string& name = data.subject.name;
-  if (!common::isPlainFileName(name))
-    return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
+  if (!common::isPlainFileName(name)) return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
   const std::string subjectPath = inDirectory(directory, subjectFileName(name));
   const std::string answerPath = inDirectory(directory, answerFileName(name));
 
@@ -181,7 +179,7 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
     previous = common::readWholeFile(answerPath, kPreviousAnswersCap, ignored);
     if (!previous) return "Cannot save: " + ignored;
   }
-  if (auto err = common::writeFileAtomic(answerPath, encodeAnswers(data.answers))) return *err;
+  if (auto err = common::writeFileAtomic(answerPath, encodeAnswers(data.drawingAnswers))) return *err;
   if (auto err = common::writeFileAtomic(subjectPath, encodeSubject(data.subject))) {
     if (previous)
       common::writeFileAtomic(answerPath, *previous);
@@ -199,17 +197,16 @@ std::optional<std::string> loadData(const std::string& chosenPath, TestData& dat
   SubjectRecord subject;
   if (auto err = decodeSubject(*subjectBytes, subject)) return "Damaged file " + chosenPath + ": " + *err;
   if (!common::isPlainFileName(subject.name))
-    return "Cannot load " + chosenPath + ": the name stored in it (\"" + subject.name +
-           "\") is not a plain file name";
+    return "Cannot load " + chosenPath + ": the name stored in it (\"" + subject.name + "\") is not a plain file name";
 
   const std::string answerPath = inDirectory(directory, answerFileName(subject.name));
   auto answerBytes = readExact(answerPath, kAnswerFileSize, error);
   if (!answerBytes) return error;
-  Answers answers{};
+  DrawingAnswers answers{};
   if (auto err = decodeAnswers(*answerBytes, answers)) return "Damaged file " + answerPath + ": " + *err;
 
   data.subject = std::move(subject);
-  data.answers = answers;
+  data.drawingAnswers = answers;
   return std::nullopt;
 }
 

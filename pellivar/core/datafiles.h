@@ -26,8 +26,8 @@ inline constexpr const char* kDefaultName = "NONAME";
 
 // Byte images. Texts longer than their maximum are cut; integers are stored
 // as 16-bit values.
-std::string encodeSubject(const SubjectRecord& subject);  // 158 bytes
-std::string encodeAnswers(const Answers& answers);        // 104 bytes
+std::string encodeSubject(const SubjectRecord& subject);   // 158 bytes
+std::string encodeAnswers(const DrawingAnswers& answers);  // 104 bytes
 
 // Decode a whole image. The size must be exact, every length byte within its
 // text's maximum, the sex empty or one of M, m, F, f, and every number within
@@ -36,7 +36,7 @@ std::string encodeAnswers(const Answers& answers);        // 104 bytes
 // `out` and returns nothing; otherwise returns the reason and leaves `out`
 // alone.
 std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
-std::optional<std::string> decodeAnswers(std::string_view bytes, Answers& out);
+std::optional<std::string> decodeAnswers(std::string_view bytes, DrawingAnswers& out);
 
 // What saving writes back into the record first: a name longer than the
 // file's eight characters is cut, an empty name becomes "NONAME", an empty
@@ -59,8 +59,7 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
 // wherever the chosen file was. The stored name must be a plain file name.
 // Only when both files are read and checked is `data` replaced; otherwise it
 // is unchanged and the reason is returned.
-std::optional<std::string> loadData(const std::string& chosenPath, TestData& data,
-                                    const std::string& directory = "");
+std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory = "");
 
 // The answer file that goes with a chosen subject file: the chosen path with
 // the extension after the last "." of its file name replaced by "PL2".

@@ -3,10 +3,6 @@
 namespace pellivar {
 namespace {
 
-constexpr std::array<std::string_view, kCodeCount> kRaceWords = {"black", "hispanic", "oriental", "white", "other"};
-constexpr std::array<std::string_view, kCodeCount> kMaritalWords = {"single", "married", "divorced", "separated",
-                                                                    "other"};
-
 std::string_view wordFor(const std::array<std::string_view, kCodeCount>& words, int code) {
   if (code < 1 || code > kCodeCount) return {};
   return words[static_cast<std::size_t>(code - 1)];
@@ -31,7 +27,7 @@ int itemMaximum(int item) {
 
 void clearAll(TestData& data) { data = TestData{}; }
 
-std::string_view raceWord(int code) { return wordFor(kRaceWords, code); }
-std::string_view maritalWord(int code) { return wordFor(kMaritalWords, code); }
+std::string_view raceWord(int code) { return wordFor(raceWords, code); }
+std::string_view maritalWord(int code) { return wordFor(maritalWords, code); }
 
 }  // namespace pellivar

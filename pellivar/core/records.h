@@ -57,22 +57,22 @@ inline constexpr int kRatingMax = 5;  // 5 very much .. 1 very little, 0 not ans
 int itemMaximum(int item);
 
 // Answers to items 1..26 of one drawing, [n-1]; 0 = not answered.
-using DrawingAnswers = std::array<int, kItemCount>;
+using ItemAnswers = std::array<int, kItemCount>;
 // Both drawings, [d-1]: female first, then male.
-using Answers = std::array<DrawingAnswers, kDrawingCount>;
+using DrawingAnswers = std::array<ItemAnswers, kDrawingCount>;
 
 // Answer of drawing d (1 or 2) to item n (1..26).
-inline int& answerAt(Answers& a, int d, int n) {
+inline int& answerAt(DrawingAnswers& a, int d, int n) {
   return a.at(static_cast<std::size_t>(d - 1)).at(static_cast<std::size_t>(n - 1));
 }
-inline int answerAt(const Answers& a, int d, int n) {
+inline int answerAt(const DrawingAnswers& a, int d, int n) {
   return a.at(static_cast<std::size_t>(d - 1)).at(static_cast<std::size_t>(n - 1));
 }
 
 // The entry form's 52 fields: field f is item f of the female drawing for
 // f <= 26, item f - 26 of the male drawing for f >= 27.
 inline constexpr int kFieldCount = kDrawingCount * kItemCount;
-inline int& answerForField(Answers& a, int field) {
+inline int& answerForField(DrawingAnswers& a, int field) {
   return field <= kItemCount ? answerAt(a, kFemaleDrawing, field) : answerAt(a, kMaleDrawing, field - kItemCount);
 }
 
@@ -80,7 +80,7 @@ inline int& answerForField(Answers& a, int field) {
 // the cleared state (all texts empty, all 0).
 struct TestData {
   SubjectRecord subject;
-  Answers answers{};
+  DrawingAnswers drawingAnswers{};
   bool operator==(const TestData&) const = default;
 };
 
@@ -88,8 +88,13 @@ struct TestData {
 void clearAll(TestData& data);
 
 // The words for the figure's race (item 4) and marital status (item 5),
-// codes 1..5. A code outside 1..5 has no word: the empty text.
+// codes 1..5 at [code-1].
 inline constexpr int kCodeCount = 5;
+inline constexpr std::array<std::string_view, kCodeCount> raceWords = {"black", "hispanic", "oriental", "white",
+                                                                       "other"};
+inline constexpr std::array<std::string_view, kCodeCount> maritalWords = {"single", "married", "divorced", "separated",
+                                                                          "other"};
+// The word for a code; a code outside 1..5 has none: the empty text.
 std::string_view raceWord(int code);
 std::string_view maritalWord(int code);
 

@@ -96,23 +96,20 @@ std::string scoreColumns(const ScoreEntry& e) {
 }
 
 std::string drawingColumns(int female, int male, const ScoreEntry& e) {
-  return common::rightJustify(cell(female), 5) + "   " + common::rightJustify(cell(male), 5) + "    " +
-         scoreColumns(e);
+  return common::rightJustify(cell(female), 5) + "   " + common::rightJustify(cell(male), 5) + "    " + scoreColumns(e);
 }
 
 // A particulars line of page 2: the caption, and the value unless the answer
 // is 0 or less (or a code without a word).
 std::string particularLine(const char* caption, std::string_view value) { return caption + std::string(value); }
 
-void addParticulars(std::vector<std::string>& out, const Answers& answers, int drawing) {
+void addParticulars(std::vector<std::string>& out, const DrawingAnswers& answers, int drawing) {
   const bool female = drawing == kFemaleDrawing;
   const char* const captions[2][5] = {
-      {"          Her age            :   ", "          Her weight         :   ",
-       "          Her yrs in school  :   ", "          Her race           :   ",
-       "          Her marital status :   "},
-      {"          His age            :   ", "          His weight         :   ",
-       "          His yrs in school  :   ", "          His race           :   ",
-       "          His marital status :   "}};
+      {"          Her age            :   ", "          Her weight         :   ", "          Her yrs in school  :   ",
+       "          Her race           :   ", "          Her marital status :   "},
+      {"          His age            :   ", "          His weight         :   ", "          His yrs in school  :   ",
+       "          His race           :   ", "          His marital status :   "}};
   const auto& c = captions[female ? 0 : 1];
   for (int n = 1; n <= 5; ++n) {
     const int a = answerAt(answers, drawing, n);
@@ -151,12 +148,13 @@ std::string examinerLine(const SubjectRecord& subject) {
 }
 
 std::string itemCaption(const InstrumentTexts& texts, int item) {
-  return common::leftJustify(common::leftJustify(" " + number(item) + ".", 5) +
-                                 texts.reportCaptions.at(static_cast<std::size_t>(item)),
-                             kCaptionWidth);
+  return common::leftJustify(
+      common::leftJustify(" " + number(item) + ".", 5) + texts.reportCaptions.at(static_cast<std::size_t>(item)),
+      kCaptionWidth);
 }
 
-std::vector<std::string> reportTable(const Answers& answers, const Scores& scores, const InstrumentTexts& texts) {
+std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores,
+                                     const InstrumentTexts& texts) {
   std::vector<std::string> out;
   out.reserve(kTableLines);
   for (const TableLine& t : kTable) {
@@ -178,7 +176,8 @@ std::vector<std::string> reportTable(const Answers& answers, const Scores& score
         const bool denial = t.entry == kDenialEntry;
         const int female = denial ? scores.denialCountOf(kFemaleDrawing) : scores.demeaningCountOf(kFemaleDrawing);
         const int male = denial ? scores.denialCountOf(kMaleDrawing) : scores.demeaningCountOf(kMaleDrawing);
-        out.push_back(common::leftJustify(t.caption, kCaptionWidth) + drawingColumns(female, male, scores.entry(t.entry)));
+        out.push_back(common::leftJustify(t.caption, kCaptionWidth) +
+                      drawingColumns(female, male, scores.entry(t.entry)));
         break;
       }
       case Line::Scale:
@@ -190,7 +189,7 @@ std::vector<std::string> reportTable(const Answers& answers, const Scores& score
   return out;
 }
 
-std::vector<std::string> layoutReport(const SubjectRecord& subject, const Answers& answers, const Scores& scores,
+std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
                                       const InstrumentTexts& texts) {
   std::vector<std::string> out;
   auto add = [&out](const std::string& line) { out.push_back(line); };
@@ -241,8 +240,8 @@ std::vector<std::string> layoutReport(const SubjectRecord& subject, const Answer
 
 std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
   const Norms norms = selectNorms(data.subject);
-  const Scores scores = scoreDrawings(data.answers, norms);
-  return layoutReport(data.subject, data.answers, scores, texts);
+  const Scores scores = scoreDrawings(data.drawingAnswers, norms);
+  return layoutReport(data.subject, data.drawingAnswers, scores, texts);
 }
 
 std::string printerBytes(const std::vector<std::string>& lines) {

@@ -27,10 +27,10 @@ std::string examinerLine(const SubjectRecord& subject);
 std::string itemCaption(const InstrumentTexts& texts, int item);
 
 // The 45 lines of the score table, without the page's 10-space indent.
-std::vector<std::string> reportTable(const Answers& answers, const Scores& scores, const InstrumentTexts& texts);
+std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores, const InstrumentTexts& texts);
 
 // The two pages laid out from computed scores, page breaks included.
-std::vector<std::string> layoutReport(const SubjectRecord& subject, const Answers& answers, const Scores& scores,
+std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
                                       const InstrumentTexts& texts);
 
 // The print command: selects the norms (writing "M" into an empty sex and 7

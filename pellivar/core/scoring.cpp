@@ -8,6 +8,7 @@ namespace {
 
 // Means and SDs in hundredths, one row per normed score k = 1..24; columns
 // M <=7, M 8-13, M >=14, F <=7, F 8-13, F >=14, each mean then SD.
+// clang-format off
 constexpr int kNormTable[kNormCount][12] = {
     {400, 96, 359, 81, 389, 64, 440, 56, 382, 67, 403, 61},           // 1 ACCEPTANCE scale
     {423, 120, 369, 122, 404, 88, 461, 72, 408, 100, 413, 77},        // 2 item 6
@@ -34,6 +35,7 @@ constexpr int kNormTable[kNormCount][12] = {
     {216, 134, 225, 137, 262, 107, 202, 148, 228, 135, 208, 94},      // 23 item 24
     {238, 135, 194, 113, 212, 83, 190, 114, 168, 95, 191, 76},        // 24 item 17
 };
+// clang-format on
 
 const std::vector<int> kAcceptanceItems = {6, 7, 8, 9};
 const std::vector<int> kMasteryItems = {11, 13, 14, 18, 21, 22};
@@ -41,7 +43,8 @@ const std::vector<int> kBasicTrustItems = {15, 19, 23};
 const std::vector<int> kNoItems;
 
 using K = EntryKind;
-constexpr EntryDefinition kEntries[kScoreCount + 1] = {
+// clang-format off
+constexpr std::array<EntryDefinition, kScoreCount + 1> kEntries = {{
     {K::Item, 0, 0},                                                                          // (unused)
     {K::Item, 6, 2},   {K::Item, 7, 3},   {K::Item, 8, 4},   {K::Item, 9, 5},   {K::Scale, 0, 1},   // 1-5
     {K::Item, 11, 7},  {K::Item, 13, 10}, {K::Item, 14, 8},  {K::Item, 18, 12}, {K::Item, 21, 11},  // 6-10
@@ -51,7 +54,8 @@ constexpr EntryDefinition kEntries[kScoreCount + 1] = {
     {K::Item, 12, 22}, {K::Item, 17, 24}, {K::Item, 24, 23},                                     // 20-22
     {K::Denial, 0, 19}, {K::Demeaning, 0, 20}, {K::ExtremeThinking, 0, 21},                      // 23-25
     {K::Item, 25, 0},  {K::Item, 26, 0},                                                         // 26-27
-};
+}};
+// clang-format on
 
 constexpr int kFavourable[] = {6, 7, 8, 9, 11, 13, 14, 15, 18, 19, 21, 22, 23};
 constexpr int kUnfavourable[] = {10, 12, 16, 17, 20, 24};
@@ -69,7 +73,7 @@ Fraction add(const Fraction& a, const Fraction& b) { return reduced(a.num * b.de
 
 // The average of an item over both drawings: the mean of two answers, or the
 // one answer given, or 0.
-Fraction itemAverage(const Answers& answers, int item) {
+Fraction itemAverage(const DrawingAnswers& answers, int item) {
   const int f = answerAt(answers, kFemaleDrawing, item);
   const int m = answerAt(answers, kMaleDrawing, item);
   if (f > 0 && m > 0) return reduced(f + m, 2);
@@ -80,8 +84,7 @@ Fraction itemAverage(const Answers& answers, int item) {
 Fraction tScoreOf(const Fraction& average, int meanHundredths, int sdHundredths) {
   const long long a = average.num;
   const long long b = average.den;
-  return reduced(1000 * a - 10 * meanHundredths * b + 50 * sdHundredths * b,
-                 static_cast<long long>(sdHundredths) * b);
+  return reduced(1000 * a - 10 * meanHundredths * b + 50 * sdHundredths * b, static_cast<long long>(sdHundredths) * b);
 }
 
 ScoreEntry missingEntry() {
@@ -113,7 +116,7 @@ std::string fractionText(const Fraction& value, int decimals) {
   return negative && rounded != 0 ? "-" + digits : digits;
 }
 
-const EntryDefinition& entryDefinition(int entry) { return kEntries[entry]; }
+const EntryDefinition& entryDefinition(int entry) { return kEntries.at(static_cast<std::size_t>(entry)); }
 
 const std::vector<int>& scaleItems(int entry) {
   switch (entry) {
@@ -162,13 +165,14 @@ Norms selectNorms(SubjectRecord& subject) {
   return normsFor(isMale(subject.sex), ageBandOf(subject.age));
 }
 
-Scores scoreDrawings(const Answers& answers, const Norms& norms) {
+Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
   std::array<Fraction, kScoreCount + 1> average{};
 
   // Items, then the scales over their items' averages: a scale with two or
   // more of its items unanswered in both drawings is missing.
   for (int e = 1; e <= kScoreCount; ++e)
-    if (entryDefinition(e).kind == EntryKind::Item) average[static_cast<std::size_t>(e)] = itemAverage(answers, entryDefinition(e).item);
+    if (entryDefinition(e).kind == EntryKind::Item)
+      average[static_cast<std::size_t>(e)] = itemAverage(answers, entryDefinition(e).item);
   std::array<bool, kScoreCount + 1> missing{};
   for (int e : {kAcceptanceEntry, kMasteryEntry, kBasicTrustEntry}) {
     Fraction sum;
@@ -181,7 +185,8 @@ Scores scoreDrawings(const Answers& answers, const Norms& norms) {
     if (unanswered >= 2)
       missing[static_cast<std::size_t>(e)] = true;
     else
-      average[static_cast<std::size_t>(e)] = reduced(sum.num, sum.den * (static_cast<long long>(scaleItems(e).size()) - unanswered));
+      average[static_cast<std::size_t>(e)] =
+          reduced(sum.num, sum.den * (static_cast<long long>(scaleItems(e).size()) - unanswered));
   }
 
   // Denial and demeaning over the answered favourable and unfavourable items
@@ -240,8 +245,8 @@ Scores scoreDrawings(const Answers& answers, const Norms& norms) {
       entry.tText = "----";
       continue;
     }
-    entry.exactT = tScoreOf(a, norms.meanHundredths[static_cast<std::size_t>(k)],
-                            norms.sdHundredths[static_cast<std::size_t>(k)]);
+    entry.exactT =
+        tScoreOf(a, norms.meanHundredths[static_cast<std::size_t>(k)], norms.sdHundredths[static_cast<std::size_t>(k)]);
     entry.tScore = entry.exactT.value();
     entry.tText = fractionText(entry.exactT, 0);
   }

@@ -64,8 +64,8 @@ AgeBand ageBandOf(int age);
 struct Norms {
   std::array<int, kNormCount + 1> meanHundredths{};
   std::array<int, kNormCount + 1> sdHundredths{};
-  double mean(int k) const { return meanHundredths.at(static_cast<std::size_t>(k)) / 100.0; }
-  double sd(int k) const { return sdHundredths.at(static_cast<std::size_t>(k)) / 100.0; }
+  double normMean(int k) const { return meanHundredths.at(static_cast<std::size_t>(k)) / 100.0; }
+  double normSd(int k) const { return sdHundredths.at(static_cast<std::size_t>(k)) / 100.0; }
 };
 
 // The norms of one group.
@@ -99,6 +99,6 @@ struct Scores {
 };
 
 // Scores both drawings against `norms`.
-Scores scoreDrawings(const Answers& answers, const Norms& norms);
+Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms);
 
 }  // namespace pellivar

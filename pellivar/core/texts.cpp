@@ -108,8 +108,10 @@ const std::vector<TextKey>& textKeys() {
 
 std::string* textFor(InstrumentTexts& t, std::string_view key) {
   if (int n = numberAfter(key, "question", 1, kItemCount)) return &t.questions[static_cast<std::size_t>(n)];
-  if (int n = numberAfter(key, "caption", 1, kFirstRating - 1)) return &t.particularCaptions[static_cast<std::size_t>(n)];
-  if (int n = numberAfter(key, "report", kFirstRating, kItemCount)) return &t.reportCaptions[static_cast<std::size_t>(n)];
+  if (int n = numberAfter(key, "caption", 1, kFirstRating - 1))
+    return &t.particularCaptions[static_cast<std::size_t>(n)];
+  if (int n = numberAfter(key, "report", kFirstRating, kItemCount))
+    return &t.reportCaptions[static_cast<std::size_t>(n)];
   if (key == "credits.title1") return &t.titleCredits1;
   if (key == "credits.title2") return &t.titleCredits2;
   if (key == "credits.welcome") return &t.welcomeCredits;
@@ -126,7 +128,8 @@ std::string questionRow(const InstrumentTexts& texts, int item) {
 }
 
 std::string particularCaption(const InstrumentTexts& texts, int item) {
-  return common::leftJustify(std::to_string(item) + ". " + texts.particularCaptions.at(static_cast<std::size_t>(item)), 15);
+  return common::leftJustify(std::to_string(item) + ". " + texts.particularCaptions.at(static_cast<std::size_t>(item)),
+                             15);
 }
 
 std::string fieldHelp(const InstrumentTexts& texts, int field) {

@@ -35,7 +35,7 @@ inline constexpr const char* kTextFileName = "PELLIVAR.TXT";
 
 struct InstrumentTexts {
   std::array<std::string, kItemCount + 1> questions;       // [1..26]
-  std::array<std::string, 6> particularCaptions;          // [1..5], without the number
+  std::array<std::string, 6> particularCaptions;           // [1..5], without the number
   std::array<std::string, kItemCount + 1> reportCaptions;  // [6..26]
   std::string titleCredits1;
   std::string titleCredits2;

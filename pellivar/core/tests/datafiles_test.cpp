@@ -45,8 +45,8 @@ std::string jkleeImage() {
 }
 
 // Each item's largest value somewhere, and a few ratings.
-Answers sampleAnswers() {
-  Answers a{};
+DrawingAnswers sampleAnswers() {
+  DrawingAnswers a{};
   answerAt(a, 1, 1) = 99;
   answerAt(a, 1, 2) = 999;
   answerAt(a, 1, 3) = 12;
@@ -86,8 +86,8 @@ TEST(DataFiles, SubjectImageIsTheSharedLayoutByteForByte) {
 
 TEST(DataFiles, AnswerImageIsFemaleThenMaleItemsInOrder) {
   EXPECT_EQ(encodeAnswers(sampleAnswers()), sampleAnswersImage());
-  EXPECT_EQ(encodeAnswers(Answers{}), std::string(104, '\0'));
-  Answers back{};
+  EXPECT_EQ(encodeAnswers(DrawingAnswers{}), std::string(104, '\0'));
+  DrawingAnswers back{};
   ASSERT_EQ(decodeAnswers(sampleAnswersImage(), back), std::nullopt);
   EXPECT_EQ(back, sampleAnswers());
 }
@@ -141,7 +141,7 @@ TEST(DataFiles, ValuesNoScreenCouldTypeAreDamage) {
   for (const AnswerCase& c : answerCases) {
     std::string answers(104, '\0');
     putAnswer(answers, c.drawing, c.item, c.lo, c.hi);
-    Answers out = sampleAnswers();
+    DrawingAnswers out = sampleAnswers();
     const auto error = decodeAnswers(answers, out);
     EXPECT_EQ(!error.has_value(), c.accepted) << c.what;
     if (!c.accepted) {
@@ -150,7 +150,7 @@ TEST(DataFiles, ValuesNoScreenCouldTypeAreDamage) {
   }
 
   SubjectRecord s;
-  Answers a{};
+  DrawingAnswers a{};
   EXPECT_NE(decodeSubject(jkleeImage().substr(0, 157), s), std::nullopt);
   EXPECT_NE(decodeSubject(jkleeImage() + '\0', s), std::nullopt);
   EXPECT_NE(decodeAnswers(std::string(103, '\0'), a), std::nullopt);
@@ -174,7 +174,7 @@ TEST(DataFiles, RandomImagesDecodeOrAreRefusedWhole) {
       ASSERT_EQ(decodeSubject(encodeSubject(s), again), std::nullopt);
       EXPECT_EQ(again, s);
     }
-    Answers a{};
+    DrawingAnswers a{};
     answerAt(a, 1, 1) = 7;
     if (!decodeAnswers(answers, a)) {
       EXPECT_EQ(encodeAnswers(a), answers);
@@ -194,7 +194,7 @@ class DataFileCommands : public ::testing::Test {
 TEST_F(DataFileCommands, SaveWritesBothFilesAndLoadReadsThemBack) {
   TestData data;
   data.subject = jklee();
-  data.answers = sampleAnswers();
+  data.drawingAnswers = sampleAnswers();
   ASSERT_EQ(saveData(data), std::nullopt);
   EXPECT_EQ(tmp.read("JKLEE.PLV"), jkleeImage());
   EXPECT_EQ(tmp.read("JKLEE.PL2"), sampleAnswersImage());
@@ -206,7 +206,7 @@ TEST_F(DataFileCommands, SaveWritesBothFilesAndLoadReadsThemBack) {
 
 TEST_F(DataFileCommands, SavingWithoutNameOrSexUsesNonameAndMale) {
   TestData data;
-  answerAt(data.answers, 2, 9) = 3;
+  answerAt(data.drawingAnswers, 2, 9) = 3;
   ASSERT_EQ(saveData(data), std::nullopt);
   EXPECT_EQ(data.subject.name, "NONAME");
   EXPECT_EQ(data.subject.sex, "M");
@@ -230,7 +230,7 @@ TEST_F(DataFileCommands, AFailedSaveLeavesTheEarlierPairWhole) {
   data.subject = jklee();
   tmp.write("JKLEE.PL2", sampleAnswersImage());
   fs::create_directory("JKLEE.PLV");  // the subject file cannot be written
-  answerAt(data.answers, 1, 7) = 2;
+  answerAt(data.drawingAnswers, 1, 7) = 2;
   EXPECT_NE(saveData(data), std::nullopt);
   EXPECT_EQ(tmp.read("JKLEE.PL2"), sampleAnswersImage());
 }
@@ -243,7 +243,7 @@ TEST_F(DataFileCommands, TheAnswerFileIsTheOneNamedInside) {
   TestData loaded;
   ASSERT_EQ(loadData("copies/OTHER.PLV", loaded), std::nullopt);
   EXPECT_EQ(loaded.subject.name, "JKLEE");
-  EXPECT_EQ(loaded.answers, sampleAnswers());
+  EXPECT_EQ(loaded.drawingAnswers, sampleAnswers());
 }
 
 TEST_F(DataFileCommands, ABrokenPairChangesNothing) {
@@ -278,7 +278,7 @@ TEST_F(DataFileCommands, ABrokenPairChangesNothing) {
     if (!c.answers.empty()) tmp.write("JKLEE.PL2", c.answers);
     TestData data;
     data.subject.name = "KEEP";
-    answerAt(data.answers, 1, 6) = 3;
+    answerAt(data.drawingAnswers, 1, 6) = 3;
     const TestData before = data;
     const auto error = loadData("JKLEE.PLV", data);
     ASSERT_NE(error, std::nullopt) << c.what;

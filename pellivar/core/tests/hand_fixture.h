@@ -17,8 +17,8 @@ inline TestData klee() {
   const int female[26] = {34, 120, 12, 3, 2, 5, 4, 4, 0, 1, 5, 1, 3, 4, 5, 2, 1, 3, 5, 2, 4, 3, 5, 1, 4, 0};
   const int male[26] = {40, 0, 0, 0, 5, 4, 3, 0, 0, 2, 4, 0, 4, 4, 4, 1, 2, 2, 4, 0, 3, 3, 4, 1, 3, 2};
   for (int n = 1; n <= kItemCount; ++n) {
-    answerAt(d.answers, kFemaleDrawing, n) = female[n - 1];
-    answerAt(d.answers, kMaleDrawing, n) = male[n - 1];
+    answerAt(d.drawingAnswers, kFemaleDrawing, n) = female[n - 1];
+    answerAt(d.drawingAnswers, kMaleDrawing, n) = male[n - 1];
   }
   return d;
 }

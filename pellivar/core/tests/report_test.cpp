@@ -208,7 +208,7 @@ TEST(Report, NothingEnteredPrintsDashesAndWritesTheDefaultsBack) {
   const std::vector<std::string> lines = reportLines(data, defaultTexts());
   EXPECT_EQ(data.subject.sex, "M");
   EXPECT_EQ(data.subject.age, 7);
-  EXPECT_EQ(data.answers, Answers{});
+  EXPECT_EQ(data.drawingAnswers, DrawingAnswers{});
   EXPECT_EQ(lines[2], "     Subject:             Sex:   MALE     Age: 7     Race:  ");
   EXPECT_EQ(lines[9 + 1], cells(" 6.  Liked by children", "---", "---", "----", "----"));
   EXPECT_EQ(lines[9 + 5], scale("   ACCEPTANCE SCALE:", "----", "----"));
@@ -224,7 +224,7 @@ TEST(Report, AFemaleSubjectAndOneDrawingAnswered) {
   TestData data;
   data.subject.sex = "f";
   data.subject.age = 12;
-  answerAt(data.answers, kFemaleDrawing, 6) = 5;
+  answerAt(data.drawingAnswers, kFemaleDrawing, 6) = 5;
   const std::vector<std::string> lines = reportLines(data, defaultTexts());
   EXPECT_EQ(data.subject.sex, "f");
   EXPECT_EQ(lines[2], "     Subject:             Sex: FEMALE     Age: 12    Race:  ");
@@ -236,9 +236,9 @@ TEST(Report, AFemaleSubjectAndOneDrawingAnswered) {
 
 TEST(Report, CodesWithoutAWordLeaveTheCaptionAlone) {
   TestData data;
-  answerAt(data.answers, kFemaleDrawing, 4) = 3;
-  answerAt(data.answers, kMaleDrawing, 4) = 9;  // only memory, never a file, could hold it
-  answerAt(data.answers, kMaleDrawing, 5) = -1;
+  answerAt(data.drawingAnswers, kFemaleDrawing, 4) = 3;
+  answerAt(data.drawingAnswers, kMaleDrawing, 4) = 9;  // only memory, never a file, could hold it
+  answerAt(data.drawingAnswers, kMaleDrawing, 5) = -1;
   const std::vector<std::string> lines = reportLines(data, defaultTexts());
   EXPECT_EQ(lines[59 + 14], "          Her race           :   oriental");
   EXPECT_EQ(lines[59 + 24], "          His race           :   ");

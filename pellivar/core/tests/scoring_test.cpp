@@ -17,8 +17,8 @@ struct Given {
   int item;
   int answer;
 };
-Answers answersOf(const std::vector<Given>& given) {
-  Answers a{};
+DrawingAnswers answersOf(const std::vector<Given>& given) {
+  DrawingAnswers a{};
   for (const Given& g : given) answerAt(a, g.drawing, g.item) = g.answer;
   return a;
 }
@@ -91,7 +91,7 @@ TEST(SelectNorms, CopiesAWholeColumn) {
   const Norms male8 = normsFor(true, AgeBand::From8To13);
   EXPECT_EQ(male8.meanHundredths[12], 323);
   EXPECT_EQ(male8.sdHundredths[12], 127);
-  EXPECT_DOUBLE_EQ(male8.mean(12), 3.23);
+  EXPECT_DOUBLE_EQ(male8.normMean(12), 3.23);
 }
 
 TEST(ScoreDrawings, ItemAveragesOverOneOrBothDrawings) {
@@ -135,7 +135,7 @@ TEST(ScoreDrawings, AScaleNeedsAllButOneOfItsItems) {
 }
 
 TEST(ScoreDrawings, NothingAnsweredIsMissingEverywhere) {
-  const Scores s = scoreDrawings(Answers{}, norms("M", 7));
+  const Scores s = scoreDrawings(DrawingAnswers{}, norms("M", 7));
   for (int e = 1; e <= kScoreCount; ++e) {
     EXPECT_TRUE(s.entry(e).missing()) << "entry " << e;
     EXPECT_EQ(s.entry(e).averageText, "----") << "entry " << e;

@@ -5,7 +5,7 @@
 //
 // Averages and norms are exact decimals and their texts must round decimal
 // halves as printed (1/8 gives "0.13", a T of exactly 95.5 gives "96"), so
-// every score is computed as an exact fraction; the doubles are for display.
+// every score is computed as an exact fraction; the doubles are a convenience.
 #include <array>
 #include <string>
 #include <vector>

@@ -61,7 +61,8 @@ class Console {
 
   virtual bool isColour() const = 0;
   virtual Date today() const = 0;
-  // The keyboard's Num Lock state; terminals have none to switch.
+  // Switches the keyboard's Num Lock off. Stays because start-up asks for it;
+  // a terminal has no Num Lock a program could switch, so it does nothing.
   virtual void numLockOff() {}
 
  protected:

@@ -1,10 +1,14 @@
 #pragma once
 // The Console on a real terminal (ncursesw): the 80x25 screen in the
 // terminal's top-left corner, keys decoded from the bytes the terminal
-// sends, the bell for beeps, real waits.
+// sends, the bell for beeps, real waits. In four pieces: terminal_display.cpp
+// (drawing), terminal_input.cpp (keys), terminal_signals.cpp (signals and
+// resizes) and terminal_console.cpp (taking the terminal over and giving it
+// back, sound, time).
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/terminal_keys.h"
@@ -13,6 +17,11 @@
 struct screen;
 
 namespace platform {
+
+// The lines shown instead of the screen on a terminal of `columns` x `rows`
+// that is too small for it: each line fits the width, and they fit the
+// height, and they say what size is needed wherever there is room for it.
+std::vector<std::string> tooSmallNotice(int columns, int rows);
 
 class TerminalConsole : public Console {
  public:

@@ -41,6 +41,15 @@ bool utf8Locale() {
   return set != nullptr && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
 }
 
+// Whether the terminal named by TERM is known and has cursor addressing.
+bool canAddressCursor() {
+  int err = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &err) != OK) return false;
+  const bool can = !terminal::capability("cup").empty();
+  del_curterm(cur_term);
+  return can;
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
@@ -57,8 +66,9 @@ TerminalConsole::TerminalConsole() {
   // The size comes from the terminal itself, never from stale variables.
   ::unsetenv("LINES");
   ::unsetenv("COLUMNS");
-  term_ = newterm(nullptr, stdout, stdin);
-  if (term_ == nullptr) {
+  // A terminal that cannot put the cursor at a place (TERM=dumb) cannot
+  // show the screen: refused as an unknown one is, before anything is sent.
+  if (!canAddressCursor() || (term_ = newterm(nullptr, stdout, stdin)) == nullptr) {
     terminal::stopResizeSignal();
     const char* t = std::getenv("TERM");
     const std::string which = t ? std::string(" \"") + t + "\"" : std::string(" (TERM is not set)");

@@ -71,10 +71,16 @@ std::vector<std::string> tooSmallNotice(int columns, int rows) {
     for (const std::string& paragraph : form) fits = fits && wrapInto(paragraph, width, lines);
     if (fits && lines.size() <= static_cast<std::size_t>(rows)) return lines;
   }
-  // Narrower than the size itself: as much of it as there is room for.
+  // Narrower than the size itself: its two numbers on two lines, or one
+  // character a line, as far as there is room.
+  const std::string across = std::to_string(kColumns);
+  const std::string down = std::to_string(kRows);
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < needed.size() && lines.size() < static_cast<std::size_t>(rows); at += width)
-    lines.push_back(needed.substr(at, width));
+  if (width >= across.size() + 1 && width >= down.size()) lines = {across + "x", down};
+  else if (width >= across.size() && width >= down.size()) lines = {across, down};
+  else
+    for (char c : needed) lines.emplace_back(1, c);
+  lines.resize(std::min(lines.size(), static_cast<std::size_t>(rows)));
   return lines;
 }
 

@@ -254,10 +254,17 @@ TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {
   }
 }
 
-TEST_F(KeyEcho, UnknownTerminalTypeIsAOneLineErrorNotACrash) {
-  PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", "no-such-terminal-type"}});
-  EXPECT_EQ(s.waitForExit(), 1);
-  EXPECT_NE(s.dump().find("cannot use the terminal \"no-such-terminal-type\""), std::string::npos) << s.dump();
+// An unknown terminal type, and one that cannot put the cursor where it is
+// wanted, are refused alike.
+TEST_F(KeyEcho, UnusableTerminalTypeIsAOneLineErrorNotACrash) {
+  for (const char* term : {"no-such-terminal-type", "dumb"}) {
+    SCOPED_TRACE(term);
+    PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", term}});
+    EXPECT_EQ(s.waitForExit(), 1);
+    EXPECT_EQ(s.row(1), ("cannot use the terminal \"" + std::string(term) + "\"").append(80, ' ').substr(0, 80))
+        << s.dump();
+    EXPECT_TRUE(blank(s.dump().substr(81))) << s.dump();
+  }
 }
 
 TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
@@ -266,6 +273,10 @@ TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
   ASSERT_TRUE(s.waitForText("Please make it larger")) << s.dump();
   EXPECT_NE(s.dump().find("This one has 60 columns and 20 lines."), std::string::npos) << s.dump();
   EXPECT_EQ(s.dump().find("Key echo"), std::string::npos);
+  // Too small for the sentences: the size needed still shows, whole.
+  s.resize(20, 4);
+  ASSERT_TRUE(s.waitForText("Needs 80x25, has")) << s.dump();
+  EXPECT_TRUE(s.rowHas(3, "20x4.")) << s.dump();
   s.resize(80, 25);
   ASSERT_TRUE(s.waitForText("Key echo")) << s.dump();
   EXPECT_TRUE(s.waitForText("Key 0:   0"));

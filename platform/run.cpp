@@ -23,7 +23,10 @@ void onFatalSignal(int sig) {
 
 int runOnTerminal(const std::function<int(Console&)>& program) {
   // Installed before the terminal is taken over, so curses leaves them alone.
-  ScopedSignals guard({SIGINT, SIGTERM, SIGHUP}, onFatalSignal);
+  ScopedSignals guard({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, onFatalSignal);
+  // Over a file-size limit a write fails with EFBIG and the save reports it
+  // like any other failed save, instead of the program dying mid-write.
+  ScopedSignals fileSizeLimit({SIGXFSZ}, SIG_IGN);
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();

@@ -3,8 +3,10 @@
 // back through a terminal emulator.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -234,6 +236,40 @@ TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
     EXPECT_EQ(s.waitForExit(), 128 + sig);
     expectRestored(s);
   }
+}
+
+// Under a file-size limit a save fails with its message and leaves no
+// temporary file; SIGQUIT then ends the program with the terminal restored.
+TEST_F(KeyEcho, FileSizeLimitFailsTheSaveAndQuitRestoresTheTerminal) {
+  rlimit savedSize{}, savedCore{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &savedSize), 0);
+  ASSERT_EQ(getrlimit(RLIMIT_CORE, &savedCore), 0);
+  rlimit tight = savedSize;
+  tight.rlim_cur = 1024;
+  rlimit noCore = savedCore;
+  noCore.rlim_cur = 0;
+  // The program inherits the limits; this process has them only while it starts.
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  setrlimit(RLIMIT_CORE, &noCore);
+  std::unique_ptr<PtySession> started;
+  try {
+    started = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_);
+  } catch (...) {
+  }
+  setrlimit(RLIMIT_FSIZE, &savedSize);
+  setrlimit(RLIMIT_CORE, &savedCore);
+  ASSERT_TRUE(started);
+  PtySession& s = *started;
+  ASSERT_TRUE(s.waitForText("Key 0:   0")) << s.dump();
+  s.sendKey('s');
+  ASSERT_TRUE(s.waitForText("Save: Cannot write SAVED.DAT: File too large")) << s.dump();
+  ASSERT_TRUE(s.waitForText(keyLine(1, 's')));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  s.sendKey('x');
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'x'))) << "still running\n" << s.dump();
+  s.signal(SIGQUIT);
+  EXPECT_EQ(s.waitForExit(), 128 + SIGQUIT);
+  expectRestored(s);
 }
 
 TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {

@@ -3,11 +3,13 @@
 // ends it with exit status 0. 'b' plays a beep-length tone, 'c' a click;
 // 'X' fails with an exception and 'Q' ends through ProgramExit with code 3,
 // so tests can see the terminal restored on those ways out too. 'i' switches
-// the cursor between underline and half block, as an insert key does.
+// the cursor between underline and half block, as an insert key does; 's'
+// saves a 4 KB file SAVED.DAT and shows the outcome on row 16.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "platform/keys.h"
 #include "platform/run.h"
 
@@ -64,6 +66,12 @@ int main() {
       if (k == 'c') console.tone(2000, 5);
       if (k == 'X') throw std::runtime_error("keyecho: failure asked for");
       if (k == 'Q') throw ProgramExit{3};
+      if (k == 's') {
+        const auto failed = common::writeFileAtomic("SAVED.DAT", std::string(4096, 's'));
+        std::string outcome = "Save: " + (failed ? *failed : std::string("done"));
+        outcome.resize(62, ' ');
+        s.write(9, 16, outcome, attr(7, 1));
+      }
       if (k == 'i')
         s.setCursorShape(s.cursorShape() == CursorShape::Underline ? CursorShape::HalfBlock : CursorShape::Underline);
     }

@@ -6,14 +6,17 @@
 #include <exception>
 #include <memory>
 
+#include "platform/printer.h"
 #include "platform/scoped_signals.h"
 #include "platform/terminal_console.h"
 
 namespace platform {
 namespace {
 
-// Gives the terminal back, then dies of the signal as if nobody had caught it.
+// Ends a printer command still running and gives the terminal back, then
+// dies of the signal as if nobody had caught it.
 void onFatalSignal(int sig) {
+  Printer::endRunningCommand();
   TerminalConsole::restoreFromSignal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);

@@ -7,9 +7,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -270,6 +273,36 @@ TEST_F(KeyEcho, FileSizeLimitFailsTheSaveAndQuitRestoresTheTerminal) {
   s.signal(SIGQUIT);
   EXPECT_EQ(s.waitForExit(), 128 + SIGQUIT);
   expectRestored(s);
+}
+
+// A printer command still running when the program is ended by a signal
+// is ended with it, whatever it started.
+TEST_F(KeyEcho, SignalEndsAPrinterCommandThatIsStillRunning) {
+  const std::string pids = tmp_.file("PIDS");
+  PtySession& s = start({{"LPT1", "|sleep 100 & echo $! > PIDS; echo $$ >> PIDS; sleep 100"}});
+  s.sendKey('p');
+  std::vector<int> started;
+  for (int i = 0; i < 500 && started.size() < 2; ++i) {
+    s.pump(10);
+    std::ifstream in(pids);
+    started.clear();
+    for (int pid; in >> pid;) started.push_back(pid);
+  }
+  ASSERT_EQ(started.size(), 2u);
+  s.signal(SIGTERM);
+  EXPECT_EQ(s.waitForExit(), 128 + SIGTERM);
+  expectRestored(s);
+  for (int pid : started) {
+    bool running = true;
+    for (int i = 0; i < 200 && running; ++i) {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+      const std::string stat((std::istreambuf_iterator<char>(in)), {});
+      const auto name = stat.rfind(')');
+      running = name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';  // a zombie has ended
+      if (running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(running) << "process " << pid << " outlived the program";
+  }
 }
 
 TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {

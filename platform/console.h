@@ -24,6 +24,10 @@ struct ProgramExit {
 // The date on the machine's local clock.
 Date localToday();
 
+// A tone at least this long is a beep (a refused key, a signal); shorter ones
+// are clicks and ticks.
+inline constexpr int kBeepMinMs = 40;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -53,9 +57,17 @@ class Console {
     present();
     wait(milliseconds);
   }
+  // A beep does not hold the program while more keys are already waiting:
+  // it sounds and lets them in at once. Each refused key costs its beep, so a
+  // flood of them (a held key, a paste into the wrong field) would otherwise
+  // stall the program for as many beeps as there were keys; this way it is
+  // ready again one beep after the last key, and no key is lost. A beep with
+  // nothing waiting behind it waits its whole length.
   void tone(int hertz, int milliseconds) {
     sound(hertz);
-    delay(milliseconds);
+    present();
+    if (milliseconds >= kBeepMinMs && typedAhead()) passWithoutWaiting(milliseconds);
+    else wait(milliseconds);
     noSound();
   }
 
@@ -69,6 +81,11 @@ class Console {
   virtual void present() = 0;
   virtual int nextKey() = 0;
   virtual void wait(int milliseconds) = 0;
+  // True when keys typed ahead are waiting to be read.
+  virtual bool typedAhead() { return keyPressed(); }
+  // A beep's wait skipped for the keys behind it: the tone still counts as
+  // that long where its length matters (whether it rings the bell).
+  virtual void passWithoutWaiting(int /*milliseconds*/) {}
 
   Screen screen_;
 };

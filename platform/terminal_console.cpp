@@ -28,8 +28,9 @@
 namespace platform {
 namespace {
 
-// A tone at least this long is a beep worth the bell; shorter ones are clicks.
-constexpr int kBeepMs = 40;
+// Bells closer together than this are one bell: beeps that did not wait for
+// the keys behind them must not ring on for as many keys as there were.
+constexpr std::chrono::milliseconds kBellGap{100};
 
 // DOS palette order (black, blue, green, cyan, red, magenta, brown, grey)
 // to curses colour numbers.
@@ -157,10 +158,19 @@ void TerminalConsole::noSound() {
   soundingHz_ = 0;
   // A tone timed by waits is as long as the waits asked for, however slowly
   // the machine ran; one held while waiting for a key is timed by the clock.
-  const bool beepLong = soundWaited_ ? soundWaitedMs_ >= kBeepMs
-                                     : std::chrono::steady_clock::now() - soundStart_ >=
-                                           std::chrono::milliseconds(kBeepMs);
-  if (active_ && beepLong) beep();
+  const auto now = std::chrono::steady_clock::now();
+  const bool beepLong = soundWaited_ ? soundWaitedMs_ >= kBeepMinMs
+                                     : now - soundStart_ >= std::chrono::milliseconds(kBeepMinMs);
+  if (active_ && beepLong && now - lastBell_ >= kBellGap) {
+    beep();
+    lastBell_ = now;
+  }
+}
+
+void TerminalConsole::passWithoutWaiting(int milliseconds) {
+  if (soundingHz_ == 0) return;
+  soundWaited_ = true;
+  soundWaitedMs_ += std::max(0, milliseconds);
 }
 
 void TerminalConsole::wait(int milliseconds) {

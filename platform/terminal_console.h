@@ -49,6 +49,7 @@ class TerminalConsole : public Console {
   void present() override;
   int nextKey() override;
   void wait(int milliseconds) override;
+  void passWithoutWaiting(int milliseconds) override;
 
  private:
   // The colour pair of foreground * 8 + background (grey on black is 56).
@@ -80,6 +81,7 @@ class TerminalConsole : public Console {
   std::chrono::steady_clock::time_point soundStart_;
   long soundWaitedMs_ = 0;  // waits asked for while the tone sounded
   bool soundWaited_ = false;
+  std::chrono::steady_clock::time_point lastBell_;
 };
 
 }  // namespace platform

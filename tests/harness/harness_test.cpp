@@ -231,6 +231,21 @@ TEST_F(KeyEcho, BeepRingsTheBellOnceAndClicksAreSilent) {
   EXPECT_EQ(s.bells(), 1);
 }
 
+// A hundred beeps of 100 ms typed at once would hold the program ten
+// seconds; beeps with keys waiting behind them do not wait.
+TEST_F(KeyEcho, AFloodOfBeepingKeysDoesNotHoldBackTheNextKey) {
+  PtySession& s = start();
+  s.send(std::string(100, 'b') + "x");
+  ASSERT_TRUE(s.waitForText(keyLine(101, 'x'), 3000)) << s.dump();
+  EXPECT_GE(s.bells(), 1);
+  // A lone beep still rings.
+  const int before = s.bells();
+  s.pump(200);
+  s.sendKey('b');
+  ASSERT_TRUE(s.waitForText(keyLine(102, 'b')));
+  EXPECT_EQ(s.bells(), before + 1);
+}
+
 TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE("signal " + std::to_string(sig));

@@ -290,10 +290,9 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
 
 }  // namespace
 
-Printer Printer::fromEnvironment() {
+Printer Printer::fromEnvironment(Limits limits) {
   const char* value = std::getenv("LPT1");
-  if (value == nullptr || *value == '\0') return Printer("LPT1.PRN");
-  return Printer(value);
+  return Printer(value == nullptr || *value == '\0' ? "LPT1.PRN" : value, limits);
 }
 
 std::optional<std::string> Printer::print(std::string_view bytes) const {

@@ -26,7 +26,7 @@ class Printer {
   using Limits = PrinterLimits;
 
   // The destination named by LPT1, or LPT1.PRN.
-  static Printer fromEnvironment();
+  static Printer fromEnvironment(Limits limits = {});
   explicit Printer(std::string destination, Limits limits = {})
       : destination_(std::move(destination)), limits_(limits) {}
 

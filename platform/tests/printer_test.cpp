@@ -49,6 +49,9 @@ TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
   EXPECT_EQ(Printer::fromEnvironment().destination(), "|lp -d office");
   setenv("LPT1", (dir_ + "/p.txt").c_str(), 1);
   EXPECT_EQ(Printer::fromEnvironment().destination(), dir_ + "/p.txt");
+  EXPECT_EQ(Printer::fromEnvironment().limits().command, std::chrono::seconds(30));
+  EXPECT_EQ(Printer::fromEnvironment({std::chrono::seconds(1), std::chrono::seconds(2)}).limits().command,
+            std::chrono::seconds(2));
   if (old) setenv("LPT1", saved.c_str(), 1);
   else unsetenv("LPT1");
 

@@ -247,7 +247,7 @@ TEST_F(KeyEcho, AFloodOfBeepingKeysDoesNotHoldBackTheNextKey) {
 }
 
 TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession& s = start();
     s.signal(sig);
@@ -259,23 +259,18 @@ TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
 // Under a file-size limit a save fails with its message and leaves no
 // temporary file; SIGQUIT then ends the program with the terminal restored.
 TEST_F(KeyEcho, FileSizeLimitFailsTheSaveAndQuitRestoresTheTerminal) {
-  rlimit savedSize{}, savedCore{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &savedSize), 0);
-  ASSERT_EQ(getrlimit(RLIMIT_CORE, &savedCore), 0);
-  rlimit tight = savedSize;
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit tight = saved;
   tight.rlim_cur = 1024;
-  rlimit noCore = savedCore;
-  noCore.rlim_cur = 0;
-  // The program inherits the limits; this process has them only while it starts.
+  // The program inherits the limit; this process has it only while it starts.
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-  setrlimit(RLIMIT_CORE, &noCore);
   std::unique_ptr<PtySession> started;
   try {
     started = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_);
   } catch (...) {
   }
-  setrlimit(RLIMIT_FSIZE, &savedSize);
-  setrlimit(RLIMIT_CORE, &savedCore);
+  setrlimit(RLIMIT_FSIZE, &saved);
   ASSERT_TRUE(started);
   PtySession& s = *started;
   ASSERT_TRUE(s.waitForText("Key 0:   0")) << s.dump();

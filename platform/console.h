@@ -71,6 +71,14 @@ class Console {
     noSound();
   }
 
+  // What tone() asks of the device: whether keys typed faster than the
+  // program reads them are waiting, and a beep's wait skipped for them (the
+  // tone still counts as that long where its length matters, such as whether
+  // it rings the bell). A console that hands everything on to another one
+  // hands these on as well; one that does not know waits every beep out.
+  virtual bool typedAhead() { return false; }
+  virtual void passWithoutWaiting(int /*milliseconds*/) {}
+
   virtual bool isColour() const = 0;
   virtual Date today() const = 0;
   // Switches the keyboard's Num Lock off. Stays because start-up asks for it;
@@ -81,11 +89,6 @@ class Console {
   virtual void present() = 0;
   virtual int nextKey() = 0;
   virtual void wait(int milliseconds) = 0;
-  // True when keys typed ahead are waiting to be read.
-  virtual bool typedAhead() { return keyPressed(); }
-  // A beep's wait skipped for the keys behind it: the tone still counts as
-  // that long where its length matters (whether it rings the bell).
-  virtual void passWithoutWaiting(int /*milliseconds*/) {}
 
   Screen screen_;
 };

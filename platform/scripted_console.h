@@ -64,6 +64,7 @@ class ScriptedConsole : public Console {
   bool keyPressed() override { return !script_.empty(); }
   // Discards the keys of a typeAhead() still waiting.
   void flushKeys() override;
+  bool typedAhead() override { return !script_.empty() && script_.front().waiting; }
   void sound(int hertz) override;
   void noSound() override;
   bool isColour() const override { return colour_; }
@@ -73,7 +74,6 @@ class ScriptedConsole : public Console {
   void present() override { ++presents_; }
   int nextKey() override;
   void wait(int milliseconds) override { now_ += milliseconds; }
-  bool typedAhead() override { return !script_.empty() && script_.front().waiting; }
 
  private:
   struct Scripted {

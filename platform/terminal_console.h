@@ -40,6 +40,8 @@ class TerminalConsole : public Console {
 
   bool keyPressed() override;
   void flushKeys() override;
+  bool typedAhead() override { return keyPressed(); }
+  void passWithoutWaiting(int milliseconds) override;
   void sound(int hertz) override;
   void noSound() override;
   bool isColour() const override { return colour_; }
@@ -49,7 +51,6 @@ class TerminalConsole : public Console {
   void present() override;
   int nextKey() override;
   void wait(int milliseconds) override;
-  void passWithoutWaiting(int milliseconds) override;
 
  private:
   // The colour pair of foreground * 8 + background (grey on black is 56).

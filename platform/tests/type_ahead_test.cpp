@@ -82,5 +82,37 @@ TEST(TypeAhead, FlushKeysDiscardsWhatWasTypedAhead) {
   EXPECT_EQ(c.keysLeft(), 0u);
 }
 
+// A console that hands everything on to another, as a display wrapper does:
+// the type-ahead rule holds through it when it hands on the two hooks too.
+class HandingOn : public Console {
+ public:
+  explicit HandingOn(Console& device) : device_(device) {}
+  bool keyPressed() override { return device_.keyPressed(); }
+  void flushKeys() override { device_.flushKeys(); }
+  void sound(int hertz) override { device_.sound(hertz); }
+  void noSound() override { device_.noSound(); }
+  bool typedAhead() override { return device_.typedAhead(); }
+  void passWithoutWaiting(int milliseconds) override { device_.passWithoutWaiting(milliseconds); }
+  bool isColour() const override { return device_.isColour(); }
+  Date today() const override { return device_.today(); }
+
+ protected:
+  void present() override { device_.refresh(); }
+  int nextKey() override { return device_.readKey(); }
+  void wait(int milliseconds) override { device_.delay(milliseconds); }
+
+ private:
+  Console& device_;
+};
+
+TEST(TypeAhead, HoldsThroughAConsoleThatHandsOnToAnother) {
+  ScriptedConsole device;
+  device.typeAhead(std::string(300, 'x') + "5\r");
+  HandingOn c(device);
+  EXPECT_EQ(digitField(c), "5");
+  EXPECT_EQ(device.tones().size(), 300u);
+  EXPECT_LE(device.nowMs(), 2000);
+}
+
 }  // namespace
 }  // namespace platform

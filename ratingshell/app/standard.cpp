@@ -115,6 +115,13 @@ kit::PickerWindow shadowedPickerWindow(std::string_view purpose) {
                             {20, "  Note:  Press SPACEBAR to widen display area."}}};
 }
 
+int cellToneFor(std::string_view value, std::string_view low, std::string_view high) {
+  if (value.empty()) return 0;
+  if (value == low) return 70;
+  if (value == high) return 150;
+  return 50;
+}
+
 kit::TitleSequence standardTitle(std::string_view version) {
   kit::TitleSequence t;
   t.fillAttribute = look::kWhiteOnBlue;

@@ -23,6 +23,10 @@ kit::PickerWindow framedPickerScreen(std::string_view purpose);
 // ... or in a shadowed window with its prompts in yellow on blue (brunnel).
 kit::PickerWindow shadowedPickerWindow(std::string_view purpose);
 
+// The cell tone's pitch for a value: 70 Hz for `low`, 150 Hz for `high`, 50
+// Hz for any other value, none for an empty cell.
+int cellToneFor(std::string_view value, std::string_view low, std::string_view high);
+
 // The title sequence's window, panel, colours and version line; the program
 // adds its title and credits lines.
 kit::TitleSequence standardTitle(std::string_view version);

@@ -5,7 +5,7 @@
 #include "halvex/core/datafile.h"
 #include "halvex/core/texts.h"
 #include "kit/core/command_line.h"
-#include "kit/core/messages.h"
+#include "kit/core/command_output.h"
 
 namespace halvex {
 
@@ -14,20 +14,14 @@ int runReportCommand(const std::string& path, std::ostream& out, std::ostream& e
   const std::optional<DataFile> data = readDataFile(path, error);
   if (!data) {
     const bool named = error.find(path) != std::string::npos;
-    err << "halvex: " << kit::printable(named ? error : path + ": " + error) << '\n';
+    kit::commandFailure(err, "halvex", named ? error : path + ": " + error);
     return kit::kExitFileFailed;
   }
   std::string textsError;
   const InstrumentTexts texts = loadInstrumentTexts(kTextFileName, textsError);
-  if (!textsError.empty()) err << "halvex: " << kit::printable(textsError) << '\n';
+  if (!textsError.empty()) kit::commandFailure(err, "halvex", textsError);
   const std::string bytes = reportBytes(scoredInput(today, data->lastName, data->answers), texts);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << "halvex: cannot write the report to standard output\n";
-    return kit::kExitFileFailed;
-  }
-  return kit::kExitDone;
+  return kit::writeReport(out, err, "halvex", bytes);
 }
 
 }  // namespace halvex

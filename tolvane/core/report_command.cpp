@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "kit/core/command_line.h"
-#include "kit/core/messages.h"
+#include "kit/core/command_output.h"
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/report.h"
 #include "tolvane/core/texts.h"
@@ -13,20 +13,14 @@ namespace tolvane {
 int runReportCommand(const std::string& subjectFile, std::ostream& out, std::ostream& err) {
   TestData data;
   if (auto error = loadData(subjectFile, data)) {
-    err << "tolvane: " << kit::printable(*error) << '\n';
+    kit::commandFailure(err, "tolvane", *error);
     return kit::kExitFileFailed;
   }
   std::string textsError;
   const InstrumentTexts texts = loadInstrumentTexts(kTextFileName, textsError);
-  if (!textsError.empty()) err << "tolvane: " << kit::printable(textsError) << '\n';
+  if (!textsError.empty()) kit::commandFailure(err, "tolvane", textsError);
   const std::string bytes = printerBytes(reportLines(data, texts));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << "tolvane: cannot write the report to standard output\n";
-    return kit::kExitFileFailed;
-  }
-  return kit::kExitDone;
+  return kit::writeReport(out, err, "tolvane", bytes);
 }
 
 }  // namespace tolvane

@@ -1,0 +1,256 @@
+#include "pellivar/core/report.h"
+
+#include <string_view>
+
+#include "common/numtext.h"
+
+namespace pellivar {
+namespace {
+
+const std::string kRule(79, '-');
+const std::string kSpaceLine = " ";
+const std::string kEmptyLine;
+const std::string kIndent(10, ' ');
+
+// Text editing with 1-based positions: deleting past the end removes what is
+// there, inserting past the end appends.
+void deleteAt(std::string& s, int p, int count) {
+  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
+  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
+}
+
+void insertAt(std::string& s, int p, std::string_view text) {
+  if (p < 1) p = 1;
+  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
+  s.insert(static_cast<std::size_t>(p - 1), text);
+}
+
+void overwriteAt(std::string& s, int p, std::string_view text) {
+  deleteAt(s, p, static_cast<int>(text.size()));
+  insertAt(s, p, text);
+}
+
+// How each table line is made.
+enum class Line { Title, Blank, Item, Count, Scale };
+struct TableLine {
+  Line kind;
+  const char* caption;  // Title, Count, Scale
+  int entry;            // score entry (Item, Count, Scale)
+};
+
+constexpr TableLine kTable[kTableLines] = {
+    {Line::Title, "FEELS ACCEPTED", 0},
+    {Line::Item, nullptr, 1},
+    {Line::Item, nullptr, 2},
+    {Line::Item, nullptr, 3},
+    {Line::Item, nullptr, 4},
+    {Line::Scale, "   ACCEPTANCE SCALE:", kAcceptanceEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "MASTERY", 0},
+    {Line::Item, nullptr, 6},
+    {Line::Item, nullptr, 7},
+    {Line::Item, nullptr, 8},
+    {Line::Item, nullptr, 9},
+    {Line::Item, nullptr, 10},
+    {Line::Item, nullptr, 11},
+    {Line::Scale, "   MASTERY SCALE:", kMasteryEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "BASIC TRUST", 0},
+    {Line::Item, nullptr, 13},
+    {Line::Item, nullptr, 14},
+    {Line::Item, nullptr, 15},
+    {Line::Scale, "   BASIC TRUST SCALE:", kBasicTrustEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "ANTISOCIAL BEHAVIOR", 0},
+    {Line::Item, nullptr, 17},
+    {Line::Item, nullptr, 18},
+    {Line::Item, nullptr, 19},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "ATTITUDE TOWARD SUBSTANCE USE", 0},
+    {Line::Item, nullptr, 20},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "MOOD", 0},
+    {Line::Item, nullptr, 21},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "STRANGENESS", 0},
+    {Line::Item, nullptr, 22},
+    {Line::Blank, nullptr, 0},
+    {Line::Count, "DENIAL", kDenialEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Count, "DEMEANING", kDemeaningEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Scale, "EXTREME THINKING", kExtremeThinkingEntry},
+    {Line::Blank, nullptr, 0},
+    {Line::Title, "EXPERIMENTAL ITEMS", 0},
+    {Line::Item, nullptr, 26},
+    {Line::Item, nullptr, 27},
+};
+
+std::string number(int value) { return std::to_string(value); }
+
+// A drawing's cell: the value, "---" when it is 0 or the missing mark.
+std::string cell(int value) { return value == 0 || value == kMissingScore ? "---" : number(value); }
+
+std::string scoreColumns(const ScoreEntry& e) {
+  return common::rightJustify(e.averageText, 5) + "  " + common::rightJustify(e.tText, 5);
+}
+
+std::string drawingColumns(int female, int male, const ScoreEntry& e) {
+  return common::rightJustify(cell(female), 5) + "   " + common::rightJustify(cell(male), 5) + "    " + scoreColumns(e);
+}
+
+// A particulars line of page 2: the caption, and the value unless the answer
+// is 0 or less (or a code without a word).
+std::string particularLine(const char* caption, std::string_view value) { return caption + std::string(value); }
+
+void addParticulars(std::vector<std::string>& out, const DrawingAnswers& answers, int drawing) {
+  const bool female = drawing == kFemaleDrawing;
+  const char* const captions[2][5] = {
+      {"          Her age            :   ", "          Her weight         :   ", "          Her yrs in school  :   ",
+       "          Her race           :   ", "          Her marital status :   "},
+      {"          His age            :   ", "          His weight         :   ", "          His yrs in school  :   ",
+       "          His race           :   ", "          His marital status :   "}};
+  const auto& c = captions[female ? 0 : 1];
+  for (int n = 1; n <= 5; ++n) {
+    const int a = answerAt(answers, drawing, n);
+    std::string value;
+    if (a > 0) {
+      if (n == static_cast<int>(Particular::Race))
+        value = raceWord(a);
+      else if (n == static_cast<int>(Particular::Marital))
+        value = maritalWord(a);
+      else
+        value = number(a);
+    }
+    out.push_back(particularLine(c[n - 1], value));
+  }
+}
+
+}  // namespace
+
+std::string subjectLine(const SubjectRecord& subject) {
+  std::string line = "Subject:             Sex:   MALE     Age:       Race:  ";
+  overwriteAt(line, 10, subject.name);
+  if (isFemale(subject.sex)) {
+    insertAt(line, 27, "FE");
+    deleteAt(line, 29, 2);
+  }
+  overwriteAt(line, 43, number(subject.age));
+  insertAt(line, 55, subject.race);
+  return line;
+}
+
+std::string examinerLine(const SubjectRecord& subject) {
+  std::string line = "Examiner:                            Date of Testing:      ";
+  overwriteAt(line, 11, subject.examiner);
+  insertAt(line, 55, subject.testDate);
+  return line;
+}
+
+std::string itemCaption(const InstrumentTexts& texts, int item) {
+  return common::leftJustify(
+      common::leftJustify(" " + number(item) + ".", 5) + texts.reportCaptions.at(static_cast<std::size_t>(item)),
+      kCaptionWidth);
+}
+
+std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores,
+                                     const InstrumentTexts& texts) {
+  std::vector<std::string> out;
+  out.reserve(kTableLines);
+  for (const TableLine& t : kTable) {
+    switch (t.kind) {
+      case Line::Title:
+        out.push_back(common::leftJustify(t.caption, kCaptionWidth));
+        break;
+      case Line::Blank:
+        out.push_back(std::string(kCaptionWidth, ' '));
+        break;
+      case Line::Item: {
+        const int item = entryDefinition(t.entry).item;
+        out.push_back(itemCaption(texts, item) + drawingColumns(answerAt(answers, kFemaleDrawing, item),
+                                                                answerAt(answers, kMaleDrawing, item),
+                                                                scores.entry(t.entry)));
+        break;
+      }
+      case Line::Count: {
+        const bool denial = t.entry == kDenialEntry;
+        const int female = denial ? scores.denialCountOf(kFemaleDrawing) : scores.demeaningCountOf(kFemaleDrawing);
+        const int male = denial ? scores.denialCountOf(kMaleDrawing) : scores.demeaningCountOf(kMaleDrawing);
+        out.push_back(common::leftJustify(t.caption, kCaptionWidth) +
+                      drawingColumns(female, male, scores.entry(t.entry)));
+        break;
+      }
+      case Line::Scale:
+        out.push_back(common::leftJustify(t.caption, kCaptionWidth) + std::string(17, ' ') +
+                      scoreColumns(scores.entry(t.entry)));
+        break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
+                                      const InstrumentTexts& texts) {
+  std::vector<std::string> out;
+  auto add = [&out](const std::string& line) { out.push_back(line); };
+  auto addEmpty = [&out](int count) { out.insert(out.end(), static_cast<std::size_t>(count), kEmptyLine); };
+
+  // Page 1: the scores.
+  add(std::string(29, ' ') + "PELLIVAR  ");
+  add(kSpaceLine);
+  add("     " + subjectLine(subject));
+  add(kEmptyLine);
+  add("     " + examinerLine(subject));
+  add(kEmptyLine);
+  add("                                             Female  Male     Ave.   T ");
+  add("          MEASURE                            Drawing Drawing  Score  Score");
+  add(kRule);
+  for (const std::string& line : reportTable(answers, scores, texts)) add(kIndent + line);
+  add(kSpaceLine);
+  add("  THESE DATA ARE INTENDED TO SERVE AS ONLY ONE PART OF AN OVERALL EVALUATION.");
+  add("  ADDITIONAL DATA AND PROFESSIONAL JUDGEMENT ARE NECESSARY TO DETERMINE THE ");
+  add("  VALIDITY OR INVALIDITY OF THESE RESULTS FOR ANY GIVEN INDIVIDUAL.");
+  add(kPageBreak);
+
+  // Page 2: the figures' particulars.
+  add(common::leftJustify("Pellivar", 73) + "Page 2");
+  add(kRule);
+  addEmpty(2);
+  add("     This information may be relevant for evaluating the subject's perceived ");
+  add("     similarity with a character(s):");
+  addEmpty(3);
+  add("          FEMALE DRAWING   (Items 1 - 5)");
+  add(kIndent + std::string(30, '-'));
+  addParticulars(out, answers, kFemaleDrawing);
+  addEmpty(3);
+  add("          MALE DRAWING     (Items 1 - 5)");
+  add(kIndent + std::string(30, '-'));
+  addParticulars(out, answers, kMaleDrawing);
+  addEmpty(6);
+  add(kRule);
+  add(kSpaceLine);
+  add(texts.reportCredits1);
+  add(kRule);
+  addEmpty(5);
+  add(texts.reportCredits2);
+  add(texts.reportCredits3);
+  add(kPageBreak);
+  return out;
+}
+
+std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
+  const Norms norms = selectNorms(data.subject);
+  const Scores scores = scoreDrawings(data.drawingAnswers, norms);
+  return layoutReport(data.subject, data.drawingAnswers, scores, texts);
+}
+
+std::string printerBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace pellivar

@@ -1,0 +1,44 @@
+#pragma once
+// The two-page printed report: its lines, and the bytes the printer receives.
+#include <string>
+#include <vector>
+
+#include "pellivar/core/records.h"
+#include "pellivar/core/scoring.h"
+#include "pellivar/core/texts.h"
+
+namespace pellivar {
+
+// The line that holds only a form feed; it ends every page.
+inline const std::string kPageBreak = "\f";
+
+inline constexpr int kTableLines = 45;
+inline constexpr int kCaptionWidth = 34;
+
+// "Subject:" line: the name, FEMALE for "F"/"f", the age and the race placed
+// into the fixed template by overwriting and inserting.
+std::string subjectLine(const SubjectRecord& subject);
+
+// "Examiner:" line: the examiner and the test date placed into its template.
+std::string examinerLine(const SubjectRecord& subject);
+
+// The 34-character report caption of item n (6..26): the number and its
+// point, the caption from column 6.
+std::string itemCaption(const InstrumentTexts& texts, int item);
+
+// The 45 lines of the score table, without the page's 10-space indent.
+std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores, const InstrumentTexts& texts);
+
+// The two pages laid out from computed scores, page breaks included.
+std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
+                                      const InstrumentTexts& texts);
+
+// The print command: selects the norms (writing "M" into an empty sex and 7
+// into an age of 0 of `data`, as printing does), scores both drawings and
+// lays out the two pages.
+std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts);
+
+// The printer stream: every line followed by CR LF.
+std::string printerBytes(const std::vector<std::string>& lines);
+
+}  // namespace pellivar

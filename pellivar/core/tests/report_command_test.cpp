@@ -1,0 +1,147 @@
+#include "pellivar/core/report_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "pellivar/core/tests/byte_image.h"
+#include "tests/support/temp_dir.h"
+
+namespace pellivar {
+namespace {
+
+namespace fs = std::filesystem;
+using test_images::putAnswer;
+using test_images::putText;
+using test_images::putWord;
+
+std::string subjectImage(const std::string& name, const std::string& sex = "F", unsigned age = 12) {
+  std::string image(158, '\0');
+  if (!sex.empty()) putText(image, 0, sex);
+  putWord(image, 2, age, 0);
+  putText(image, 4, name);
+  putText(image, 13, "White");
+  putText(image, 34, "1 May 1990");
+  putText(image, 55, "Dr Jones");
+  return image;
+}
+
+// Female drawing: item 6 answered 5, item 4 (race) 2.
+std::string answersImage() {
+  std::string image(104, '\0');
+  putAnswer(image, 1, 4, 2);
+  putAnswer(image, 1, 6, 5);
+  return image;
+}
+
+// Runs each test in a fresh current directory.
+class ReportCommand : public ::testing::Test {
+ protected:
+  int run(const std::string& file) {
+    out.str("");
+    err.str("");
+    return runReportCommand(file, out, err);
+  }
+  // A failure: exit 1, nothing on standard output, one line on standard error.
+  void expectRefused(const std::string& file, const char* what) {
+    EXPECT_EQ(run(file), 1) << what;
+    EXPECT_EQ(out.str(), "") << what;
+    const std::string message = err.str();
+    ASSERT_FALSE(message.empty()) << what;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
+  }
+  test_support::TempDir tmp{"pellivar-report"};
+  test_support::CurrentDirectory inside{tmp.path()};
+  std::ostringstream out, err;
+};
+
+TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
+  tmp.write("KLEE.PLV", subjectImage("KLEE"));
+  tmp.write("KLEE.PL2", answersImage());
+  ASSERT_EQ(run("KLEE.PLV"), 0);
+  EXPECT_EQ(err.str(), "");
+  const std::string bytes = out.str();
+  EXPECT_EQ(bytes.rfind(std::string(29, ' ') + "PELLIVAR  \r\n \r\n"
+                        "     Subject: KLEE        Sex: FEMALE     Age: 12    Race: White \r\n\r\n"
+                        "     Examiner: Dr Jones                   Date of Testing: 1 May 1990     \r\n\r\n",
+                        0),
+            0u);
+  // (5 - 4.08) / 1.00 x 10 + 50 = 59.2 with the F 8-13 norms.
+  EXPECT_NE(bytes.find("\r\n           6.  Liked by children                5     ---     5.00     59\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("\r\n          Her race           :   hispanic\r\n"), std::string::npos);
+  // Every line ends in CR LF; two pages, each ended by a form-feed line.
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      EXPECT_EQ(bytes[i - 1], '\r') << "at byte " << i;
+    }
+    if (bytes[i] == '\f') {
+      ++breaks;
+      EXPECT_EQ(bytes[i - 1], '\n');
+      EXPECT_EQ(bytes.substr(i, 3), "\f\r\n");
+    }
+  }
+  EXPECT_EQ(breaks, 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n");
+}
+
+TEST_F(ReportCommand, TheCallersTextsAndTheDefaultsOfAnEmptySubject) {
+  tmp.write("NONAME.PLV", subjectImage("NONAME", "", 0));
+  tmp.write("NONAME.PL2", std::string(104, '\0'));
+  InstrumentTexts texts = defaultTexts();
+  texts.reportCredits2 = "Publisher of this site";
+  ASSERT_EQ(runReportCommand("NONAME.PLV", out, err, texts), 0);
+  EXPECT_NE(out.str().find("Sex:   MALE     Age: 7     Race: White \r\n"), std::string::npos);
+  EXPECT_NE(out.str().find("\r\nPublisher of this site\r\n"), std::string::npos);
+}
+
+TEST_F(ReportCommand, AnswerFileComesFromTheNameInside) {
+  tmp.write("KLEE.PL2", answersImage());
+  fs::create_directory("copies");
+  tmp.write("copies/OTHER.PLV", subjectImage("KLEE"));
+  ASSERT_EQ(run("copies/OTHER.PLV"), 0);
+  EXPECT_NE(out.str().find("Subject: KLEE "), std::string::npos);
+  EXPECT_NE(out.str().find("hispanic"), std::string::npos);
+}
+
+TEST_F(ReportCommand, MissingOrInvalidFilesGiveOneLineAndExit1) {
+  expectRefused("NOBODY.PLV", "no subject file");
+
+  tmp.write("KLEE.PLV", subjectImage("KLEE"));
+  expectRefused("KLEE.PLV", "no answer file");
+
+  tmp.write("KLEE.PL2", answersImage().substr(0, 103));
+  expectRefused("KLEE.PLV", "short answer file");
+
+  std::string badRace = answersImage();
+  putAnswer(badRace, 2, 4, 6);
+  tmp.write("KLEE.PL2", badRace);
+  expectRefused("KLEE.PLV", "race code 6");
+
+  tmp.write("KLEE.PL2", answersImage());
+  tmp.write("OLD.PLV", subjectImage("KLEE", "F", 100));
+  expectRefused("OLD.PLV", "age 100");
+
+  fs::create_directory("inner");
+  tmp.write("inner/X.PL2", answersImage());
+  tmp.write("EVIL.PLV", subjectImage("inner/X"));
+  expectRefused("EVIL.PLV", "name with a slash inside");
+
+  fs::create_directory("DIR.PLV");
+  expectRefused("DIR.PLV", "a directory");
+}
+
+TEST_F(ReportCommand, AFailedWriteIsNoSuccess) {
+  tmp.write("KLEE.PLV", subjectImage("KLEE"));
+  tmp.write("KLEE.PL2", answersImage());
+  std::ostringstream broken;
+  broken.setstate(std::ios::badbit);
+  EXPECT_EQ(runReportCommand("KLEE.PLV", broken, err), 1);
+  EXPECT_FALSE(err.str().empty());
+}
+
+}  // namespace
+}  // namespace pellivar

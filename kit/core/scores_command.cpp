@@ -23,6 +23,23 @@ void appendPadded(std::vector<std::string>& cells, const std::vector<std::string
 
 }  // namespace
 
+std::string headerKey(std::string_view name) {
+  std::string key;
+  bool gap = false;
+  for (const char c : name) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!letter && !digit) {
+      gap = true;
+      continue;
+    }
+    if (gap && !key.empty()) key += '_';
+    gap = false;
+    key += letter && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
+
 std::vector<std::string> scoresHeader(const ScoresTable& table) {
   std::vector<std::string> header{"file"};
   header.insert(header.end(), table.particulars.begin(), table.particulars.end());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/core/command_line.h"
@@ -30,6 +31,11 @@ struct ScoresTable {
   std::vector<std::string> scores;       // headers of the scores, in the report's order ("hostility_raw", ...)
   std::function<ScoresRow(const std::string& path)> row;
 };
+
+// A stable header made from a printed name: letters lower-cased, digits
+// kept, every other run of characters one "_", none at either end
+// ("Anger/Self-Control" -> "anger_self_control").
+std::string headerKey(std::string_view name);
 
 // "file", the particulars, "status", the scores.
 std::vector<std::string> scoresHeader(const ScoresTable& table);

@@ -89,6 +89,12 @@ TEST(ScoresCommand, BadArgumentsWriteNoTable) {
   }
 }
 
+TEST(ScoresCommand, HeaderKeysFromPrintedNames) {
+  EXPECT_EQ(headerKey("Anger/Self-Control   "), "anger_self_control");
+  EXPECT_EQ(headerKey(" TOTAL SCORE  "), "total_score");
+  EXPECT_EQ(headerKey("Factor 2: Peers"), "factor_2_peers");
+}
+
 TEST(ScoresCommand, TheUsageShowsTheSwitch) {
   CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
                                          [](const std::string&, std::ostream&, std::ostream&) { return 0; });

@@ -63,6 +63,7 @@ int runScores(const std::string& program, const ScoresTable& table, const std::v
   bool failed = false;
   out << csvRecord(scoresHeader(table));
   for (const std::string& file : files) {
+    if (!out) break;  // a closed pipe or a full disk: no use reading on
     const ScoresRow row = table.row(file);
     if (row.status == RowStatus::Damaged) {
       failed = true;

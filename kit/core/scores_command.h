@@ -48,7 +48,8 @@ std::vector<std::string> scoresCells(const ScoresTable& table, const std::string
 // Writes the table for `files`. A damaged file's row is written like any
 // other and its reason goes to `err` as "program: reason"; after all rows
 // the result is kExitFileFailed when any file was damaged or the output
-// failed, else kExitDone (unscoreable rows included).
+// failed (the files after a failed write are not read), else kExitDone
+// (unscoreable rows included).
 int runScores(const std::string& program, const ScoresTable& table, const std::vector<std::string>& files,
               std::ostream& out, std::ostream& err);
 

@@ -89,6 +89,20 @@ TEST(ScoresCommand, BadArgumentsWriteNoTable) {
   }
 }
 
+TEST(ScoresCommand, AFailedWriteIsNoSuccessAndStopsTheReading) {
+  ScoresTable table = fakeTable();
+  int read = 0;
+  table.row = [&read, row = table.row](const std::string& path) {
+    ++read;
+    return row(path);
+  };
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(runScores("prog", table, {"GOOD", "GOOD"}, out, err), kExitFileFailed);
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(err.str(), "prog: cannot write the table to standard output\n");
+}
+
 TEST(ScoresCommand, HeaderKeysFromPrintedNames) {
   EXPECT_EQ(headerKey("Anger/Self-Control   "), "anger_self_control");
   EXPECT_EQ(headerKey(" TOTAL SCORE  "), "total_score");

@@ -6,6 +6,7 @@
 #include "brunnel/core/instrument.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/scoring.h"
+#include "kit/core/messages.h"
 
 namespace brunnel {
 namespace {
@@ -49,12 +50,12 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << "brunnel: " << error << '\n';
+    err << "brunnel: " << kit::printable(error) << '\n';
     return 1;
   }
   const Scores& scores = scored->scores;
   if (scores.unscoreable) {
-    err << "brunnel: " << path << ": UNSCOREABLE: Too many items missing.\n";
+    err << "brunnel: " << kit::printable(path) << ": UNSCOREABLE: Too many items missing.\n";
     return 3;
   }
   const std::string bytes = printerBytes(reportLines(scored->file.fields, scores, texts));

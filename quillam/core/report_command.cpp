@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/messages.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/scoring.h"
@@ -30,13 +31,13 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << kProgramName << ": " << error << '\n';
+    err << kProgramName << ": " << kit::printable(error) << '\n';
     return kReportFailed;
   }
   const Score& score = scored->score;
   if (score.unscoreable) {
-    err << kProgramName << ": " << path << ": unscoreable: " << score.unanswered << " items unanswered (at most "
-        << kMaxUnanswered << " may be)\n";
+    err << kProgramName << ": " << kit::printable(path) << ": unscoreable: " << score.unanswered
+        << " items unanswered (at most " << kMaxUnanswered << " may be)\n";
     return kReportUnscoreable;
   }
   const std::string bytes = printerBytes(reportLines(scored->file.fields, score, texts));

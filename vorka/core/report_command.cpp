@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/messages.h"
 #include "vorka/core/report.h"
 
 namespace vorka {
@@ -33,13 +34,13 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << program << error << '\n';
+    err << program << kit::printable(error) << '\n';
     return 1;
   }
   const ratingshell::RatingFile& file = scored->file;
   const Scores& scores = scored->scores;
   if (scores.unscoreable) {
-    err << program << path << ": UNSCOREABLE: Too many items missing (" << scores.unanswered << " of "
+    err << program << kit::printable(path) << ": UNSCOREABLE: Too many items missing (" << scores.unanswered << " of "
         << kItemCount << " unanswered, at most " << kMostUnanswered << " allowed); no report\n";
     return 3;
   }

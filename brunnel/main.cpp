@@ -1,7 +1,9 @@
 // brunnel: scores the dual-diagnosis rating scales on the screen, or prints
-// the report of a saved data file with --report.
+// the report of a saved data file with --report, or a table of saved
+// files' scores with --scores.
 #include "brunnel/app/description.h"
 #include "brunnel/core/report_command.h"
+#include "brunnel/core/score_columns.h"
 #include "ratingshell/app/entry.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
   entry.report = [&texts](const std::string& path, std::ostream& out, std::ostream& err) {
     return brunnel::runReportCommand(path, texts, out, err);
   };
+  entry.scores = brunnel::scoresTable();
   return ratingshell::runRatingMain(entry, argc, argv);
 }

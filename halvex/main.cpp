@@ -1,21 +1,24 @@
 // halvex: administers the anxiety index on the screen, or prints the report
-// of a saved data file with --report.
+// of a saved data file with --report, or a table of saved files' scores
+// with --scores.
 #include <iostream>
 
 #include "halvex/app/program.h"
 #include "halvex/core/report_command.h"
+#include "halvex/core/score_columns.h"
 #include "halvex/core/texts.h"
 #include "kit/core/command_line.h"
 #include "platform/run.h"
 
 int main(int argc, char** argv) {
-  const kit::CommandLine line = kit::standardCommandLine(
+  kit::CommandLine line = kit::standardCommandLine(
       "halvex", halvex::kVersion, {"administer and score the index on the screen"},
       {"write the printed report of a saved .HVX file", "to standard output"},
       [](const std::string& path, std::ostream& out, std::ostream& err) {
         const platform::Date d = platform::localToday();
         return halvex::runReportCommand(path, out, err, halvex::ReportDate{d.year, d.month, d.day});
       });
+  line.commands.push_back(kit::scoresCommand("halvex", halvex::scoresTable()));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   halvex::Program program;
   program.texts = halvex::loadInstrumentTexts(halvex::kTextFileName, program.textsError);

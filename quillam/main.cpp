@@ -1,8 +1,10 @@
 // quillam: scores the social-skills rating on the screen, or prints the
-// report of a saved data file with --report.
+// report of a saved data file with --report, or a table of saved files'
+// scores with --scores.
 #include "quillam/app/description.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report_command.h"
+#include "quillam/core/score_columns.h"
 #include "ratingshell/app/entry.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
   entry.report = [](const std::string& path, std::ostream& out, std::ostream& err) {
     return quillam::runReportCommand(path, out, err);
   };
+  entry.scores = quillam::scoresTable();
   return ratingshell::runRatingMain(entry, argc, argv);
 }

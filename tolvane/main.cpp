@@ -1,5 +1,5 @@
 // tolvane: scoring of the story test on the screen, or the printed report of
-// a saved subject on standard output.
+// a saved subject on standard output, or a table of saved subjects' scores.
 #include <iostream>
 
 #include "kit/core/command_line.h"
@@ -8,14 +8,16 @@
 #include "tolvane/app/program.h"
 #include "tolvane/app/state.h"
 #include "tolvane/core/report_command.h"
+#include "tolvane/core/score_columns.h"
 #include "tolvane/core/texts.h"
 
 int main(int argc, char** argv) {
-  const kit::CommandLine line = kit::standardCommandLine(
+  kit::CommandLine line = kit::standardCommandLine(
       "tolvane", tolvane::kVersion, {"code and score stories on the screen"},
       {"write the printed report of a saved subject file", "(FILE, and the .TL2 file named inside it in the",
        "current directory) to standard output"},
       tolvane::runReportCommand);
+  line.commands.push_back(kit::scoresCommand("tolvane", tolvane::scoresTable()));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   return platform::runOnTerminal([](platform::Console& console) {
     tolvane::ProgramState state;

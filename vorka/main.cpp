@@ -1,8 +1,10 @@
 // vorka: scores the adult psychopathology instrument on the screen, or
-// prints the report of a saved data file with --report.
+// prints the report of a saved data file with --report, or a table of
+// saved files' scores with --scores.
 #include "ratingshell/app/entry.h"
 #include "vorka/app/description.h"
 #include "vorka/core/report_command.h"
+#include "vorka/core/score_columns.h"
 
 int main(int argc, char** argv) {
   std::string textsError;
@@ -20,5 +22,6 @@ int main(int argc, char** argv) {
   entry.report = [&texts](const std::string& path, std::ostream& out, std::ostream& err) {
     return vorka::runReportCommand(path, texts, out, err);
   };
+  entry.scores = vorka::scoresTable();
   return ratingshell::runRatingMain(entry, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "brunnel/core/instrument.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/scoring.h"
+#include "kit/core/messages.h"
 
 namespace brunnel {
 namespace {
@@ -30,27 +31,34 @@ std::optional<std::string> startupProblem(const ratingshell::StartupFields& fiel
   return std::nullopt;
 }
 
-int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
-  if (!file) {
-    err << "brunnel: " << error << '\n';
-    return 1;
-  }
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
+  std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
+  if (!file) return std::nullopt;
   if (const std::optional<std::string> problem = startupProblem(file->fields)) {
-    err << "brunnel: " << path << ": " << *problem << '\n';
-    return 1;
+    error = path + ": " + *problem;
+    return std::nullopt;
   }
   const std::string& raters = file->fields[0];
   const Responses& rater1 = file->sets[0];
   const Responses& rater2 = file->sets[1];
   // Rater 2's responses count only when there are two raters.
   const Scores scores = scoreRaters(raters, rater1, rater2, anyEmpty(rater1), raters == "2" && anyEmpty(rater2));
+  return ScoredFile{std::move(*file), scores};
+}
+
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<ScoredFile> scored = loadAndScore(path, error);
+  if (!scored) {
+    err << "brunnel: " << kit::printable(error) << '\n';
+    return 1;
+  }
+  const Scores& scores = scored->scores;
   if (scores.unscoreable) {
-    err << "brunnel: " << path << ": UNSCOREABLE: Too many items missing.\n";
+    err << "brunnel: " << kit::printable(path) << ": UNSCOREABLE: Too many items missing.\n";
     return 3;
   }
-  const std::string bytes = printerBytes(reportLines(file->fields, scores, texts));
+  const std::string bytes = printerBytes(reportLines(scored->file.fields, scores, texts));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) {

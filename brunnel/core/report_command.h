@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "brunnel/core/scoring.h"
 #include "brunnel/core/texts.h"
 #include "ratingshell/core/datafile.h"
 
@@ -14,6 +15,18 @@ namespace brunnel {
 // nothing: field 1 must be "1" or "2" and field 3 must not be empty; an age
 // that is not all digits and a sex other than M or F are refused too.
 std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
+
+// A saved file read, checked and scored as the report command does it.
+struct ScoredFile {
+  ratingshell::RatingFile file;
+  Scores scores;  // scores.unscoreable when the rules forbid a report
+};
+
+// Loads `path` as the load command does and scores it as after the item
+// grid (each rater's missing-items flag set when any of its responses is
+// empty); nothing and `error`, one line naming the file, when it is missing
+// or refused.
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error);
 
 // Loads `path` as the load command does, scores it as after the item grid
 // (each rater's missing-items flag set when any of its responses is empty;

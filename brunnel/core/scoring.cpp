@@ -215,19 +215,21 @@ std::string scoreLine(const Scores& scores, int k) {
          common::rightJustify(m.tText, 3) + "  ";
 }
 
+bool atCutoff(const Scores& scores, int k) { return scores.measure(k).rawTenths >= measure(k).cutoffTenths; }
+
 CutoffList cutoffList(const Scores& scores) {
   CutoffList list;
   list.lines.fill(std::string(kCutoffNameWidth, ' '));
   list.lines[0] = common::leftJustify("(none)", static_cast<int>(kCutoffNameWidth));
   int n = 0;
   for (int k = 1; k <= kScaleCount; ++k)
-    if (scores.measure(k).rawTenths >= measure(k).cutoffTenths) list.lines[n++] = std::string(measure(k).cutoffName);
-  const bool totalAtCutoff = scores.measure(kTotal).rawTenths >= measure(kTotal).cutoffTenths;
+    if (atCutoff(scores, k)) list.lines[n++] = std::string(measure(k).cutoffName);
+  const bool totalAtCutoff = atCutoff(scores, kTotal);
   if (totalAtCutoff) list.lines[n] = std::string(measure(kTotal).cutoffName);
   list.positive = totalAtCutoff || n >= 2;
   int m = 0;
   for (int k = kScaleCount + 1; k < kTotal; ++k)
-    if (scores.measure(k).rawTenths >= measure(k).cutoffTenths)
+    if (atCutoff(scores, k))
       list.lines[m++] += std::string(8, ' ') + std::string(measure(k).cutoffName);
   if (m == 0) list.lines[0] += std::string(8, ' ') + "(none)";
   return list;

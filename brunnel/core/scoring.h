@@ -75,4 +75,8 @@ struct CutoffList {
 
 CutoffList cutoffList(const Scores& scores);
 
+// True when measure k's raw score is at or above its cutoff, as the cutoff
+// list has it.
+bool atCutoff(const Scores& scores, int k);
+
 }  // namespace brunnel

@@ -9,12 +9,18 @@
 
 namespace halvex {
 
+std::optional<DataFile> loadSaved(const std::string& path, std::string& message) {
+  std::string error;
+  std::optional<DataFile> data = readDataFile(path, error);
+  if (!data) message = error.find(path) != std::string::npos ? error : path + ": " + error;
+  return data;
+}
+
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err, ReportDate today) {
   std::string error;
-  const std::optional<DataFile> data = readDataFile(path, error);
+  const std::optional<DataFile> data = loadSaved(path, error);
   if (!data) {
-    const bool named = error.find(path) != std::string::npos;
-    kit::commandFailure(err, "halvex", named ? error : path + ": " + error);
+    kit::commandFailure(err, "halvex", error);
     return kit::kExitFileFailed;
   }
   std::string textsError;

@@ -4,9 +4,14 @@
 #include <iosfwd>
 #include <string>
 
+#include "halvex/core/datafile.h"
 #include "halvex/core/report.h"
 
 namespace halvex {
+
+// Reads `path` as the load command does; nothing and `message`, one line
+// naming the file, when it is missing or refused.
+std::optional<DataFile> loadSaved(const std::string& path, std::string& message);
 
 // Reads `path` as the load command does, scores it, and writes the printer's
 // bytes (CR LF line ends) dated `today` to `out`; the texts come from

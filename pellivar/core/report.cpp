@@ -91,12 +91,12 @@ std::string number(int value) { return std::to_string(value); }
 // A drawing's cell: the value, "---" when it is 0 or the missing mark.
 std::string cell(int value) { return value == 0 || value == kMissingScore ? "---" : number(value); }
 
-std::string scoreColumns(const ScoreEntry& e) {
-  return common::rightJustify(e.averageText, 5) + "  " + common::rightJustify(e.tText, 5);
+std::string scoreColumns(const EntryCells& c) {
+  return common::rightJustify(c.average, 5) + "  " + common::rightJustify(c.t, 5);
 }
 
-std::string drawingColumns(int female, int male, const ScoreEntry& e) {
-  return common::rightJustify(cell(female), 5) + "   " + common::rightJustify(cell(male), 5) + "    " + scoreColumns(e);
+std::string drawingColumns(const EntryCells& c) {
+  return common::rightJustify(c.female, 5) + "   " + common::rightJustify(c.male, 5) + "    " + scoreColumns(c);
 }
 
 // A particulars line of page 2: the caption, and the value unless the answer
@@ -153,6 +153,31 @@ std::string itemCaption(const InstrumentTexts& texts, int item) {
       kCaptionWidth);
 }
 
+EntryCells entryCells(const DrawingAnswers& answers, const Scores& scores, int entry) {
+  const ScoreEntry& e = scores.entry(entry);
+  EntryCells c{"", "", e.averageText, e.tText};
+  switch (entryDefinition(entry).kind) {
+    case EntryKind::Item: {
+      const int item = entryDefinition(entry).item;
+      c.female = cell(answerAt(answers, kFemaleDrawing, item));
+      c.male = cell(answerAt(answers, kMaleDrawing, item));
+      break;
+    }
+    case EntryKind::Denial:
+      c.female = cell(scores.denialCountOf(kFemaleDrawing));
+      c.male = cell(scores.denialCountOf(kMaleDrawing));
+      break;
+    case EntryKind::Demeaning:
+      c.female = cell(scores.demeaningCountOf(kFemaleDrawing));
+      c.male = cell(scores.demeaningCountOf(kMaleDrawing));
+      break;
+    case EntryKind::Scale:
+    case EntryKind::ExtremeThinking:
+      break;
+  }
+  return c;
+}
+
 std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores,
                                      const InstrumentTexts& texts) {
   std::vector<std::string> out;
@@ -165,24 +190,16 @@ std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores
       case Line::Blank:
         out.push_back(std::string(kCaptionWidth, ' '));
         break;
-      case Line::Item: {
-        const int item = entryDefinition(t.entry).item;
-        out.push_back(itemCaption(texts, item) + drawingColumns(answerAt(answers, kFemaleDrawing, item),
-                                                                answerAt(answers, kMaleDrawing, item),
-                                                                scores.entry(t.entry)));
+      case Line::Item:
+        out.push_back(itemCaption(texts, entryDefinition(t.entry).item) +
+                      drawingColumns(entryCells(answers, scores, t.entry)));
         break;
-      }
-      case Line::Count: {
-        const bool denial = t.entry == kDenialEntry;
-        const int female = denial ? scores.denialCountOf(kFemaleDrawing) : scores.demeaningCountOf(kFemaleDrawing);
-        const int male = denial ? scores.denialCountOf(kMaleDrawing) : scores.demeaningCountOf(kMaleDrawing);
-        out.push_back(common::leftJustify(t.caption, kCaptionWidth) +
-                      drawingColumns(female, male, scores.entry(t.entry)));
+      case Line::Count:
+        out.push_back(common::leftJustify(t.caption, kCaptionWidth) + drawingColumns(entryCells(answers, scores, t.entry)));
         break;
-      }
       case Line::Scale:
         out.push_back(common::leftJustify(t.caption, kCaptionWidth) + std::string(17, ' ') +
-                      scoreColumns(scores.entry(t.entry)));
+                      scoreColumns(entryCells(answers, scores, t.entry)));
         break;
     }
   }
@@ -238,9 +255,13 @@ std::vector<std::string> layoutReport(const SubjectRecord& subject, const Drawin
   return out;
 }
 
-std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
+Scores computeScores(TestData& data) {
   const Norms norms = selectNorms(data.subject);
-  const Scores scores = scoreDrawings(data.drawingAnswers, norms);
+  return scoreDrawings(data.drawingAnswers, norms);
+}
+
+std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
+  const Scores scores = computeScores(data);
   return layoutReport(data.subject, data.drawingAnswers, scores, texts);
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/messages.h"
 #include "pellivar/core/datafiles.h"
 #include "pellivar/core/report.h"
 
@@ -11,7 +12,7 @@ int runReportCommand(const std::string& subjectFile, std::ostream& out, std::ost
                      const InstrumentTexts& texts) {
   TestData data;
   if (auto error = loadData(subjectFile, data)) {
-    err << "pellivar: " << *error << '\n';
+    err << "pellivar: " << kit::printable(*error) << '\n';
     return 1;
   }
   const std::string bytes = printerBytes(reportLines(data, texts));

@@ -2,10 +2,29 @@
 
 namespace quillam {
 
+namespace {
+
+// Whether an answer as scored shows its fill, for the items that show one.
+bool unanswered(const std::string& answer) { return answer.empty() || answer == "0"; }
+
+}  // namespace
+
+bool reportsFill(const Score& score, int item) {
+  const std::span<const FactorSet> sets = factorSets(score.subject.form);
+  const int set = factorOf(score.subject.form, item);
+  return set >= 1 && set < static_cast<int>(sets.size()) && unanswered(score.scored[item - 1]);
+}
+
+int reportedFillCount(const Score& score) {
+  int count = 0;
+  for (int item = 1; item <= itemCount(score.subject.form); ++item) count += reportsFill(score, item) ? 1 : 0;
+  return count;
+}
+
 std::string itemReportLine(const Score& score, const InstrumentTexts& texts, int item) {
   const std::string& answer = score.scored[item - 1];
   std::string line = itemLine(texts, score.subject.form, item) + answer;
-  if (answer.empty() || answer == "0") line += "* " + std::to_string(score.fill[item]) + " used";
+  if (unanswered(answer)) line += "* " + std::to_string(score.fill[item]) + " used";
   return line;
 }
 

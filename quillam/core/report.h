@@ -9,6 +9,13 @@
 
 namespace quillam {
 
+// True when the report notes the item's fill ("* N used"): an item of a
+// factor (not of the miscellaneous set) whose answer as scored is empty or
+// "0"; on the Self form item 59 always.
+bool reportsFill(const Score& score, int item);
+// How many items the report notes so.
+int reportedFillCount(const Score& score);
+
 // An item's report line: its text in 71 characters and its answer as scored;
 // for an unanswered one (empty or "0") then "* " + the value it was scored
 // with + " used".

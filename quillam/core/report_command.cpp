@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/messages.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/scoring.h"
@@ -9,30 +10,37 @@
 
 namespace quillam {
 
-int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
-  if (!file) {
-    err << kProgramName << ": " << error << '\n';
-    return kReportFailed;
-  }
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
+  std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
+  if (!file) return std::nullopt;
   if (const std::optional<StartupProblem> problem = checkStartup(file->fields)) {
-    err << kProgramName << ": " << path << ": cannot be scored: " << problem->reason() << '\n';
-    return kReportFailed;
+    error = path + ": cannot be scored: " + problem->reason();
+    return std::nullopt;
   }
   const ratingshell::Responses& responses = file->sets[0];
   if (const std::optional<int> item = firstInvalidResponse(responses)) {
-    err << kProgramName << ": " << path << ": the answer to item " << *item << " is not empty or 0 to 5\n";
-    return kReportFailed;
+    error = path + ": the answer to item " + std::to_string(*item) + " is not empty or 0 to 5";
+    return std::nullopt;
   }
   const Subject subject = *subjectOf(file->fields);
-  const Score score = scoreTest(subject, responses, anyItemMissing(responses, subject.form));
+  Score score = scoreTest(subject, responses, anyItemMissing(responses, subject.form));
+  return ScoredFile{std::move(*file), std::move(score)};
+}
+
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<ScoredFile> scored = loadAndScore(path, error);
+  if (!scored) {
+    err << kProgramName << ": " << kit::printable(error) << '\n';
+    return kReportFailed;
+  }
+  const Score& score = scored->score;
   if (score.unscoreable) {
-    err << kProgramName << ": " << path << ": unscoreable: " << score.unanswered << " items unanswered (at most "
-        << kMaxUnanswered << " may be)\n";
+    err << kProgramName << ": " << kit::printable(path) << ": unscoreable: " << score.unanswered
+        << " items unanswered (at most " << kMaxUnanswered << " may be)\n";
     return kReportUnscoreable;
   }
-  const std::string bytes = printerBytes(reportLines(file->fields, score, texts));
+  const std::string bytes = printerBytes(reportLines(scored->file.fields, score, texts));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) {

@@ -2,9 +2,12 @@
 // `quillam --report FILE`: the printed report of a saved subject, written to
 // a stream instead of the printer, without any screen.
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "quillam/core/scoring.h"
 #include "quillam/core/texts.h"
+#include "ratingshell/core/datafile.h"
 
 namespace quillam {
 
@@ -12,6 +15,18 @@ namespace quillam {
 inline constexpr int kReportDone = 0;
 inline constexpr int kReportFailed = 1;       // missing or damaged file, or failed output
 inline constexpr int kReportUnscoreable = 3;  // too many items unanswered
+
+// A saved file read, checked and scored as the report command does it.
+struct ScoredFile {
+  ratingshell::RatingFile file;
+  Score score;  // score.unscoreable when too many items are unanswered
+};
+
+// Loads `path` as the load command does and scores it as after the grid;
+// nothing and `error`, one line naming the file, when it cannot be read,
+// its start-up fields would not pass the start-up screen or a response is
+// one the grid cannot store.
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error);
 
 // Loads `path` as the load command does, scores as after the grid (the
 // missing-data flag from the loaded responses) and writes the printer's bytes

@@ -14,6 +14,7 @@ kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::functio
       {"write the printed report of a saved " + entry.extension + " file to standard output",
        "(exit 3, nothing written, when the test cannot be scored)"},
       entry.report);
+  if (entry.scores.row) line.commands.push_back(kit::scoresCommand(entry.program, entry.scores));
   if (entry.hasOnline)
     line.commands.push_back(kit::Command{
         "--online",

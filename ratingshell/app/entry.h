@@ -1,11 +1,12 @@
 #pragma once
 // A rating program's main(): the kit's command line (--help, --version,
-// --report FILE, and --online where the program has on-line
+// --report FILE, --scores FILE..., and --online where the program has on-line
 // administration), else the screens on the terminal.
 #include <functional>
 #include <string>
 
 #include "kit/core/command_line.h"
+#include "kit/core/scores_command.h"
 #include "ratingshell/app/description.h"
 
 namespace ratingshell {
@@ -18,6 +19,7 @@ struct ProgramEntry {
   // The description the screens run on, built only when they run.
   std::function<InstrumentDescription()> describe;
   kit::ReportCommand report;
+  kit::ScoresTable scores;  // --scores FILE..., offered when it has rows
 };
 
 // The kit's command line for the program: --report FILE gives exit 0, 1 for

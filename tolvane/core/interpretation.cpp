@@ -342,6 +342,7 @@ Interpretation interpret(const InterpretationInput& in) {
   lines[20] = measureLine(" Impulsivity        ", imp.rawText, false, imp.tText,
                           sentenceText(SentenceTable::ImpulseControl, imp.band));
   sym[9] = bandScore(strongBand, 4, 3);
+  out.impulsivity = imp;
 
   // Denial.
   title(23, "DENIAL              ");

@@ -103,6 +103,7 @@ struct Interpretation {
   std::array<std::string, 45> pageOneLines;  // [1..44]; [0] unused
   std::array<int, 22> symptomScores{};       // [1..21]; [0] unused
   OthersAttitude othersAttitude;
+  ImpulsivityResult impulsivity;  // line 20's raw and T texts
 };
 
 Interpretation interpret(const InterpretationInput& input);

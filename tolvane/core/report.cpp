@@ -149,33 +149,54 @@ std::string profileCell(double value) {
   return cell;
 }
 
-std::vector<std::string> profileRows(const CharacterAnalysis& analysis) {
+std::vector<ProfileValues> profileValues(const CharacterAnalysis& analysis) {
   struct Row {
     const char* label;
+    const char* key;
     double (*value)(const TypeProfile&);
   };
   static const Row rows[] = {
-      {"HOSTILE FEEL. ", [](const TypeProfile& p) { return p.hostileFeelingShare; }},
-      {"HOSTILE ACTS  ", [](const TypeProfile& p) { return p.hostileActionShare; }},
-      {"PERPETRATES HA", [](const TypeProfile& p) { return p.perpetrationShare; }},
-      {"INITIATES FEEL", [](const TypeProfile& p) { return p.initiatesFeelingShare; }},
-      {"INITIATES ACTS", [](const TypeProfile& p) { return p.initiatesActionShare; }},
-      {"STRONG FEEL.  ", [](const TypeProfile& p) { return p.strongFeelingShare; }},
-      {"EVAL. STYLE   ", [](const TypeProfile& p) { return p.evaluativeMean; }},
-      {"HONEST        ", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Honest)]; }},
-      {"A LEADER      ", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Leader)]; }},
-      {"HAPPY         ", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Happy)]; }},
-      {"TRUSTWORTHY   ",
+      {"HOSTILE FEEL. ", "hostile_feel", [](const TypeProfile& p) { return p.hostileFeelingShare; }},
+      {"HOSTILE ACTS  ", "hostile_acts", [](const TypeProfile& p) { return p.hostileActionShare; }},
+      {"PERPETRATES HA", "perpetrates_ha", [](const TypeProfile& p) { return p.perpetrationShare; }},
+      {"INITIATES FEEL", "initiates_feel", [](const TypeProfile& p) { return p.initiatesFeelingShare; }},
+      {"INITIATES ACTS", "initiates_acts", [](const TypeProfile& p) { return p.initiatesActionShare; }},
+      {"STRONG FEEL.  ", "strong_feel", [](const TypeProfile& p) { return p.strongFeelingShare; }},
+      {"EVAL. STYLE   ", "eval_style", [](const TypeProfile& p) { return p.evaluativeMean; }},
+      {"HONEST        ", "honest", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Honest)]; }},
+      {"A LEADER      ", "leader", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Leader)]; }},
+      {"HAPPY         ", "happy", [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Happy)]; }},
+      {"TRUSTWORTHY   ", "trustworthy",
        [](const TypeProfile& p) { return p.ratingMean[scaleIndex(RatingScale::Trustworthy)]; }},
   };
-  std::vector<std::string> out;
+  std::vector<ProfileValues> out;
   for (const Row& row : rows) {
-    std::string line = row.label;
+    ProfileValues v{row.label, row.key, {}};
     for (int c = 0; c < kPrintedColumnCount; ++c)
-      line += profileCell(row.value(analysis.profiles[static_cast<std::size_t>(c)]));
+      v.values[static_cast<std::size_t>(c)] = row.value(analysis.profiles[static_cast<std::size_t>(c)]);
+    out.push_back(v);
+  }
+  return out;
+}
+
+std::vector<std::string> profileRows(const CharacterAnalysis& analysis) {
+  std::vector<std::string> out;
+  for (const ProfileValues& row : profileValues(analysis)) {
+    std::string line = row.label;
+    for (const double value : row.values) line += profileCell(value);
     out.push_back(line);
   }
   return out;
+}
+
+BlankCounts printedBlanks(const StoryTallies& b) {
+  return BlankCounts{b.blankStories,
+                     b.blankOutcomes,
+                     b.blankRelationships,
+                     b.blankHeroes,
+                     b.blankFeelings + b.blankStories,
+                     b.blankActions + b.blankStories,
+                     b.blankRatings};
 }
 
 std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTexts& texts) {
@@ -291,15 +312,13 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   for (const std::string& line : profileRows(in.analysis)) add(line);
   add(kSpaceLine);
   add(kRule);
-  const StoryTallies& b = in.analysis.story;
-  add("ITEMS LEFT BLANK: STORY:   " + common::rightJustify(number(b.blankStories), 3) + "   OUTCOME: " +
-      common::rightJustify(number(b.blankOutcomes), 3) + "     RELATIONSHIPS:  " +
-      common::rightJustify(number(b.blankRelationships), 2) + "   HERO: " +
-      common::rightJustify(number(b.blankHeroes), 2));
+  const BlankCounts b = printedBlanks(in.analysis.story);
+  add("ITEMS LEFT BLANK: STORY:   " + common::rightJustify(number(b.stories), 3) + "   OUTCOME: " +
+      common::rightJustify(number(b.outcomes), 3) + "     RELATIONSHIPS:  " +
+      common::rightJustify(number(b.relationships), 2) + "   HERO: " + common::rightJustify(number(b.heroes), 2));
   add(kSpaceLine);
-  add("                  FEELINGS: " + common::rightJustify(number(b.blankFeelings + b.blankStories), 2) +
-      "   ACTIONS: " + common::rightJustify(number(b.blankActions + b.blankStories), 3) +
-      "     RATING SCALES:" + common::rightJustify(number(b.blankRatings), 4));
+  add("                  FEELINGS: " + common::rightJustify(number(b.feelings), 2) + "   ACTIONS: " +
+      common::rightJustify(number(b.actions), 3) + "     RATING SCALES:" + common::rightJustify(number(b.ratings), 4));
   add(kRule);
   add(kSpaceLine);
   add(texts.reportCredits1);
@@ -312,7 +331,7 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   return out;
 }
 
-std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
+ReportInput computeReport(TestData& data) {
   const Norms norms = selectNorms(data.subject);
   ReportInput in;
   in.subject = data.subject;
@@ -340,7 +359,11 @@ std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& text
   ii.symptomNormSd = norms.sd(24);
   in.measures = ii.measures;
   in.interpretation = interpret(ii);
-  return layoutReport(in, texts);
+  return in;
+}
+
+std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
+  return layoutReport(computeReport(data), texts);
 }
 
 std::string printerBytes(const std::vector<std::string>& lines) {

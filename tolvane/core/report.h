@@ -34,8 +34,24 @@ std::vector<std::string> symptomLines(const std::array<int, 22>& scores);
 // decimals, " ----" for the missing mark.
 std::string profileCell(double value);
 
+// One row of the interpersonal profile: its label, a short key naming it
+// ("hostile_feel") and its value in each of the thirteen printed columns.
+struct ProfileValues {
+  std::string label;  // 14 characters
+  std::string key;
+  std::array<double, kPrintedColumnCount> values{};
+};
+std::vector<ProfileValues> profileValues(const CharacterAnalysis& analysis);
+
 // The eleven profile rows of the third page.
 std::vector<std::string> profileRows(const CharacterAnalysis& analysis);
+
+// The counts the two blank-items lines print: feelings and actions count
+// the blank stories too.
+struct BlankCounts {
+  int stories = 0, outcomes = 0, relationships = 0, heroes = 0, feelings = 0, actions = 0, ratings = 0;
+};
+BlankCounts printedBlanks(const StoryTallies& tallies);
 
 // Everything the layout needs, computed beforehand.
 struct ReportInput {
@@ -48,6 +64,11 @@ struct ReportInput {
 
 // The report laid out from computed values, page breaks included.
 std::vector<std::string> layoutReport(const ReportInput& input, const InstrumentTexts& texts);
+
+// What the print command computes before the layout: chooses the norms by
+// sex (an empty sex becomes "M" in `data`), runs the character-type
+// analysis, the measures and the interpretation.
+ReportInput computeReport(TestData& data);
 
 // The print command: chooses the norms by sex (an empty sex becomes "M" in
 // `data`, as printing does), runs the character-type analysis, the measures

@@ -50,6 +50,13 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   return lines;
 }
 
+int reportedFillCount(const ratingshell::Responses& responses) {
+  int count = 0;
+  for (const Factor& factor : factors())
+    for (int item : factor.items) count += isUnanswered(responseOf(responses, item)) ? 1 : 0;
+  return count;
+}
+
 std::string printerBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {

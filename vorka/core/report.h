@@ -18,6 +18,10 @@ inline const std::string kPageBreak = "\f";
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
                                      const Scores& scores, const InstrumentTexts& texts);
 
+// How many items the report notes with the value they were filled with:
+// those its factors list whose answer is unanswered.
+int reportedFillCount(const ratingshell::Responses& responses);
+
 // Each line followed by carriage return and line feed.
 std::string printerBytes(const std::vector<std::string>& lines);
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/messages.h"
 #include "vorka/core/report.h"
 
 namespace vorka {
@@ -17,25 +18,33 @@ std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::
   return scoreResponses(responses, *form, anyItemMissing(responses));
 }
 
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
+  std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
+  if (!file) return std::nullopt;
+  std::optional<Scores> scores = scoreLoadedFile(*file, error);
+  if (!scores) {
+    error = "Damaged file " + path + ": " + error;
+    return std::nullopt;
+  }
+  return ScoredFile{std::move(*file), std::move(*scores)};
+}
+
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
   const std::string program = std::string(kProgramName) + ": ";
   std::string error;
-  const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
-  if (!file) {
-    err << program << error << '\n';
+  const std::optional<ScoredFile> scored = loadAndScore(path, error);
+  if (!scored) {
+    err << program << kit::printable(error) << '\n';
     return 1;
   }
-  const std::optional<Scores> scores = scoreLoadedFile(*file, error);
-  if (!scores) {
-    err << program << "Damaged file " << path << ": " << error << '\n';
-    return 1;
-  }
-  if (scores->unscoreable) {
-    err << program << path << ": UNSCOREABLE: Too many items missing (" << scores->unanswered << " of "
+  const ratingshell::RatingFile& file = scored->file;
+  const Scores& scores = scored->scores;
+  if (scores.unscoreable) {
+    err << program << kit::printable(path) << ": UNSCOREABLE: Too many items missing (" << scores.unanswered << " of "
         << kItemCount << " unanswered, at most " << kMostUnanswered << " allowed); no report\n";
     return 3;
   }
-  const std::string bytes = printerBytes(reportLines(file->fields, file->sets.at(0), *scores, texts));
+  const std::string bytes = printerBytes(reportLines(file.fields, file.sets.at(0), scores, texts));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) {

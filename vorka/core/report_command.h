@@ -16,6 +16,16 @@ namespace vorka {
 // would set it. Nothing, and `error`, when field 1 names no form.
 std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::string& error);
 
+// A saved file read and scored as the report command does it.
+struct ScoredFile {
+  ratingshell::RatingFile file;
+  Scores scores;  // scores.unscoreable when too many items are unanswered
+};
+
+// Loads `path` and scores it as above; nothing and `error`, one line naming
+// the file, when it is missing or damaged.
+std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error);
+
 // Loads `path`, scores it as above and writes the printer's bytes (CR LF
 // line ends, a form-feed line at the end) to `out`.
 // Returns 0 when written; 1 with one line on `err` for a missing or damaged

@@ -134,6 +134,13 @@ TEST_F(ReportCommand, MissingOrInvalidFilesGiveOneLineAndExit1) {
   expectRefused("DIR.PLV", "a directory");
 }
 
+TEST_F(ReportCommand, ControlBytesOfAStoredNameAreShownEscaped) {
+  tmp.write("ESC.PLV", subjectImage("\x1b[2J/x"));
+  expectRefused("ESC.PLV", "a name of control bytes and a slash");
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\\x1B[2J/x"), std::string::npos) << err.str();
+}
+
 TEST_F(ReportCommand, AFailedWriteIsNoSuccess) {
   tmp.write("KLEE.PLV", subjectImage("KLEE"));
   tmp.write("KLEE.PL2", answersImage());

@@ -135,5 +135,14 @@ TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
   EXPECT_GT(outcomes[3], 0);
 }
 
+TEST_F(ReportCommand, ControlBytesOfAStoredFormAreShownEscaped) {
+  ratingshell::StartupFields fields = test_subject::fields();
+  fields[0] = "\x1b[2J";
+  tmp.write("ESC.VRK", fileBytes(fields, test_subject::responses()));
+  expectRefused("ESC.VRK", 1, "a form of control bytes");
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\\x1B[2J"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace vorka

@@ -1,0 +1,121 @@
+// --scores: the table's shape, rows in the order given, damaged files among
+// good ones, the exit codes and --columns.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "kit/core/scores_command.h"
+
+namespace kit {
+namespace {
+
+// A program whose files are named for what they hold.
+ScoresTable fakeTable() {
+  ScoresTable t;
+  t.particulars = {"name", "age"};
+  t.scores = {"total_raw", "total_t"};
+  t.row = [](const std::string& path) {
+    ScoresRow r;
+    if (path == "GOOD") {
+      r.particulars = {"Smith, \"Jo\"", "34"};
+      r.scores = {"12", ""};
+    } else if (path == "FLAT") {
+      r.status = RowStatus::Unscoreable;
+      r.particulars = {"FLAT", "9"};
+    } else {
+      r.status = RowStatus::Damaged;
+      r.reason = path + ": no such file";
+    }
+    return r;
+  };
+  return t;
+}
+
+struct Outcome {
+  std::optional<int> code;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args) {
+  CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
+                                         [](const std::string&, std::ostream&, std::ostream&) { return 0; });
+  line.commands.push_back(scoresCommand("prog", fakeTable()));
+  std::ostringstream out, err;
+  Outcome r;
+  r.code = runCommandLine(line, args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+const std::string kHeader = "file,name,age,status,total_raw,total_t\r\n";
+
+TEST(ScoresCommand, OneRowPerFileInTheOrderGiven) {
+  const Outcome r = run({"--scores", "GOOD", "FLAT", "GOOD"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, kHeader +
+                       "GOOD,\"Smith, \"\"Jo\"\"\",34,ok,12,\r\n"
+                       "FLAT,FLAT,9,unscoreable,,\r\n"
+                       "GOOD,\"Smith, \"\"Jo\"\"\",34,ok,12,\r\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(ScoresCommand, ADamagedFileKeepsItsRowAndFailsOnlyAtTheEnd) {
+  const Outcome r = run({"--scores", "GONE", "GOOD", "B\x1b[2J"});
+  EXPECT_EQ(r.code, kExitFileFailed);
+  EXPECT_EQ(r.out, kHeader +
+                       "GONE,,,damaged: GONE: no such file,,\r\n"
+                       "GOOD,\"Smith, \"\"Jo\"\"\",34,ok,12,\r\n"
+                       "B\x1b[2J,,,damaged: B\\x1B[2J: no such file,,\r\n");
+  EXPECT_EQ(r.err, "prog: GONE: no such file\nprog: B\\x1B[2J: no such file\n");
+}
+
+TEST(ScoresCommand, ColumnsAreListedOnePerLine) {
+  const Outcome r = run({"--scores", "--columns"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out, "file\nname\nage\nstatus\ntotal_raw\ntotal_t\n");
+}
+
+TEST(ScoresCommand, BadArgumentsWriteNoTable) {
+  const std::vector<std::string> bad[] = {
+      {"--scores"}, {"--scores", "--columns", "GOOD"}, {"--scores", "GOOD", "--colums"}, {"--scores", "--x"}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args.back());
+    const Outcome r = run(args);
+    EXPECT_EQ(r.code, kExitBadArguments);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find("try prog --help"), std::string::npos) << r.err;
+  }
+}
+
+TEST(ScoresCommand, AFailedWriteIsNoSuccessAndStopsTheReading) {
+  ScoresTable table = fakeTable();
+  int read = 0;
+  table.row = [&read, row = table.row](const std::string& path) {
+    ++read;
+    return row(path);
+  };
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(runScores("prog", table, {"GOOD", "GOOD"}, out, err), kExitFileFailed);
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(err.str(), "prog: cannot write the table to standard output\n");
+}
+
+TEST(ScoresCommand, HeaderKeysFromPrintedNames) {
+  EXPECT_EQ(headerKey("Anger/Self-Control   "), "anger_self_control");
+  EXPECT_EQ(headerKey(" TOTAL SCORE  "), "total_score");
+  EXPECT_EQ(headerKey("Factor 2: Peers"), "factor_2_peers");
+}
+
+TEST(ScoresCommand, TheUsageShowsTheSwitch) {
+  CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
+                                         [](const std::string&, std::ostream&, std::ostream&) { return 0; });
+  line.commands.push_back(scoresCommand("prog", fakeTable()));
+  EXPECT_NE(usage(line).find("prog --scores FILE...  write one CSV table"), std::string::npos) << usage(line);
+  EXPECT_NE(usage(line).find("(prog --scores --columns lists its columns)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,66 @@
+#include "quillam/core/score_columns.h"
+
+#include "quillam/core/instrument.h"
+#include "quillam/core/report.h"
+#include "ratingshell/core/score_columns.h"
+
+namespace quillam {
+namespace {
+
+// The factors of each form, the TOTAL left out: their own columns.
+struct FormColumns {
+  Form form;
+  const char* prefix;
+};
+constexpr FormColumns kForms[] = {{Form::Self, "self_"}, {Form::Teacher, "teacher_"}};
+
+std::size_t factorCount(Form form) { return factorSets(form).size() - 1; }
+
+std::string printed(const std::string& text) { return text == "--" ? "" : text; }
+
+}  // namespace
+
+kit::ScoresRow scoresRow(const ScoredFile& scored) {
+  kit::ScoresRow row;
+  row.particulars = ratingshell::particularCells(scored.file.fields);
+  const Score& s = scored.score;
+  if (s.unscoreable) {
+    row.status = kit::RowStatus::Unscoreable;
+    return row;
+  }
+  for (const FormColumns& f : kForms) {
+    for (std::size_t k = 0; k < factorCount(f.form); ++k) {
+      const bool shown = f.form == s.subject.form && k < s.factors.size();
+      row.scores.push_back(shown ? printed(s.factors[k].rawText) : "");
+      row.scores.push_back(shown ? printed(s.factors[k].tText) : "");
+    }
+  }
+  const FactorScore& total = s.factors.back();
+  row.scores.push_back(printed(total.rawText));
+  row.scores.push_back(printed(total.tText));
+  row.scores.push_back(std::to_string(reportedFillCount(s)));
+  return row;
+}
+
+kit::ScoresTable scoresTable() {
+  kit::ScoresTable t;
+  t.particulars = {"form", "age", "name", "sex", "referral", "test_date", "comments1", "comments2"};
+  for (const FormColumns& f : kForms) {
+    const std::span<const FactorSet> sets = factorSets(f.form);
+    for (std::size_t k = 0; k < factorCount(f.form); ++k) {
+      const std::string key = f.prefix + kit::headerKey(sets[k].name);
+      t.scores.push_back(key + "_raw");
+      t.scores.push_back(key + "_t");
+    }
+  }
+  t.scores.insert(t.scores.end(), {"total_raw", "total_t", "filled_items"});
+  t.row = [](const std::string& path) {
+    std::string error;
+    const std::optional<ScoredFile> scored = loadAndScore(path, error);
+    if (!scored) return kit::ScoresRow{kit::RowStatus::Damaged, error, {}, {}};
+    return scoresRow(*scored);
+  };
+  return t;
+}
+
+}  // namespace quillam

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace textkit {
 
@@ -25,7 +26,7 @@ ChoiceMenuItems parseChoiceOptions(std::string_view options);
 
 struct ChoiceMenuResult {
   int choice = 1;  // 1-based item highlighted when the menu ended
-  int key = 13;    // 13 (Enter) or 27 (Esc); Esc keeps the highlighted item
+  int key = platform::key::Enter;  // Enter or Esc; Esc keeps the highlighted item
 };
 
 // Draws the items from (column,row): downwards one per row, or across with

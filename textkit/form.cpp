@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <new>
 
 namespace textkit {
 
@@ -10,6 +9,8 @@ namespace {
 
 constexpr int kBeepHz = 750;
 constexpr int kBeepMs = 150;
+constexpr int kLowest = -32768;  // what a field holds: 16-bit values
+constexpr int kHighest = 32767;
 constexpr int kNoNeighbour = -1;  // never given, or given above the field count
 constexpr std::size_t kMaxTemplate = 80;
 constexpr std::size_t kMaxMessage = 80;
@@ -61,8 +62,10 @@ struct FormEngine::Field {
   std::vector<int> inputs;  // template index of each input position
   std::string* text = nullptr;
   std::size_t maxLength = 0;
-  std::int16_t* integer = nullptr;
-  int low = -32768, high = 32767;
+  // An integer field's variable: exactly one is set.
+  std::int16_t* narrow = nullptr;
+  int* wide = nullptr;
+  int low = kLowest, high = kHighest;
   std::string edit;
   int cursor = 1;
   int rules = DefaultRules;
@@ -116,8 +119,14 @@ void FormEngine::fatal(const std::string& message) {
   throw platform::ProgramExit{10};
 }
 
+void FormEngine::stop(FormError error, const std::string& text) {
+  // Error 1 has always been spelt without the space before its colon.
+  const char* const separator = error == FormError::FieldCount ? ": " : " : ";
+  fatal("Error " + std::to_string(static_cast<int>(error)) + separator + text);
+}
+
 FormEngine::Form& FormEngine::form() {
-  if (active_ == 0) fatal("Error 14 : call Create_Tables or Create_Fields first");
+  if (active_ == 0) stop(FormError::NoTables, "call Create_Tables or Create_Fields first");
   return *forms_[static_cast<std::size_t>(active_ - 1)];
 }
 
@@ -125,13 +134,14 @@ const FormEngine::Form* FormEngine::formOrNull() const {
   return active_ == 0 ? nullptr : forms_[static_cast<std::size_t>(active_ - 1)].get();
 }
 
-FormEngine::Field& FormEngine::field(int number, int errorIfOutOfRange) {
-  if (active_ == 0 || form().fields.empty()) fatal("Error 3 : Field operation not allowed before before Create_Fields");
+FormEngine::Field& FormEngine::field(int number, FormError outOfRange) {
+  if (active_ == 0 || form().fields.empty())
+    stop(FormError::NoFields, "Field operation not allowed before before Create_Fields");
   Form& f = form();
   if (number < 1 || number > f.count()) {
-    if (errorIfOutOfRange == 8)
-      fatal("Error 8 : Cannot Add_Message, invalid Field ID: " + std::to_string(number));
-    fatal("Error 4 : Field ID: " + std::to_string(number) + " out of range");
+    if (outOfRange == FormError::MessageFieldOutOfRange)
+      stop(outOfRange, "Cannot Add_Message, invalid Field ID: " + std::to_string(number));
+    stop(FormError::FieldOutOfRange, "Field ID: " + std::to_string(number) + " out of range");
   }
   return f.fields[static_cast<std::size_t>(number - 1)];
 }
@@ -141,20 +151,15 @@ FormEngine::Field& FormEngine::field(int number, int errorIfOutOfRange) {
 void FormEngine::Create_Tables(int count) {
   if (count != 1 && count != 2) return;  // nothing created, nothing lost
   std::vector<std::unique_ptr<Form>> fresh;
-  try {
-    for (int i = 0; i < count; ++i) fresh.push_back(std::make_unique<Form>());
-  } catch (const std::bad_alloc&) {
-    fatal("Error 2 : Insufficient Memory on Heap. Available 0. Required " +
-          std::to_string(sizeof(Form) * static_cast<std::size_t>(count)));
-  }
+  for (int i = 0; i < count; ++i) fresh.push_back(std::make_unique<Form>());
   forms_ = std::move(fresh);
   active_ = 1;
 }
 
 void FormEngine::Activate_Table(int number) {
-  if (forms_.empty()) fatal("Error 12 : Use Create_Tables before Activate_Table");
+  if (forms_.empty()) stop(FormError::ActivateBeforeTables, "Use Create_Tables before Activate_Table");
   if (number < 1 || number > static_cast<int>(forms_.size()))
-    fatal("Error 13 : Cannot Activate_Table - Table outside range");
+    stop(FormError::TableOutOfRange, "Cannot Activate_Table - Table outside range");
   active_ = number;
 }
 
@@ -177,19 +182,12 @@ void FormEngine::setEndKey(int key) { form().endKey = key; }
 
 void FormEngine::Create_Fields(int count) {
   if (count < 1 || count > MaxInputFields)
-    fatal("Error 1: Invalid value of " + std::to_string(count) + " in Create_Fields with a MaxInputFields of " +
-          std::to_string(MaxInputFields));
+    stop(FormError::FieldCount, "Invalid value of " + std::to_string(count) +
+                                    " in Create_Fields with a MaxInputFields of " + std::to_string(MaxInputFields));
   if (forms_.empty()) Create_Tables(1);
   Form& f = form();
-  std::vector<Field> fresh;
-  try {
-    fresh.resize(static_cast<std::size_t>(count));
-  } catch (const std::bad_alloc&) {
-    fatal("Error 2 : Insufficient Memory on Heap. Available 0. Required " +
-          std::to_string(sizeof(Field) * static_cast<std::size_t>(count)));
-  }
-  for (Field& fld : fresh) fld.rules = f.defaultRules;
-  f.fields = std::move(fresh);
+  f.fields.assign(static_cast<std::size_t>(count), Field{});
+  for (Field& fld : f.fields) fld.rules = f.defaultRules;
   f.current = 1;
   f.shown = false;
   f.currentDrawn = false;
@@ -199,9 +197,9 @@ void FormEngine::Create_Fields(int count) {
 }
 
 void FormEngine::Add_Field(int number, int up, int down, int left, int right, int column, int row) {
-  Field& f = field(number, 4);
+  Field& f = field(number);
   if (column < 1 || column > platform::kColumns || row < 1 || row > platform::kRows)
-    fatal("Error 6 : Invalid X or Y value defined in Add_Field ID: " + std::to_string(number));
+    stop(FormError::FieldPosition, "Invalid X or Y value defined in Add_Field ID: " + std::to_string(number));
   const int count = form().count();
   auto set = [count](int& slot, int value) {
     if (value >= 0 && value <= count) slot = value;
@@ -224,30 +222,41 @@ void setTemplate(std::string& templ, std::vector<int>& inputs, std::string_view 
 }  // namespace
 
 void FormEngine::Text_Field(int number, std::string* variable, std::string_view templ, int maxLength) {
-  Field& f = field(number, 4);
+  Field& f = field(number);
   if (variable == nullptr) fatal("Error : Text_Field ID: " + std::to_string(number) + " has no variable");
   f.kind = FieldKind::Text;
   f.text = variable;
-  f.integer = nullptr;
+  f.narrow = nullptr;
+  f.wide = nullptr;
   setTemplate(f.templ, f.inputs, templ);
   f.maxLength = maxLength > 0 ? static_cast<std::size_t>(maxLength) : f.inputs.size();
   f.rules = form().defaultRules;
   readField(f);
 }
 
+void FormEngine::Integer_Field(int number, int* variable, std::string_view templ, int low, int high) {
+  bindInteger(number, nullptr, variable, templ, low, high);
+}
+
 void FormEngine::Integer_Field(int number, std::int16_t* variable, std::string_view templ, int low, int high) {
-  Field& f = field(number, 4);
-  if (variable == nullptr)
+  bindInteger(number, variable, nullptr, templ, low, high);
+}
+
+void FormEngine::bindInteger(int number, std::int16_t* narrow, int* wide, std::string_view templ, int low,
+                             int high) {
+  Field& f = field(number);
+  if (narrow == nullptr && wide == nullptr)
     fatal("Error : Integer_Field ID: " + std::to_string(number) + " has no variable");
   f.kind = FieldKind::Integer;
-  f.integer = variable;
+  f.narrow = narrow;
+  f.wide = wide;
   f.text = nullptr;
   setTemplate(f.templ, f.inputs, templ.empty() ? std::string_view("######") : templ);
-  // The variable is 16-bit: limits beyond it could never be stored.
-  low = std::clamp(low, -32768, 32767);
-  high = std::clamp(high, -32768, 32767);
-  const int h = (high != 0 && high >= low) ? high : 32767;
-  const int l = ((low == 0 && high == 0) || (low >= 0 && low > h)) ? -32768 : low;
+  // The field holds 16-bit values: limits beyond them could never be stored.
+  low = std::clamp(low, kLowest, kHighest);
+  high = std::clamp(high, kLowest, kHighest);
+  const int h = (high != 0 && high >= low) ? high : kHighest;
+  const int l = ((low == 0 && high == 0) || (low >= 0 && low > h)) ? kLowest : low;
   f.low = l;
   f.high = h;
   f.rules = form().defaultRules;
@@ -255,26 +264,28 @@ void FormEngine::Integer_Field(int number, std::int16_t* variable, std::string_v
 }
 
 void FormEngine::Set_Field_Rules(int number, int rules, const KeySet& allowedKeys, const KeySet& refusedChars) {
-  Field& f = field(number, 4);
+  Field& f = field(number);
   f.rules = rules;
   f.allowed = allowedKeys;
   f.refused = refusedChars;
 }
 
 void FormEngine::Add_Message(int number, int column, int row, std::string_view text) {
-  if (active_ == 0 || form().fields.empty()) fatal("Error 7 : Cannot Add_message before calling Add_Field");
-  Field& f = field(number, 8);
+  if (active_ == 0 || form().fields.empty())
+    stop(FormError::MessageBeforeFields, "Cannot Add_message before calling Add_Field");
+  Field& f = field(number, FormError::MessageFieldOutOfRange);
   // Only a column past the right edge is fatal here; a column before the
   // left edge is written clipped.
   if (column > platform::kColumns || row < 1 || row > platform::kRows)
-    fatal("Error 9 : Invalid X or Y coordinate defined in Add_Message ID: " + std::to_string(number));
+    stop(FormError::MessagePosition, "Invalid X or Y coordinate defined in Add_Message ID: " + std::to_string(number));
   f.messageColumn = column;
   f.messageRow = row;
   f.message.assign(text.substr(0, std::min(text.size(), kMaxMessage)));
 }
 
 void FormEngine::Dispose_fields() {
-  if (active_ == 0 || form().fields.empty()) fatal("Error 10 : Cannot Dispose_fields, no fields exist");
+  if (active_ == 0 || form().fields.empty())
+    stop(FormError::DisposeWithoutFields, "Cannot Dispose_fields, no fields exist");
   form() = Form{};
 }
 
@@ -326,7 +337,7 @@ bool FormEngine::accepts(char templateChar, int ch) {
              ch == ':' || ch == ';';
     case '*':
     case '!':
-      return ch >= 32 && ch <= 126;
+      return ch >= ' ' && ch <= '~';
     default:
       return false;
   }
@@ -356,17 +367,27 @@ int FormEngine::showMessage(std::string_view text) {
 
 // ---------------------------------------------------------------- fields on screen
 
+namespace {
+
+int integerValue(const std::int16_t* narrow, const int* wide) {
+  return narrow != nullptr ? *narrow : std::clamp(*wide, kLowest, kHighest);
+}
+
+}  // namespace
+
 void FormEngine::readField(Field& f) {
   switch (f.kind) {
     case FieldKind::Text:
       f.edit = f.text->substr(0, std::min(f.text->size(), f.inputs.size()));
       break;
-    case FieldKind::Integer:
-      if (*f.integer == 0 && (f.rules & ZeroAsEmpty))
+    case FieldKind::Integer: {
+      const int value = integerValue(f.narrow, f.wide);
+      if (value == 0 && (f.rules & ZeroAsEmpty))
         f.edit.clear();
       else
-        f.edit = std::to_string(*f.integer).substr(0, f.inputs.size());
+        f.edit = std::to_string(value).substr(0, f.inputs.size());
       break;
+    }
     case FieldKind::Unbound:
       f.edit.clear();
       break;
@@ -381,10 +402,12 @@ void FormEngine::storeField(Field& f) {
       break;
     case FieldKind::Integer: {
       long v = 0;
-      if (f.edit.empty())
-        *f.integer = 0;
-      else if (parseWhole(f.edit, v))
-        *f.integer = static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L));
+      if (!f.edit.empty() && !parseWhole(f.edit, v)) break;  // not a number: the variable keeps its value
+      const int value = static_cast<int>(std::clamp(v, static_cast<long>(kLowest), static_cast<long>(kHighest)));
+      if (f.narrow != nullptr)
+        *f.narrow = static_cast<std::int16_t>(value);
+      else
+        *f.wide = value;
       break;
     }
     case FieldKind::Unbound:
@@ -412,6 +435,12 @@ void FormEngine::placeCursor(const Field& f) {
   console_.screen().setCursor(col, f.row);
   console_.screen().setCursorShape(formOrNull()->insert ? platform::CursorShape::Underline
                                                         : platform::CursorShape::FullBlock);
+}
+
+void FormEngine::redrawCurrent() {
+  Field& f = form().cur();
+  drawField(f, true);
+  placeCursor(f);
 }
 
 void FormEngine::makeCurrent(int number) {
@@ -451,23 +480,25 @@ void FormEngine::readAndDrawAll() {
 
 // ---------------------------------------------------------------- checking and moving
 
+// The check without its beep and messages.
+bool FormEngine::passesCheck(const Field& f) const {
+  if (f.edit.empty()) return (f.rules & EmptyAccepted) != 0;
+  if (f.kind != FieldKind::Integer) return true;
+  long v = 0;
+  return parseWhole(f.edit, v) && v >= f.low && v <= f.high;
+}
+
 bool FormEngine::checkField(Field& f) {
-  if (f.edit.empty() && (f.rules & EmptyAccepted)) return true;
+  if (passesCheck(f)) return true;
   if (f.kind != FieldKind::Integer) {
-    if (!f.edit.empty()) return true;
-    beep();
+    beep();  // an empty text without the empty-accepted rule
     return false;
   }
   long v = 0;
-  int answer = 0;
-  if (!parseWhole(f.edit, v)) {
-    answer = showMessage(kInvalidNumber);
-  } else if (v < f.low || v > f.high) {
-    answer = showMessage("Error value must be in the range " + std::to_string(f.low) + " to " +
-                         std::to_string(f.high) + " - press any key & correct");
-  } else {
-    return true;
-  }
+  const int answer = !parseWhole(f.edit, v)
+                         ? showMessage(kInvalidNumber)
+                         : showMessage("Error value must be in the range " + std::to_string(f.low) + " to " +
+                                       std::to_string(f.high) + " - press any key & correct");
   if (answer == platform::key::Esc) readField(f);
   return false;
 }
@@ -478,18 +509,23 @@ void FormEngine::moveTo(int target) {
   if (!checkField(f)) {
     // Esc at the check's message may have read the field again: show what
     // it holds now, with the cursor where it now stands.
-    drawField(f, true);
-    placeCursor(f);
+    redrawCurrent();
     return;
   }
   storeField(f);
   leaveCurrentDisplay();
   if (target == 0) {
-    fm.ended = true;
-    fm.reason = EndReason::Neighbour;
+    endInput(EndReason::Neighbour, fm.lastKey);  // the caller records the key
     return;
   }
   makeCurrent(target);
+}
+
+void FormEngine::endInput(EndReason reason, int key) {
+  Form& fm = form();
+  fm.ended = true;
+  fm.reason = reason;
+  fm.lastKey = key;
 }
 
 // ---------------------------------------------------------------- typing
@@ -548,7 +584,7 @@ void FormEngine::eraseAll() {
 
 EndReason FormEngine::Process_Input(int startField) {
   Form& fm = form();
-  if (fm.fields.empty()) fatal("Error 14 : call Create_Tables or Create_Fields first");
+  if (fm.fields.empty()) stop(FormError::NoTables, "call Create_Tables or Create_Fields first");
   if (startField < 1 || startField > fm.count()) startField = 1;
   fm.ended = false;
   fm.reason = EndReason::None;
@@ -564,174 +600,221 @@ EndReason FormEngine::Process_Input(int startField) {
   return fm.reason;
 }
 
-void FormEngine::handleKey(int key) {
-  using namespace platform::key;
-  Form* const running = &form();
-  const std::size_t fieldsBefore = running->fields.size();
-  int fieldNo = running->current;
-  int refresh = 0;
-  if (running->hook) {
-    // A copy, so that a hook which resets the form does not destroy itself.
-    const KeyHook hook = running->hook;
-    hook(key, fieldNo, refresh);
-  }
-  // A hook that switched or rebuilt the form leaves nothing to edit here.
-  if (active_ == 0 || &form() != running || running->fields.size() != fieldsBefore || fieldsBefore == 0) {
-    running->ended = true;
-    running->reason = EndReason::Escape;
-    running->lastKey = key;
-    return;
-  }
-  Form& fm = *running;
-  auto endWith = [&](EndReason r) {
-    fm.ended = true;
-    fm.reason = r;
-    fm.lastKey = key;
-  };
+namespace {
+bool isTyped(int key) { return key >= ' ' && key <= '~'; }
+}  // namespace
 
-  // Refresh code first.
-  if (refresh == RefreshField) {
-    Field& f = fm.cur();
-    readField(f);
-    drawField(f, true);
-    placeCursor(f);
-  } else if (refresh == RefreshAll || refresh == RefreshAllAndEnd) {
-    readAndDrawAll();
-  }
-  if (refresh == RefreshAllAndEnd) {
-    endWith(EndReason::Refresh);
-    return;
-  }
-  // Then the field change.
-  if (fieldNo != fm.current && fieldNo >= 0 && fieldNo <= fm.count()) {
-    moveTo(fieldNo);
-    if (fm.ended) {
-      fm.lastKey = key;
-      return;
-    }
-  }
-  // Then the key.
+// The hook first, then the end key, the field's allowed keys, the key's own
+// action, and last the move-on rule.
+void FormEngine::handleKey(int key) {
+  if (!runHook(key)) return;
+  Form& fm = form();
   const long movesBefore = fm.moves;
   const bool firstKey = fm.keysInField == 0;
-  const bool printable = key >= 32 && key <= 126;
   bool typed = false;
-  Field& f = fm.cur();
-  auto countKey = [&] {
-    if (fm.moves == movesBefore) ++fm.keysInField;
-  };
-
-  bool refusedAtEnd = false;
-  if (key != 0 && key == fm.endKey) {
-    if (checkField(f)) {
-      storeField(f);
-      endWith(EndReason::EndKey);
+  switch (endKey(key)) {
+    case EndKeyStep::Ended:
       return;
-    }
-    refusedAtEnd = true;  // on to the key table, where it only beeps
-  }
-  if (!refusedAtEnd && key != 0 && !f.allowed.empty() && !f.allowed.count(key) &&
-      !keysPassingEverySet().count(key)) {
-    beep();
-    countKey();
-    return;
-  }
-
-  auto moveToNeighbour = [&](int neighbour) {
-    if (neighbour == kNoNeighbour)
+    case EndKeyStep::Refused:
       beep();
-    else
-      moveTo(neighbour);
-  };
-
-  if (refusedAtEnd) {
-    beep();
-  } else if (key != 0) {
-    switch (key) {
-      case Tab:
-      case Enter:
-      case CtrlRight:
-      case MouseRight:
-      case MouseLeftButton:
-        moveToNeighbour(f.right);
-        break;
-      case ShiftTab:
-      case CtrlLeft:
-      case MouseLeft:
-        moveToNeighbour(f.left);
-        break;
-      case Up:
-      case MouseUp:
-        moveToNeighbour(f.up);
-        break;
-      case Down:
-      case MouseDown:
-        moveToNeighbour(f.down);
-        break;
-      case Left:
-        f.cursor = std::max(1, f.cursor - 1);
-        break;
-      case Right:
-        f.cursor = std::max(1, std::min({f.cursor + 1, f.length() + 1, f.positions()}));
-        break;
-      case Home:
-        f.cursor = 1;
-        break;
-      case End:
-        f.cursor = f.cursorAfterText();
-        break;
-      case Backspace:
-        if (f.cursor > 1) {
-          --f.cursor;
-          if (f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
-        }
-        break;
-      case Del:
-        if (f.cursor >= 1 && f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
-        break;
-      case Ins:
-        fm.insert = !fm.insert;
-        break;
-      case AltD:
-        f.edit.clear();
-        storeField(f);
-        f.cursor = 1;
-        break;
-      case AltE:
-        eraseAll();
-        break;
-      case Esc:
-      case MouseRightButton:
-        if (fm.escAllowed)
-          endWith(EndReason::Escape);
-        else
-          beep();
-        break;
-      default:
-        if (printable)
-          typed = typeChar(f, key);
-        else
-          beep();
-        break;
-    }
+      break;
+    case EndKeyStep::NotTheEndKey:
+      if (!keyAllowed(fm.cur(), key)) {
+        beep();
+        countKey(movesBefore);
+        return;
+      }
+      if (key != platform::key::None) typed = actOnKey(key);
+      break;
   }
   if (fm.ended) {
     fm.lastKey = key;
     return;
   }
-
-  Field& now = fm.cur();
-  drawField(now, true);
-  placeCursor(now);
-
-  if (printable && fm.moves == movesBefore && (now.rules & MoveOn) && fm.insert && now.positions() > 0 &&
-      now.length() == now.positions() && now.cursor == now.positions() && (typed || !firstKey)) {
-    if (now.right != kNoNeighbour) moveTo(now.right);
+  redrawCurrent();
+  if (moveOnDue(key, movesBefore, firstKey, typed)) {
+    moveTo(fm.cur().right);
     if (fm.ended) {
       fm.lastKey = key;
       return;
     }
   }
-  countKey();
+  countKey(movesBefore);
+}
+
+// The hook sees the key first. It may change the key, ask for a refresh and
+// move to another field; a hook that switched or rebuilt the form leaves
+// nothing to edit here, and input ends.
+bool FormEngine::runHook(int& key) {
+  Form* const running = &form();
+  if (!running->hook) return true;
+  const std::size_t fieldsBefore = running->fields.size();
+  int fieldNo = running->current;
+  int refresh = RefreshNone;
+  const KeyHook hook = running->hook;  // a copy: a hook that resets the form must not destroy itself
+  hook(key, fieldNo, refresh);
+  if (active_ == 0 || &form() != running || running->fields.size() != fieldsBefore || fieldsBefore == 0) {
+    running->ended = true;
+    running->reason = EndReason::Escape;
+    running->lastKey = key;
+    return false;
+  }
+  Form& fm = *running;
+  if (refresh == RefreshField) {
+    readField(fm.cur());
+    redrawCurrent();
+  } else if (refresh == RefreshAll || refresh == RefreshAllAndEnd) {
+    readAndDrawAll();
+  }
+  if (refresh == RefreshAllAndEnd) {
+    endInput(EndReason::Refresh, key);
+    return false;
+  }
+  if (fieldNo != fm.current && fieldNo >= 0 && fieldNo <= fm.count()) {
+    moveTo(fieldNo);
+    if (fm.ended) {
+      fm.lastKey = key;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The end key ends input when the current field passes its check; refused,
+// it goes on only to sound the beep.
+FormEngine::EndKeyStep FormEngine::endKey(int key) {
+  Form& fm = form();
+  if (key == platform::key::None || key != fm.endKey) return EndKeyStep::NotTheEndKey;
+  Field& f = fm.cur();
+  if (!checkField(f)) return EndKeyStep::Refused;
+  storeField(f);
+  endInput(EndReason::EndKey, key);
+  return EndKeyStep::Ended;
+}
+
+bool FormEngine::keyAllowed(const Field& f, int key) const {
+  return key == platform::key::None || f.allowed.empty() || f.allowed.count(key) != 0 ||
+         keysPassingEverySet().count(key) != 0;
+}
+
+bool FormEngine::actOnKey(int key) {
+  if (moveKey(key) || editKey(key)) return false;
+  if (key == platform::key::Esc || key == platform::key::MouseRightButton) {
+    escape(key);
+    return false;
+  }
+  if (isTyped(key)) return typeChar(form().cur(), key);
+  beep();
+  return false;
+}
+
+// The keys that move to a neighbour. A neighbour never stored only beeps.
+bool FormEngine::moveKey(int key) {
+  using namespace platform::key;
+  const Field& f = form().cur();
+  int neighbour = kNoNeighbour;
+  switch (key) {
+    case Tab:
+    case Enter:
+    case CtrlRight:
+    case MouseRight:
+    case MouseLeftButton:
+      neighbour = f.right;
+      break;
+    case ShiftTab:
+    case CtrlLeft:
+    case MouseLeft:
+      neighbour = f.left;
+      break;
+    case Up:
+    case MouseUp:
+      neighbour = f.up;
+      break;
+    case Down:
+    case MouseDown:
+      neighbour = f.down;
+      break;
+    default:
+      return false;
+  }
+  if (neighbour == kNoNeighbour)
+    beep();
+  else
+    moveTo(neighbour);
+  return true;
+}
+
+// The cursor and editing keys within the current field.
+bool FormEngine::editKey(int key) {
+  using namespace platform::key;
+  Form& fm = form();
+  Field& f = fm.cur();
+  switch (key) {
+    case Left:
+      f.cursor = std::max(1, f.cursor - 1);
+      return true;
+    case Right:
+      f.cursor = std::max(1, std::min({f.cursor + 1, f.length() + 1, f.positions()}));
+      return true;
+    case Home:
+      f.cursor = 1;
+      return true;
+    case End:
+      f.cursor = f.cursorAfterText();
+      return true;
+    case Backspace:
+      if (f.cursor > 1) {
+        --f.cursor;
+        if (f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
+      }
+      return true;
+    case Del:
+      if (f.cursor >= 1 && f.cursor - 1 < f.length()) f.edit.erase(static_cast<std::size_t>(f.cursor - 1), 1);
+      return true;
+    case Ins:
+      fm.insert = !fm.insert;
+      return true;
+    case AltD:
+      f.edit.clear();
+      storeField(f);
+      f.cursor = 1;
+      return true;
+    case AltE:
+      eraseAll();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Esc (or the right mouse button) ends input where the form allows it. What
+// was typed into the current field is kept when it passes the check; a field
+// that does not keeps its earlier value. Either way without a beep or a
+// message: the examiner is leaving, not correcting.
+void FormEngine::escape(int key) {
+  Form& fm = form();
+  if (!fm.escAllowed) {
+    beep();
+    return;
+  }
+  Field& f = fm.cur();
+  if (passesCheck(f)) storeField(f);
+  endInput(EndReason::Escape, key);
+}
+
+// After a typed key: move on when the field has the rule, insert mode is on,
+// the text fills every position with the cursor on the last, and the key was
+// typed into the field or was not the first since the field became current.
+bool FormEngine::moveOnDue(int key, long movesBefore, bool firstKey, bool typed) {
+  Form& fm = form();
+  const Field& f = fm.cur();
+  return isTyped(key) && fm.moves == movesBefore && (f.rules & MoveOn) && fm.insert && f.positions() > 0 &&
+         f.length() == f.positions() && f.cursor == f.positions() && (typed || !firstKey) && f.right != kNoNeighbour;
+}
+
+void FormEngine::countKey(long movesBefore) {
+  Form& fm = form();
+  if (fm.moves == movesBefore) ++fm.keysInField;
 }
 
 }  // namespace textkit

@@ -40,25 +40,44 @@ KeySet charsOf(std::string_view chars);
 // Ctrl+Right.
 const KeySet& keysPassingEverySet();
 
+// Refresh codes a key hook may set. Any other value does nothing.
+enum Refresh : int {
+  RefreshNone = 0,        // what the hook is called with
+  RefreshField = 1,       // redraw the current field from its variable
+  RefreshAll = 2,         // redraw every field from its variable
+  RefreshAllAndEnd = 99,  // redraw every field, then end input
+};
+
 // Called for every key before the engine acts on it. key: change it, or set
-// it to 0 to swallow it. field: the current field; change it to move there
-// (the field being left is checked first; 0 ends input like a neighbour 0).
-// refresh: 0 on the call; 1 redraws the current field from its variable,
-// 2 every field, 99 every field and ends input. Applied in that order:
-// refresh, field change, key.
+// it to platform::key::None to swallow it. field: the current field; change
+// it to move there (the field being left is checked first; 0 ends input like
+// a neighbour 0). refresh: RefreshNone on the call, or one of the codes
+// above. Applied in that order: refresh, field change, key.
 using KeyHook = std::function<void(int& key, int& field, int& refresh)>;
 
-// Refresh codes a hook may set.
-inline constexpr int RefreshNone = 0;
-inline constexpr int RefreshField = 1;
-inline constexpr int RefreshAll = 2;
-inline constexpr int RefreshAllAndEnd = 99;
+// The engine's stops for a programming error: the number its message starts
+// with. (2, memory shortage, is not raised: allocation failures here end the
+// program as they do anywhere else. 5 and 11 were never used.)
+enum class FormError : int {
+  FieldCount = 1,              // Create_Fields count outside 1..MaxInputFields
+  NoFields = 3,                // a field operation before Create_Fields
+  FieldOutOfRange = 4,         // a field number 0 or above the count
+  FieldPosition = 6,           // Add_Field column or row off the screen
+  MessageBeforeFields = 7,     // Add_Message before Create_Fields
+  MessageFieldOutOfRange = 8,  // Add_Message with a field number out of range
+  MessagePosition = 9,         // Add_Message column or row off the screen
+  DisposeWithoutFields = 10,   // Dispose_fields with no fields
+  ActivateBeforeTables = 12,   // Activate_Table before Create_Tables
+  TableOutOfRange = 13,        // Activate_Table above the form count
+  NoTables = 14,               // any other operation before Create_Tables
+};
 
 // How the last Process_Input ended.
 enum class EndReason {
   None,       // input has not ended (or not run yet)
   EndKey,     // F10: the current field was checked and stored
-  Escape,     // Esc or the right mouse button: current field neither checked nor stored
+  Escape,     // Esc or the right mouse button: the current field stored only when it passes
+              // its check, silently (no beep, no message)
   Neighbour,  // a move to neighbour 0 (the field was checked and stored)
   Refresh,    // refresh code 99 from the hook: every field redrawn from its variable
 };
@@ -97,9 +116,13 @@ class FormEngine {
   // length of the variable (0: the number of input positions); stored text is
   // cut to it. The field takes the default rules.
   void Text_Field(int field, std::string* variable, std::string_view templ, int maxLength = 0);
-  // Binds an integer field (template "######" when empty) with its limits,
-  // normalised: high := high when not 0 and not below low, else 32767;
-  // low := -32768 when both are 0 or when low >= 0 and above that high.
+  // Binds an integer field (template "######" when empty) to the program's
+  // own variable, with its limits normalised: high := high when not 0 and not
+  // below low, else 32767; low := -32768 when both are 0 or when low >= 0 and
+  // above that high. The field holds 16-bit values whatever the variable's
+  // type: limits are clamped to -32768..32767, an int variable is read
+  // clamped to that range, and what is stored always lies in it.
+  void Integer_Field(int field, int* variable, std::string_view templ, int low, int high);
   void Integer_Field(int field, std::int16_t* variable, std::string_view templ, int low, int high);
   // Replaces the field's rules, allowed keys and refused characters.
   void Set_Field_Rules(int field, int rules, const KeySet& allowedKeys = {},
@@ -147,24 +170,41 @@ class FormEngine {
  private:
   struct Field;
   struct Form;
+  enum class EndKeyStep { NotTheEndKey, Ended, Refused };
 
   Form& form();
   const Form* formOrNull() const;
-  Field& field(int number, int errorIfOutOfRange);
+  Field& field(int number, FormError outOfRange = FormError::FieldOutOfRange);
   [[noreturn]] void fatal(const std::string& message);
+  [[noreturn]] void stop(FormError error, const std::string& text);
+  void bindInteger(int number, std::int16_t* narrow, int* wide, std::string_view templ, int low, int high);
 
   void readField(Field& f);
   void storeField(Field& f);
   void drawField(const Field& f, bool current);
   void placeCursor(const Field& f);
+  void redrawCurrent();
   void makeCurrent(int number);
   void leaveCurrentDisplay();
+  bool passesCheck(const Field& f) const;
   bool checkField(Field& f);
   void moveTo(int target);
   bool typeChar(Field& f, int ch);  // true when the character was taken
   void eraseAll();
   void readAndDrawAll();
+  void endInput(EndReason reason, int key);
+
+  // One key, in the order the engine takes it.
   void handleKey(int key);
+  bool runHook(int& key);  // false when the hook's refresh or field change ended input
+  EndKeyStep endKey(int key);
+  bool keyAllowed(const Field& f, int key) const;
+  bool actOnKey(int key);  // true when the key was typed into the field
+  bool moveKey(int key);
+  bool editKey(int key);
+  void escape(int key);
+  bool moveOnDue(int key, long movesBefore, bool firstKey, bool typed);
+  void countKey(long movesBefore);
 
   platform::Console& console_;
   std::vector<std::unique_ptr<Form>> forms_;

@@ -38,7 +38,7 @@ LineEditorResult editLine(platform::Console& console, const std::string& initial
       result = LineEditorResult{false, k, original};
       break;
     }
-    if (k >= 32 && k <= 126) {
+    if (k >= ' ' && k <= '~') {
       const char c = static_cast<char>(k);
       if (insert) {
         if (text.size() < width) text.insert(pos++, 1, c);

@@ -1,15 +1,16 @@
 #pragma once
 // A one-line text editor over a fixed-width field: printable characters
-// 32-126, Left/Right (also mouse left/right 130/131), Home, End, Backspace,
-// Del, Ins (insert mode with a half-block cursor, overwrite mode with an
-// underline cursor), Alt+D to empty the field; Enter (also 133) accepts,
-// Esc (also 132) cancels. Positions the text does not fill show the fill
+// 32-126, Left/Right (also the mouse's left and right), Home, End,
+// Backspace, Del, Ins (insert mode with a half-block cursor, overwrite mode
+// with an underline cursor), Alt+D to empty the field; Enter (also the left
+// button) accepts, Esc (also the right button) cancels. Positions the text does not fill show the fill
 // character. Other keys beep, except the silently ignored ones.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace textkit {
 
@@ -18,14 +19,15 @@ struct LineEditorOptions {
   int width = 20;                                // characters at most
   std::uint8_t attribute = platform::attr(4, 7);
   std::uint8_t fill = 250;                       // shown in unfilled positions
-  std::vector<int> ignoredKeys = {128, 129};     // refused without a sound
+  // Refused without a sound.
+  std::vector<int> ignoredKeys = {platform::key::MouseUp, platform::key::MouseDown};
   int beepHertz = 500, beepMs = 50;              // for any other refused key
 };
 
 struct LineEditorResult {
-  bool accepted = false;  // Enter or 133
-  int key = 27;           // the key that ended the edit
-  std::string text;       // the edited text when accepted, else the initial text (cut)
+  bool accepted = false;         // Enter or the left mouse button
+  int key = platform::key::Esc;  // the key that ended the edit
+  std::string text;              // the edited text when accepted, else the initial text (cut)
 };
 
 // Edits `initial` (cut to the width), starting in overwrite mode with the

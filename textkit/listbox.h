@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace textkit {
 
@@ -25,7 +26,7 @@ struct ListBoxLayout {
 };
 
 struct ListBoxResult {
-  int key = 27;   // the key that ended it: 13 (Enter) or 27 (Esc)
+  int key = platform::key::Esc;  // the key that ended it: Enter or Esc
   int index = 0;  // the highlighted entry, 1-based; 0 when there are none
 };
 

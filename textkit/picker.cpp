@@ -1,9 +1,10 @@
 #include "textkit/picker.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
+#include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "common/numtext.h"
@@ -24,6 +25,8 @@ constexpr int kBottomRow = kTopRow + kListRows + 1;
 constexpr int kCellWidth = 14;  // column step between entries in the wide layout
 constexpr std::size_t kMaxMask = 80;
 constexpr std::size_t kMaxPattern = 12;
+constexpr std::size_t kNamePlaces = 8;       // of the name column's 12
+constexpr std::size_t kExtensionPlaces = 3;
 
 struct Layout {
   int width, columns, left, right;
@@ -89,9 +92,12 @@ PickEntry toEntry(const platform::DirEntry& d) {
   if (d.name == "..") {
     e.name = "..";
   } else {
-    auto dot = d.name.find('.');
-    e.name = displayText(d.name.substr(0, dot));
-    if (dot != std::string::npos) e.extension = displayText(d.name.substr(dot + 1));
+    // The last dot: "smith.old.HVX" still shows its extension. A dot at the
+    // end stays with the name, so that "abc." does not look like "abc".
+    const auto dot = d.name.rfind('.');
+    const bool split = dot != std::string::npos && dot + 1 < d.name.size();
+    e.name = displayText(split ? d.name.substr(0, dot) : d.name);
+    if (split) e.extension = displayText(d.name.substr(dot + 1));
   }
   e.directory = d.directory;
   e.readOnly = d.readOnly;
@@ -134,11 +140,7 @@ class Picker {
   Picker(platform::Console& console, bool colour) : con_(console), scr_(console.screen()), c_(coloursFor(colour)) {}
 
   PickResult run(std::string_view mask) {
-    try {
-      saved_ = scr_;
-    } catch (const std::bad_alloc&) {
-      return PickResult{{}, PickNoMemory};
-    }
+    saved_ = scr_;
     savedCol_ = scr_.cursorColumn();
     savedRow_ = scr_.cursorRow();
     savedShape_ = scr_.cursorShape();
@@ -146,6 +148,8 @@ class Picker {
     try {
       result = body(mask);
     } catch (const std::bad_alloc&) {
+      // A listing too big for memory (a limited address space) costs the
+      // pick, not the program and its unsaved data.
       result = PickResult{{}, PickNoMemory};
     } catch (...) {
       // Whatever ends the program from here (a stop, a test's empty key
@@ -169,8 +173,8 @@ class Picker {
     drawBox();
     if (!readDirectory()) return noEntries();
     for (;;) {
-      int k = con_.readKey();
-      if (k < 128) k = std::toupper(k);
+      // No key handled here is a letter, so none needs upper-casing.
+      const int k = con_.readKey();
       switch (k) {
         case key::Enter:
         case key::MouseLeftButton: {
@@ -350,6 +354,7 @@ class Picker {
         if (!d.hidden) entries_.push_back(toEntry(d));
       for (const auto& f : listing.files)
         if (!f.hidden) entries_.push_back(toEntry(f));
+      tellNamesApart(entries_);
     }
     scr_.clear(listArea(), c_.list);
     if (entries_.empty()) return false;
@@ -412,10 +417,77 @@ class Picker {
 
 }  // namespace
 
-std::string pickNameText(const PickEntry& e) {
-  std::string s = e.name.substr(0, 8);
-  if (!e.extension.empty()) s += "." + e.extension.substr(0, 3);
+namespace {
+
+// `piece` in `places`: whole when it fits; else its first characters, the
+// mark "~" and its last `tail` characters (fewer than `places`).
+std::string fitted(const std::string& piece, std::size_t places, std::size_t tail) {
+  if (piece.size() <= places) return piece;
+  tail = std::min(tail, places - 1);
+  return piece.substr(0, places - 1 - tail) + "~" + piece.substr(piece.size() - tail);
+}
+
+bool isMarked(const PickEntry& e) {
+  return e.name != ".." && (e.name.size() > kNamePlaces || e.extension.size() > kExtensionPlaces);
+}
+
+std::string nameColumn(const PickEntry& e, std::size_t tail) {
+  std::string s = e.name == ".." ? e.name : fitted(e.name, kNamePlaces, tail);
+  if (!e.extension.empty()) s += "." + fitted(e.extension, kExtensionPlaces, tail);
   return common::leftJustify(s, 12);
+}
+
+// The marked entries `marked` with a number after the mark, each unlike
+// every text in `used`.
+void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>& marked,
+                 std::set<std::string>& used) {
+  int n = 0;
+  for (std::size_t i : marked) {
+    PickEntry& e = entries[i];
+    std::string text;
+    do {
+      const std::string number = std::to_string(++n);
+      const std::size_t head = number.size() < kNamePlaces - 1 ? kNamePlaces - 1 - number.size() : 0;
+      std::string s = e.name.substr(0, std::min(e.name.size(), head)) + "~" + number;
+      if (!e.extension.empty()) s += "." + fitted(e.extension, kExtensionPlaces, 0);
+      text = common::leftJustify(s, 12);
+    } while (used.count(text) != 0);
+    e.shown = text;
+    used.insert(text);
+  }
+}
+
+}  // namespace
+
+std::string pickNameText(const PickEntry& e) { return e.shown.empty() ? nameColumn(e, 0) : e.shown; }
+
+void tellNamesApart(std::vector<PickEntry>& entries) {
+  std::map<std::string, std::vector<std::size_t>> byText;
+  for (std::size_t i = 0; i < entries.size(); ++i) byText[pickNameText(entries[i])].push_back(i);
+  std::set<std::string> used;
+  for (const auto& [text, group] : byText) used.insert(text);
+  for (const auto& [text, group] : byText) {
+    if (group.size() < 2) continue;
+    std::vector<std::size_t> marked;
+    for (std::size_t i : group)
+      if (isMarked(entries[i])) marked.push_back(i);
+    // Alike though shown whole (characters the screen has no glyph for show
+    // as "?"): all but the first are marked.
+    if (marked.empty()) marked.assign(group.begin() + 1, group.end());
+    // An entry shown whole keeps the text; the marked ones must leave it.
+    if (marked.size() == group.size()) used.erase(text);
+    bool apart = false;
+    for (std::size_t tail = 1; tail < kNamePlaces && !apart; ++tail) {
+      std::set<std::string> texts;
+      for (std::size_t i : marked) texts.insert(nameColumn(entries[i], tail));
+      apart = texts.size() == marked.size() &&
+              std::none_of(texts.begin(), texts.end(), [&](const std::string& t) { return used.count(t) != 0; });
+      if (!apart) continue;
+      for (std::size_t i : marked) entries[i].shown = nameColumn(entries[i], tail);
+      used.insert(texts.begin(), texts.end());
+    }
+    if (!apart) numberApart(entries, marked, used);
+  }
 }
 
 std::string pickDetailText(const PickEntry& e) {
@@ -435,12 +507,6 @@ std::string pickDetailText(const PickEntry& e) {
   return s;
 }
 
-namespace {
-bool hasDrive(const std::string& s) {
-  return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
-}
-}  // namespace
-
 MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
   std::string mask(maskIn.substr(0, kMaxMask));
   MaskParts p;
@@ -451,17 +517,10 @@ MaskParts splitMask(std::string_view maskIn, const std::string& cwd) {
   } else if (slash != std::string::npos) {
     p.directory = mask.substr(0, slash + 1);
     p.pattern = mask.substr(slash + 1, kMaxPattern);
-  } else if (hasDrive(mask)) {
-    // No drives here: a drive's current directory is the current directory.
-    p.directory = cwd;
-    p.pattern = mask.substr(2);
   } else {
     p.directory = cwd;
     p.pattern = mask;
   }
-  // A drive in front of a directory names no drive here: the directory
-  // stands on its own.
-  if (hasDrive(p.directory)) p.directory.erase(0, 2);
   if (p.directory.empty() || p.directory.front() != '/') p.directory = cwd + "/" + p.directory;
   p.directory = normalise(p.directory);
   return p;

@@ -10,6 +10,7 @@
 // program's current directory.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
 
@@ -30,7 +31,7 @@ struct PickResult {
   int status = PickEscaped;
 };
 
-// `mask`: at most 80 characters, e.g. "*.HVX", "data/*.TLV", "data/", "A:*.BRN".
+// `mask`: at most 80 characters, e.g. "*.HVX", "data/*.TLV", "data/".
 // Matching is case-insensitive. `colour` picks the colour or the monochrome
 // set of colours.
 PickResult PickFile(platform::Console& console, std::string_view mask, bool colour);
@@ -42,18 +43,32 @@ PickResult PickFile(platform::Console& console, std::string_view mask);
 // One listed entry as the picker holds it.
 struct PickEntry {
   std::string fullName;   // the whole name on disk (returned when chosen)
-  std::string name;       // before the first ".", at most 8 shown; ".." whole
-  std::string extension;  // after the first ".", at most 3 shown
+  std::string name;       // before the last ".", 8 places; ".." whole
+  std::string extension;  // after the last ".", 3 places
   bool directory = false;
-  bool readOnly = false, hidden = false, system = false, archive = false;
+  bool readOnly = false, hidden = false;
+  // No file here has these (the listing never sets them); they stay so that
+  // an entry can say everything the detail line has a letter for.
+  bool system = false, archive = false;
   unsigned long long size = 0;
   // Local modification time, broken down.
   int year = 1980, month = 1, day = 1, hour = 0, minute = 0;
+  // The name column when the listing had to tell this entry apart from
+  // another that would look the same; empty otherwise.
+  std::string shown;
 };
 
 // The 12-character name column: name, "." and extension when not empty,
-// padded with spaces.
+// padded with spaces. A name longer than its 8 places shows its first 7
+// characters and the mark "~"; an extension longer than 3 its first 2 and
+// "~". (`shown` instead, when set.)
 std::string pickNameText(const PickEntry& e);
+
+// Sets `shown` on the marked entries that would look like another entry:
+// they show their last characters after the mark, as many as it takes
+// ("Longfi~e.HVX", "Longfi~2.HVX"), or else a number after it. Entries alike
+// though shown whole ("bad?.hvx" twice) are numbered, all but the first.
+void tellNamesApart(std::vector<PickEntry>& entries);
 // The detailed layout's 51 characters: name, size or "<DIR>", date, 12-hour
 // clock with "a"/"p", attribute letters "RHSA".
 std::string pickDetailText(const PickEntry& e);

@@ -51,7 +51,7 @@ TEST(ChoiceMenu, DownwardsMenuMovesWrapsAndEnds) {
   }
   // Esc keeps the highlighted item.
   EXPECT_EQ(r.choice, 1);
-  EXPECT_EQ(r.key, 27);
+  EXPECT_EQ(r.key, key::Esc);
   EXPECT_TRUE(con.tones().empty());
   EXPECT_EQ(con.screen().cursorShape(), platform::CursorShape::Hidden);
   EXPECT_EQ(con.screen().cursorColumn(), 3);
@@ -63,7 +63,7 @@ TEST(ChoiceMenu, EscOnTheSecondItemChoosesIt) {
   ScriptedConsole enter({key::Up, key::Enter});
   const auto r = textkit::runChoiceMenu(enter, 58, 4, "^a_-_j k_-_z", kStyle, 1);
   EXPECT_EQ(r.choice, 2);
-  EXPECT_EQ(r.key, 13);
+  EXPECT_EQ(r.key, key::Enter);
 }
 
 TEST(ChoiceMenu, AcrossLayoutOneSpaceApart) {

@@ -373,11 +373,12 @@ TEST_F(FormTest, WaysInputEnds) {
     EndReason reason;
     const char* stored;
   };
-  // Neighbour 0 and F10 store the current field; Esc and the right button do not.
+  // Every way stores a current field that passes its check; Esc and the
+  // right button without a sound.
   const Case cases[] = {{Tab, EndReason::Neighbour, "q"},
                         {F10, EndReason::EndKey, "q"},
-                        {Esc, EndReason::Escape, "old"},
-                        {MouseRightButton, EndReason::Escape, "old"}};
+                        {Esc, EndReason::Escape, "q"},
+                        {MouseRightButton, EndReason::Escape, "q"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     platform::ScriptedConsole console;
@@ -419,6 +420,89 @@ TEST_F(FormTest, EscOnAFormThatDoesNotAllowItOnlyBeeps) {
   EXPECT_EQ(eng.Process_Input(1), EndReason::EndKey);
   EXPECT_EQ(a, "a");
   EXPECT_EQ(beeps(), 2);
+}
+
+// Esc ends input keeping what was typed into the current field when it
+// passes the check, silently; a field that does not pass keeps its earlier
+// value, still without a beep or a message.
+TEST_F(FormTest, EscStoresAValidFieldAndKeepsTheEarlierValueOfAnInvalidOne) {
+  struct Case {
+    const char* typed;
+    int age;                 // the integer field (12..99, earlier 30) after Esc
+  };
+  const Case onAge[] = {
+      {"45", 45},  // valid: stored
+      {"5", 30},   // below the range
+      {"4-", 30},  // not a whole number
+      {"", 0},     // empty, with the empty-accepted rule: stored as 0
+  };
+  for (const Case& c : onAge) {
+    SCOPED_TRACE(c.typed);
+    platform::ScriptedConsole console;
+    FormEngine engine(console);
+    int age = 30;  // the program's own int
+    engine.Create_Fields(1);
+    engine.Add_Field(1, 0, 0, 0, 0, 10, 10);
+    engine.Integer_Field(1, &age, "##", 12, 99);
+    const std::string messageRow = console.screen().text(24);
+    console.keys({Home, Del, Del}).type(c.typed).keys({Esc});
+    EXPECT_EQ(engine.Process_Input(1), EndReason::Escape);
+    EXPECT_EQ(age, c.age);
+    EXPECT_EQ(form_fixture::beeps(console), 0);
+    EXPECT_EQ(console.screen().text(24), messageRow);
+    EXPECT_EQ(console.keysLeft(), 0u);  // no key went to dismiss a message
+  }
+
+  // A text field that may not be left empty keeps its earlier text; typed
+  // again, it is stored.
+  std::string name = "Smith";
+  eng.Create_Fields(1);
+  eng.Add_Field(1, 0, 0, 0, 0, 10, 10);
+  eng.Text_Field(1, &name, "********");
+  eng.Set_Field_Rules(1, textkit::MoveOn);
+  con.keys(std::vector<int>(5, Backspace)).keys({Esc});
+  EXPECT_EQ(eng.Process_Input(1), EndReason::Escape);
+  EXPECT_EQ(name, "Smith");
+  con.type("Brown").keys({Esc});
+  EXPECT_EQ(eng.Process_Input(1), EndReason::Escape);
+  EXPECT_EQ(name, "Brown");
+  EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(FormTest, EscAtTheEnginesMessageStillUndoesTheTyping) {
+  int age = 30;
+  std::string next;
+  eng.Create_Fields(2);
+  eng.Add_Field(1, 2, 2, 2, 2, 10, 10);
+  eng.Integer_Field(1, &age, "##", 12, 99);
+  eng.Add_Field(2, 1, 1, 1, 1, 14, 10);
+  eng.Text_Field(2, &next, "***");
+  // "5" Tab: the range message; Esc at it reads 30 back; Esc then ends input.
+  con.keys({Home, Del, Del, '5', Tab, Esc, Esc});
+  EXPECT_EQ(eng.Process_Input(1), EndReason::Escape);
+  EXPECT_EQ(eng.editText(1), "30");
+  EXPECT_EQ(age, 30);
+  EXPECT_EQ(eng.currentField(), 1);
+  EXPECT_EQ(beeps(), 1);
+}
+
+// An int variable is shown and stored as the field's 16-bit value.
+TEST_F(FormTest, IntFieldsReadTheirVariableWithinSixteenBits) {
+  int big = 40000, small = -40000, plain = 12;
+  eng.Create_Fields(3);
+  eng.Add_Field(1, 0, 0, 0, 2, 10, 10);
+  eng.Integer_Field(1, &big, "", 0, 0);
+  eng.Add_Field(2, 0, 0, 0, 3, 10, 11);
+  eng.Integer_Field(2, &small, "", 0, 0);
+  eng.Add_Field(3, 0, 0, 0, 0, 10, 12);
+  eng.Integer_Field(3, &plain, "", 0, 0);
+  con.keys({Tab, Tab}).type("7").keys({F10});
+  EXPECT_EQ(eng.Process_Input(1), EndReason::EndKey);
+  EXPECT_EQ(text(10, 10, 6), "32767" + std::string(1, kFill));
+  EXPECT_EQ(text(10, 11, 6), "-32768");
+  EXPECT_EQ(big, 32767);  // leaving a field stores what it shows
+  EXPECT_EQ(small, -32768);
+  EXPECT_EQ(plain, 127);
 }
 
 // ------------------------------------------------------------ move-on rule
@@ -500,10 +584,11 @@ TEST_F(FormTest, HookRefreshFieldChangeAndKeyApplyInThatOrder) {
   con.keys({'x', 'Z', Esc});
 
   EXPECT_EQ(eng.Process_Input(1), EndReason::Escape);
-  // The refresh dropped "oldx", the move stored "new", the key went to field 2.
+  // The refresh dropped "oldx", the move stored "new", the key went to
+  // field 2, and Esc kept it.
   EXPECT_EQ(a, "new");
   EXPECT_EQ(eng.editText(2), "q");
-  EXPECT_EQ(b, "");
+  EXPECT_EQ(b, "q");
   EXPECT_EQ(text(10, 10, 5), std::string("new") + kFill + kFill);
 }
 

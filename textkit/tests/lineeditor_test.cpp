@@ -108,13 +108,13 @@ TEST(LineEditor, EditingKeys) {
 }
 
 TEST(LineEditor, InsertToggleChangesTheCursorShape) {
-  const Edit e = edit("AB", {key::Ins, key::Ins, key::Ins, 133});
+  const Edit e = edit("AB", {key::Ins, key::Ins, key::Ins, key::MouseLeftButton});
   EXPECT_EQ(e.shots[0].cursorShape(), CursorShape::Underline);
   EXPECT_EQ(e.shots[1].cursorShape(), CursorShape::HalfBlock);
   EXPECT_EQ(e.shots[2].cursorShape(), CursorShape::Underline);
   EXPECT_EQ(e.shots[3].cursorShape(), CursorShape::HalfBlock);
   EXPECT_TRUE(e.result.accepted);  // 133 accepts like Enter
-  EXPECT_EQ(e.result.key, 133);
+  EXPECT_EQ(e.result.key, key::MouseLeftButton);
 }
 
 TEST(LineEditor, EscKeepsTheInitialText) {
@@ -128,7 +128,7 @@ TEST(LineEditor, EscKeepsTheInitialText) {
 }
 
 TEST(LineEditor, RefusedKeysBeepExceptTheMouseMoves) {
-  const Edit e = edit("AB", {key::Tab, 128, 129, key::F1, key::Up, 127, 200, key::Enter});
+  const Edit e = edit("AB", {key::Tab, key::MouseUp, key::MouseDown, key::F1, key::Up, 127, key::Up, key::Enter});
   const std::vector<ScriptedConsole::Tone> beeps(5, ScriptedConsole::Tone{500, 50, 0});
   EXPECT_EQ(e.tones, beeps);
   EXPECT_EQ(e.result.text, "AB");

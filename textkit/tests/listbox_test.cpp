@@ -93,7 +93,7 @@ TEST(ListBox, FiveEntriesWrap) {
     SCOPED_TRACE("before key " + std::to_string(i));
     expectBox(r.shots[i], list, 5, 1, states[i]);
   }
-  EXPECT_EQ(r.result.key, 27);
+  EXPECT_EQ(r.result.key, key::Esc);
   EXPECT_EQ(r.after, r.before);
 }
 
@@ -114,7 +114,7 @@ TEST(ListBox, FortyEntriesScrollWithArrowMarks) {
     SCOPED_TRACE("before key " + std::to_string(i));
     expectBox(r.shots[i], list, 20, states[i].first, states[i].second);
   }
-  EXPECT_EQ(r.result.key, 13);
+  EXPECT_EQ(r.result.key, key::Enter);
   EXPECT_EQ(r.result.index, 1);
   EXPECT_EQ(r.after, r.before);
 }
@@ -137,7 +137,7 @@ TEST(ListBox, WidthFollowsTheLongestEntry) {
   EXPECT_EQ(shots[1].at(30, 5).ch, 16);
   EXPECT_EQ(shots[1].at(48, 5).ch, 17);
   EXPECT_EQ(r.index, 2);
-  EXPECT_EQ(r.key, 13);
+  EXPECT_EQ(r.key, key::Enter);
 }
 
 }  // namespace

@@ -139,17 +139,52 @@ TEST(PickerEntryText, DirectoryAttributesAndMonths) {
   }
 }
 
-TEST(PickerEntryText, LongNamesShownAsEightDotThree) {
-  PickEntry e = fileEntry("a_long_filename", "data", 0, 0, 0);
-  EXPECT_EQ(textkit::pickNameText(e), "a_long_f.dat");
-  PickEntry up;
-  up.name = "..";
-  EXPECT_EQ(textkit::pickNameText(up), "..          ");
+// A name or extension longer than its places shows "~" in its last one.
+TEST(PickerEntryText, LongNamesAreMarked) {
+  const struct {
+    const char* name;
+    const char* extension;
+    const char* shown;
+  } cases[] = {
+      {"SMITH", "HVX", "SMITH.HVX   "},     // fits: as it is
+      {"ABCDEFGH", "HVX", "ABCDEFGH.HVX"},  // exactly 8
+      {"ABCDEFGHI", "HVX", "ABCDEFG~.HVX"},
+      {"a_long_filename", "data", "a_long_~.da~"},
+      {"smith.old", "HVX", "smith.o~.HVX"},
+      {"..", "", "..          "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(textkit::pickNameText(fileEntry(c.name, c.extension, 0, 0, 0)), c.shown);
+}
+
+// Marked names that would look alike show as much of their ends as it
+// takes; names shown whole keep their text; failing all that, a number.
+TEST(PickerEntryText, AlikeNamesAreToldApart) {
+  const auto shown = [](std::vector<std::pair<std::string, std::string>> names) {
+    std::vector<PickEntry> entries;
+    for (const auto& [name, extension] : names) entries.push_back(fileEntry(name, extension, 0, 0, 0));
+    textkit::tellNamesApart(entries);
+    std::vector<std::string> texts;
+    for (const PickEntry& e : entries) texts.push_back(textkit::pickNameText(e));
+    return texts;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(shown({{"Longfilename", "HVX"}, {"Longfilename2", "HVX"}}), (V{"Longfi~e.HVX", "Longfi~2.HVX"}));
+  EXPECT_EQ(shown({{"Longfilename12", "HVX"}, {"Longfilename22", "HVX"}}), (V{"Longf~12.HVX", "Longf~22.HVX"}));
+  // Alike only with each other's marked text: the whole name keeps its own.
+  EXPECT_EQ(shown({{"Longfil~", "HVX"}, {"Longfilename", "HVX"}}), (V{"Longfil~.HVX", "Longfi~e.HVX"}));
+  // Apart without help: nothing changes.
+  EXPECT_EQ(shown({{"Longfilename", "HVX"}, {"Other_long_name", "HVX"}}), (V{"Longfil~.HVX", "Other_l~.HVX"}));
+  // Different only in the middle: numbered in listing order.
+  EXPECT_EQ(shown({{"abcdefgh1ijklmnop", "HVX"}, {"abcdefgh2ijklmnop", "HVX"}}), (V{"abcdef~1.HVX", "abcdef~2.HVX"}));
+  // Different only in a long extension.
+  EXPECT_EQ(shown({{"x", "backup1"}, {"x", "backup2"}}), (V{"x.b~1       ", "x.b~2       "}));
+  // Alike on screen though whole: names with characters shown as "?".
+  EXPECT_EQ(shown({{"bad?", "hvx"}, {"bad?", "hvx"}}), (V{"bad?.hvx    ", "bad?~1.hvx  "}));
 }
 
 // ---- mask ----------------------------------------------------------------
 
-TEST(PickerMask, FourCasesAndTheTrailingSlash) {
+TEST(PickerMask, DirectoryAndPatternFromTheMask) {
   const std::string cwd = "/home/exam";
   const struct {
     const char* mask;
@@ -160,7 +195,6 @@ TEST(PickerMask, FourCasesAndTheTrailingSlash) {
       {"/srv/data/*.TLV", "/srv/data/", "*.TLV"},     // holds a "/"
       {"sub/*.TLV", "/home/exam/sub/", "*.TLV"},      // relative to the current directory
       {"/srv/ABCDEFGHIJKLMNOP", "/srv/", "ABCDEFGHIJKL"},  // pattern at most 12
-      {"A:*.BRN", "/home/exam/", "*.BRN"},            // a drive: its current directory
       {"*.HVX", "/home/exam/", "*.HVX"},              // otherwise
   };
   for (const auto& c : cases) {
@@ -319,15 +353,51 @@ TEST(Picker, LongPathShownWithCharacter17InBothLayouts) {
   EXPECT_EQ(shots[1].text(5, 7, 66), shown.substr(shown.size() - 66));
 }
 
-TEST(Picker, LongNameShownShortenedAndChosenWhole) {
+TEST(Picker, LongNameShownMarkedAndChosenWhole) {
   TempDir t;
   t.file("a_long_filename.data", 10);
   ScriptedConsole con({key::Down, key::Enter});
   Shots shots(con);
   const textkit::PickResult r = PickFile(con, t.dir() + "*.*", true);
-  EXPECT_EQ(shots[0].text(7, 15, 12), "a_long_f.dat");
+  EXPECT_EQ(shots[0].text(7, 15, 12), "a_long_~.da~");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.path, t.dir() + "a_long_filename.data");
+}
+
+TEST(Picker, ADotAtTheEndOfANameIsShown) {
+  TempDir t;
+  t.file("abc", 1);
+  t.file("abc.", 1);
+  ScriptedConsole con({key::Esc});
+  Shots shots(con);
+  PickFile(con, t.dir() + "abc*", true);
+  std::set<std::string> shown;
+  for (int row = 7; row <= 8; ++row) shown.insert(shots[0].text(row, 15, 12));
+  EXPECT_EQ(shown, (std::set<std::string>{pad12("abc"), pad12("abc.")}));
+}
+
+// Two long names alike in their first characters, and one with an extra dot,
+// in one listing; each is chosen whole.
+TEST(Picker, FilesThatWouldLookAlikeAreShownApart) {
+  TempDir t;
+  t.file("Longfilename.HVX", 1);
+  t.file("Longfilename2.HVX", 1);
+  t.file("smith.old.HVX", 1);
+  t.file("smith.HVX", 1);
+  const std::vector<std::string> names = listedNames(t.dir(), "*.HVX");
+  ASSERT_EQ(names.size(), 5u);  // with ".."
+  std::vector<int> keys(names.size() - 1, key::Down);
+  keys.push_back(key::Enter);
+  ScriptedConsole con(keys);
+  Shots shots(con);
+  const textkit::PickResult r = PickFile(con, t.dir() + "*.HVX", true);
+  const std::map<std::string, std::string> expected{{"Longfilename.HVX", "Longfi~e.HVX"},
+                                                    {"Longfilename2.HVX", "Longfi~2.HVX"},
+                                                    {"smith.old.HVX", "smith.o~.HVX"},
+                                                    {"smith.HVX", "smith.HVX   "}};
+  for (std::size_t n = 1; n < names.size(); ++n)
+    EXPECT_EQ(shots[0].text(6 + static_cast<int>(n), 15, 12), expected.at(names[n])) << names[n];
+  EXPECT_EQ(r.path, t.dir() + names.back());
 }
 
 // Keeps every display the picker sends to the device, not just those it
@@ -603,10 +673,8 @@ TEST(Picker, MaskWithoutDirectoryListsTheCurrentDirectory) {
   const test_support::CurrentDirectory here(t.path());
   ScriptedConsole con({key::Down, key::Enter});
   const textkit::PickResult r = PickFile(con, "*.hvx", true);
-  const textkit::PickResult d = PickFile(con.keys({key::Down, key::Enter}), "C:*.HVX", true);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.path, t.dir() + "HERE.HVX");
-  EXPECT_EQ(d.path, t.dir() + "HERE.HVX");
 }
 
 TEST(Picker, UnreadableCurrentDirectoryGives99WithTheScreenBack) {

@@ -4,20 +4,22 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "platform/keys.h"
 #include "textkit/choicemenu.h"
 #include "textkit/listbox.h"
+#include "tolvane/app/fields.h"
 #include "tolvane/app/screens.h"
 
 namespace tolvane {
 
 std::optional<DictionaryGroup> dictionaryGroupFor(int k) {
   switch (k) {
-    case 4:
-    case 16: return DictionaryGroup::Relationships;
-    case 5:
-    case 17: return DictionaryGroup::Feelings;
-    case 6:
-    case 18: return DictionaryGroup::Actions;
+    case pos::Relation12:
+    case pos::Relation21: return DictionaryGroup::Relationships;
+    case pos::Feeling12:
+    case pos::Feeling21: return DictionaryGroup::Feelings;
+    case pos::Action12:
+    case pos::Action21: return DictionaryGroup::Actions;
   }
   return std::nullopt;
 }
@@ -148,7 +150,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   }
   const textkit::ListBoxResult r = textkit::runListBox(console, lines, layout, style, 1);
   s.closeWindow();
-  if (!empty && r.key == 13 && r.index >= 1 && r.index <= static_cast<int>(lines.size())) {
+  if (!empty && r.key == platform::key::Enter && r.index >= 1 && r.index <= static_cast<int>(lines.size())) {
     outcome.entry = lines[static_cast<std::size_t>(r.index - 1)];
     outcome.chosen = true;
   }

@@ -40,34 +40,34 @@ struct PositionDef {
 PositionDef positionDef(int k) {
   const std::string codeRelation = "123" + kLetters + "'";
   const std::string codeLetter = kLetters + "'";
-  if (k >= 7 && k <= 15) return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(k - 7)]};
-  if (k >= 19 && k <= 27) return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(k - 19)]};
+  if (pos::ratedCharacter(k) != 0)
+    return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(pos::ratedScale(k) - 1)]};
   switch (k) {
-    case 1:
+    case pos::CharCount:
       return {FieldKind::Text, 0, "0129'", 3,
               " Enter the Number of Characters in the story:  1 or 2   (0 if rejected)"};
-    case 2:
+    case pos::Hero:
       return {FieldKind::Integer, 9, "", 2,
               "4.  Number of the Character who is the Hero/ine:  1 or 2  (9 = none or both)"};
-    case 3:
+    case pos::Outcome:
       return {FieldKind::Integer, 5, "", 2,
               "6. Outcome:  Very Happy= 5  Happy= 4  Neutral= 3  Unhappy= 2  Very Unhappy= 1 "};
-    case 4:
+    case pos::Relation12:
       return {FieldKind::Text, 0, codeRelation, 2,
               "1a. Relationship of Char 1 to Char 2:  a - (z = blank)  or  1 - 3 for y1-y3"};
-    case 5:
+    case pos::Feeling12:
       return {FieldKind::Text, 0, codeLetter, 3,
               " 2a. Enter Feelings of Character 1  toward  Character 2 :   a - (z = blank) "};
-    case 6:
+    case pos::Action12:
       return {FieldKind::Text, 0, codeLetter, 3,
               " 3a. Enter Actions of Character 1  toward  Character 2 :   a - (z = blank) "};
-    case 16:
+    case pos::Relation21:
       return {FieldKind::Text, 0, codeRelation, 2,
               "1b. Relationship of Char 2 to Char 1:  a - (z = blank)  or  1 - 3 for y1-y3"};
-    case 17:
+    case pos::Feeling21:
       return {FieldKind::Text, 0, codeLetter, 3,
               " 2b. Enter Feelings of Character 2  toward  Character 1 :   a - (z = blank) "};
-    case 18:
+    case pos::Action21:
       return {FieldKind::Text, 0, codeLetter, 3,
               " 3b. Enter Actions of Character 2  toward  Character 1 :   a - (z = blank) "};
   }
@@ -81,11 +81,11 @@ const std::string& ratingHelpLine(int scale) { return kRatingLines.at(static_cas
 int storyFieldColumn(int k) {
   // Under the column headings: a gap of one heading column between the
   // groups (counts, codes, ratings) of each character.
-  if (k <= 3) return 12 + 2 * (k - 1);    // 12, 14, 16
-  if (k <= 6) return 20 + 2 * (k - 4);    // 20, 22, 24
-  if (k <= 15) return 28 + 2 * (k - 7);   // 28 .. 44
-  if (k <= 18) return 48 + 2 * (k - 16);  // 48, 50, 52
-  return 56 + 2 * (k - 19);               // 56 .. 72
+  if (k <= pos::Outcome) return 12 + 2 * (k - pos::CharCount);              // 12, 14, 16
+  if (k <= pos::Action12) return 20 + 2 * (k - pos::Relation12);            // 20, 22, 24
+  if (pos::ratedCharacter(k) == 1) return 28 + 2 * (pos::ratedScale(k) - 1);  // 28 .. 44
+  if (k <= pos::Action21) return 48 + 2 * (k - pos::Relation21);            // 48, 50, 52
+  return 56 + 2 * (pos::ratedScale(k) - 1);                                 // 56 .. 72
 }
 
 namespace {
@@ -210,18 +210,20 @@ FieldBinding bindStartupField(SubjectRecord& subject, int id) {
 FieldBinding bindStoryField(Stories& stories, int id) {
   StoryRecord& st = storyAt(stories, storyOfField(id));
   const int k = positionOfField(id);
-  if (k >= 7 && k <= 15) return {nullptr, &st.ratings1[static_cast<std::size_t>(k - 7)]};
-  if (k >= 19 && k <= 27) return {nullptr, &st.ratings2[static_cast<std::size_t>(k - 19)]};
+  if (const int c = pos::ratedCharacter(k); c != 0) {
+    auto& ratings = c == 1 ? st.ratings1 : st.ratings2;
+    return {nullptr, &ratings[static_cast<std::size_t>(pos::ratedScale(k) - 1)]};
+  }
   switch (k) {
-    case 1: return {&st.charCount, nullptr};
-    case 2: return {nullptr, &st.hero};
-    case 3: return {nullptr, &st.outcome};
-    case 4: return {&st.relation12, nullptr};
-    case 5: return {&st.feeling12, nullptr};
-    case 6: return {&st.action12, nullptr};
-    case 16: return {&st.relation21, nullptr};
-    case 17: return {&st.feeling21, nullptr};
-    case 18: return {&st.action21, nullptr};
+    case pos::CharCount: return {&st.charCount, nullptr};
+    case pos::Hero: return {nullptr, &st.hero};
+    case pos::Outcome: return {nullptr, &st.outcome};
+    case pos::Relation12: return {&st.relation12, nullptr};
+    case pos::Feeling12: return {&st.feeling12, nullptr};
+    case pos::Action12: return {&st.action12, nullptr};
+    case pos::Relation21: return {&st.relation21, nullptr};
+    case pos::Feeling21: return {&st.feeling21, nullptr};
+    case pos::Action21: return {&st.action21, nullptr};
   }
   throw std::out_of_range("story field id");
 }

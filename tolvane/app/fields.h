@@ -43,6 +43,33 @@ const std::vector<FieldDef>& storyFieldDefs();
 FieldBinding bindStartupField(SubjectRecord& subject, int id);
 FieldBinding bindStoryField(Stories& stories, int id);
 
+// The positions k (1..27) of a story row, left to right.
+namespace pos {
+inline constexpr int CharCount = 1;  // number of characters
+inline constexpr int Hero = 2;
+inline constexpr int Outcome = 3;
+inline constexpr int Relation12 = 4;  // character 1's codes toward character 2
+inline constexpr int Feeling12 = 5;
+inline constexpr int Action12 = 6;
+inline constexpr int Relation21 = 16;  // character 2's codes toward character 1
+inline constexpr int Feeling21 = 17;
+inline constexpr int Action21 = 18;
+// Character 1's nine ratings follow its codes, character 2's follow its own.
+inline constexpr int rating(int character, int scale) { return (character == 1 ? Action12 : Action21) + scale; }
+// The character a position rates (1 or 2), or 0 when it is no rating.
+inline constexpr int ratedCharacter(int k) {
+  if (k >= rating(1, 1) && k <= rating(1, kScaleCount)) return 1;
+  if (k >= rating(2, 1) && k <= rating(2, kScaleCount)) return 2;
+  return 0;
+}
+// The scale (1..9) of a rating position.
+inline constexpr int ratedScale(int k) { return k - rating(ratedCharacter(k), 1) + 1; }
+// Character 1's codes toward character 2 and all of character 2's fields.
+inline constexpr bool concernsSecondCharacter(int k) {
+  return (k >= Relation12 && k <= Action12) || k >= Relation21;
+}
+}  // namespace pos
+
 // Story s (1..8) and position k (1..27) of a story-form field id.
 inline int storyOfField(int id) { return (id + kStoryFieldsPerStory - 1) / kStoryFieldsPerStory; }
 inline int positionOfField(int id) { return id - kStoryFieldsPerStory * (storyOfField(id) - 1); }

@@ -5,19 +5,6 @@
 namespace tolvane {
 namespace {
 
-// The stand-in of a record's number (made the first time the number is
-// bound), holding the number's value.
-std::int16_t* mirrorFor(ProgramState& state, int* number) {
-  const auto value = static_cast<std::int16_t>(*number);
-  for (NumberMirror& m : state.numbers) {
-    if (m.number == number) {
-      m.value = value;
-      return &m.value;
-    }
-  }
-  return &state.numbers.emplace_back(NumberMirror{number, value}).value;
-}
-
 void setColours(textkit::FormEngine& engine, const ColourScheme& c) {
   engine.Set_Colors(c.window.fg, c.window.bg, c.field.fg, c.field.bg, c.highlight.fg, c.highlight.bg);
 }
@@ -32,21 +19,13 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
     if (d.kind == FieldKind::Text)
       engine.Text_Field(d.id, b.text, d.tmpl, static_cast<int>(d.tmpl.size()));
     else
-      engine.Integer_Field(d.id, mirrorFor(state, b.number), d.tmpl, d.low, d.high);
+      engine.Integer_Field(d.id, b.number, d.tmpl, d.low, d.high);
     if (d.ownRules) engine.Set_Field_Rules(d.id, d.rules, d.allowedKeys, d.refused);
     engine.Add_Message(d.id, d.msgCol, d.msgRow, d.message);
   }
 }
 
 }  // namespace
-
-void numbersToMirrors(ProgramState& state) {
-  for (NumberMirror& m : state.numbers) m.value = static_cast<std::int16_t>(*m.number);
-}
-
-void mirrorsToNumbers(ProgramState& state) {
-  for (const NumberMirror& m : state.numbers) *m.number = m.value;
-}
 
 void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
   engine.Activate_Table(1);

@@ -22,24 +22,20 @@ constexpr const char* kOneCharacterMessage =
 bool isLetter(int k) { return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'); }
 bool isDigit(int k) { return k >= '0' && k <= '9'; }
 
-// Positions that concern character 2: character 1's codes toward it and all
-// of character 2's fields.
-bool concernsSecondCharacter(int k) { return (k >= 4 && k <= 6) || (k >= 16 && k <= 27); }
-
 void refuse(platform::Console& console, int& key) {
   beep(console);
   key = 0;
 }
 
-// Steps 2 and 3 of the hook for a key up to 122: the number-of-characters
-// rules. Returns with `key` possibly replaced or 0.
+// The number-of-characters and hero rules, for a key up to 'z' (typed
+// characters and control keys). Returns with `key` possibly replaced or 0.
 void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int& key, int& refresh) {
-  if (k != 1 && story.charCount == "0") {
+  if (k != pos::CharCount && story.charCount == "0") {
     showRuleMessage(console, kRejectedMessage);
     key = 0;
     return;
   }
-  if (k == 1) {
+  if (k == pos::CharCount) {
     if (key == '1') {
       makeOneCharacterStory(story);
       refresh = textkit::RefreshAll;
@@ -49,12 +45,12 @@ void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int&
       key = key::Down;  // on to the next story's number of characters
     }
   }
-  if (concernsSecondCharacter(k) && story.charCount == "1" &&
+  if (pos::concernsSecondCharacter(k) && story.charCount == "1" &&
       (key == ' ' || isDigit(key) || key == ':' || isLetter(key))) {
     showRuleMessage(console, kOneCharacterMessage);
     key = 0;
   }
-  if (k == 2) {
+  if (k == pos::Hero) {
     if (story.charCount == "1") {
       if (key == '2') {
         beep(console);
@@ -123,9 +119,6 @@ void prepareState(platform::Console& console, ProgramState& state) {
 }
 
 void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
-  // The engine stores numbers into the mirrors; the rules and commands read
-  // and change the records.
-  mirrorsToNumbers(state);
   const int k = positionOfField(field);
 
   if (key == key::Left)
@@ -133,7 +126,7 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
   else if (key == key::Right)
     key = key::CtrlRight;
 
-  if (key <= 122 && key != '/') {
+  if (key <= 'z' && key != '/') {
     applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), k, key, refresh);
   } else if (key == '/') {
     if (state.keyLineShown)
@@ -154,7 +147,6 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
       refresh = textkit::RefreshAll;
     }
   }
-  numbersToMirrors(state);
 }
 
 void runMainLoop(platform::Console& console, ProgramState& state) {
@@ -164,7 +156,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     drawStartupScreen(console, state);
     defineStartupForm(engine, state);
     engine.Process_Input(1);
-    mirrorsToNumbers(state);
     engine.Dispose_fields();
 
     drawStoryScreen(console, state);
@@ -174,7 +165,6 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     });
     showKeyLine(console, state);
     const textkit::EndReason ended = engine.Process_Input(1);
-    mirrorsToNumbers(state);
     // F10 quits only when it ended the form; refused at a field that does not
     // pass its check, it leaves the examiner on the form as before.
     if (ended != textkit::EndReason::EndKey) state.quitRequested = false;

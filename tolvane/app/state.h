@@ -1,7 +1,5 @@
 #pragma once
 // Everything the running program holds, in one place, passed explicitly.
-#include <cstdint>
-#include <deque>
 #include <string>
 
 #include "platform/printer.h"
@@ -14,14 +12,6 @@ namespace tolvane {
 
 inline constexpr const char* kVersionText = " 2.0 ";
 
-// The form engine keeps numbers as 16-bit variables. Each number field of the
-// form being run is bound to one of these stand-ins for a record's number,
-// copied to and from the record around every key the program itself looks at.
-struct NumberMirror {
-  int* number = nullptr;   // the record's field
-  std::int16_t value = 0;  // what the engine shows and stores
-};
-
 struct ProgramState {
   TestData data;                 // the subject and the eight stories the forms are bound to
   bool keyLineShown = false;     // the function-key line covers row 1
@@ -32,15 +22,7 @@ struct ProgramState {
   InstrumentTexts texts = defaultTexts();
   platform::Printer printer{"LPT1.PRN"};
   std::string directory;         // where data and dictionary files live: "" or ending in "/"
-  // One stand-in per number ever bound to a field, made at its first binding
-  // (a deque, so that adding one moves none the engine already points to).
-  std::deque<NumberMirror> numbers;
 };
-
-// Records -> mirrors (after the program changed the records) and back (after
-// the engine stored them).
-void numbersToMirrors(ProgramState& state);
-void mirrorsToNumbers(ProgramState& state);
 
 // `name` in the program's directory.
 inline std::string inDirectory(const ProgramState& state, const std::string& name) {

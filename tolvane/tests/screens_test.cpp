@@ -68,6 +68,25 @@ TEST(StartupScreen, EmptySexKeepsTheCursorButEscGoesOn) {
   EXPECT_EQ(w.state.data.subject.sex, "");
 }
 
+// The screen tells the examiner to press Esc to go on: what was typed into
+// the field being edited is kept.
+TEST(StartupScreen, EscKeepsTheExaminersName) {
+  Walk w;
+  w.type("M40");
+  w.press({key::Tab});
+  w.type("SMITH");
+  w.press({key::Tab, key::Tab, key::Tab});  // race, date, examiner
+  w.type("Jones");
+  w.press({key::Esc});  // to the story screen
+  w.press({key::Esc});  // back to the start-up screen
+  const std::size_t back = w.press({key::Esc});
+  w.press({key::F10});
+  w.run();
+  EXPECT_EQ(w.state.data.subject.examiner, "Jones");
+  EXPECT_EQ(w.textAt(back, 20, 8, 5), "Jones");
+  EXPECT_EQ(w.beeps(), 0);
+}
+
 TEST(StartupScreen, SexAndNameRefuseWhatTheyDoNotTake) {
   Walk w;
   w.type("xM");  // "x" refused, "M" taken

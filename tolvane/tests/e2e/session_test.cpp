@@ -108,4 +108,31 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   EXPECT_EQ(s.waitForExit(), 0);
 }
 
+// The start-up screen says to press Esc to go on: the examiner's name typed
+// last is still there when the examiner comes back.
+TEST_F(Session, EscOnTheStartupScreenKeepsTheExaminersName) {
+  PtySession s(harness::binaryPath("tolvane"), {}, dir_.string(), {{"LPT1", (dir_ / "printer.out").string()}});
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, "Press a Key"); })) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(6, "┌") && p.rowHas(24, "Press a Key"); }))
+      << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitForText("Enter Sex")) << s.dump();
+  s.send("M40");
+  s.sendKey(key::Tab);
+  s.send("SMITH");
+  for (int i = 0; i < 3; ++i) s.sendKey(key::Tab);  // race, date, examiner
+  ASSERT_TRUE(s.waitForText("Examiner Name")) << s.dump();
+  s.send("Jones");
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText("CHARACTER 1")) << s.dump();
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText("Enter Sex")) << s.dump();
+  EXPECT_NE(s.row(8).find("Jones"), std::string::npos) << s.dump();
+  s.sendKey(key::F10);
+  ASSERT_TRUE(s.waitForText("CHARACTER 1")) << s.dump();
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// Form-entry engine: cases found in review, through a scripted console.
+// Form-entry engine: a move refused by the check and undone by Esc at its
+// message shows the field as read again, through a scripted console.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,7 +36,7 @@ void watchField(platform::ScriptedConsole& con, std::vector<Seen>& seen) {
 // A move-on refused by the range check, dismissed with Esc: the typing is
 // undone from the variable, and the field on screen must show that at once,
 // with the cursor on position 1 of the now empty field, not the stale digits.
-TEST(FormReviewTest, RefusedMoveOnUndoneByEscShowsTheFieldAsReadAgain) {
+TEST(FormUndoneAtTheMessage, RefusedMoveOnUndoneByEscShowsTheFieldAsReadAgain) {
   platform::ScriptedConsole con;
   FormEngine eng(con);
   std::int16_t n = 0;
@@ -63,7 +64,7 @@ TEST(FormReviewTest, RefusedMoveOnUndoneByEscShowsTheFieldAsReadAgain) {
 // The same through the hook's field change, with a key that the field's
 // allowed set then refuses (beep, nothing more is done with it): the field
 // must still show the text read again at Esc.
-TEST(FormReviewTest, RefusedHookMoveUndoneByEscShowsTheFieldAsReadAgain) {
+TEST(FormUndoneAtTheMessage, RefusedHookMoveUndoneByEscShowsTheFieldAsReadAgain) {
   platform::ScriptedConsole con;
   FormEngine eng(con);
   std::int16_t n = 0;

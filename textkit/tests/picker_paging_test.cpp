@@ -45,7 +45,7 @@ class PickerPaging : public ::testing::Test {
     picker_fixture::expectPage(s, g, names_, first, hi);
   }
 
-  test_support::TempDir tmp_{"pickrev"};
+  test_support::TempDir tmp_{"pickpage"};
   std::string dir_;
   std::vector<std::string> names_;
 };

@@ -104,8 +104,8 @@ void BM_TolvanePrintCommand(benchmark::State& state) {
   ProgramState ps;
   prepareState(console, ps);
   ps.data = fullSubject();
-  ps.directory = dir.slashed();
-  ps.printer = platform::Printer(dir.file("LPT1.PRN"));
+  ps.io.directory = dir.slashed();
+  ps.io.print = kit::printTo(platform::Printer(dir.file("LPT1.PRN")));
   for (auto _ : state) printCommand(console, ps);
 }
 BENCHMARK(BM_TolvanePrintCommand)->Unit(benchmark::kMicrosecond);
@@ -166,7 +166,7 @@ void BM_TolvaneLoadCommand1000(benchmark::State& state) {
   platform::ScriptedConsole console;
   ProgramState ps;
   prepareState(console, ps);
-  ps.directory = dir.slashed();
+  ps.io.directory = dir.slashed();
   for (auto _ : state) {
     clearAll(ps.data);
     console.keys({platform::key::Down, platform::key::Enter});

@@ -7,8 +7,8 @@
 #include "halvex/app/program.h"
 #include "halvex/core/datafile.h"
 #include "halvex/core/report.h"
+#include "kit/sounds.h"
 #include "platform/keys.h"
-#include "platform/printer.h"
 
 namespace halvex {
 
@@ -19,23 +19,8 @@ using platform::Screen;
 
 namespace {
 
-constexpr std::string_view kPressAKey = "  Press a Key";
-// The widest text a message window centred on the screen can hold.
-constexpr std::size_t kMessageWidth = 72;
-
-// The file's own name, for messages: the picker hands back whole paths.
-std::string baseName(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string withBaseName(std::string text, const std::string& path) {
-  const std::string base = baseName(path);
-  if (base != path)
-    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + base.size()))
-      text.replace(at, path.size(), base);
-  return text;
-}
+// The data files the picker lists.
+constexpr std::string_view kMask = "*.HVX";
 
 void functionKeyHelp(platform::Console& console) {
   Screen& s = console.screen();
@@ -57,14 +42,6 @@ void functionKeyHelp(platform::Console& console) {
   look::closeOnKey(console);
 }
 
-// The window the picker runs in, for loading and for removing.
-void openPickerWindow(Screen& s, std::string_view purpose) {
-  s.openWindow(Rect{5, 4, 75, 22}, BoxStyle::Single, look::kFrame, true, look::kShadow);
-  s.write(15, 16, purpose, look::kYellow);
-  s.write(15, 18, "  Press ESC to exit, if no file is wanted. ", look::kYellow);
-  s.write(15, 20, "  Note:  Press SPACEBAR to widen display area.", look::kYellow);
-}
-
 void drawBar(Screen& s) {
   s.clear(Rect{5, 22, 76, 24}, look::kTitleBar);
   s.box(Rect{5, 22, 76, 24}, BoxStyle::Single, look::kTitleBar);
@@ -73,32 +50,18 @@ void drawBar(Screen& s) {
 
 }  // namespace
 
-std::string failureMessage(std::string_view reason) {
-  const std::size_t room = kMessageWidth - kPressAKey.size();
-  std::string text(reason);
-  if (text.size() > room) {
-    // The cause comes last ("...: No such file or directory"); a long path
-    // before it gives way in the middle so the cause stays readable.
-    const std::size_t colon = reason.rfind(": ");
-    constexpr std::string_view kCut = "...";
-    if (colon != std::string_view::npos && reason.size() - colon <= room / 2) {
-      const std::string_view cause = reason.substr(colon);
-      text = std::string(reason.substr(0, room - cause.size() - kCut.size())) + std::string(kCut) + std::string(cause);
-    } else {
-      text.resize(room);
-    }
-  }
-  return text + std::string(kPressAKey);
-}
-
 void showMessage(platform::Console& console, std::string_view text) {
   Screen& s = console.screen();
-  const std::string_view shown = text.substr(0, kMessageWidth);
+  const std::string_view shown = text.substr(0, look::kMessageStyle.width);
   const int width = static_cast<int>(shown.size()) + 4;
   const int left = 41 - width / 2;
   s.openWindow(Rect{left, 16, left + width - 1, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
   s.write(left + 2, 17, shown, look::kTitleBar);
   look::closeOnKey(console);
+}
+
+void showFailure(platform::Console& console, std::string_view reason) {
+  showMessage(console, kit::failureLine(reason, look::kMessageStyle));
 }
 
 void printReport(platform::Console& console, Program& p) {
@@ -116,42 +79,35 @@ void printReport(platform::Console& console, Program& p) {
   std::optional<std::string> failed =
       p.io.print ? p.io.print(reportBytes(in, p.texts)) : std::optional<std::string>("no printer");
   s.closeWindow();
-  if (failed) {
-    // The printer's reasons already say what failed ("cannot open printer
-    // ..."); a prefix would only crowd out the cause.
-    std::string reason = *failed;
-    if (!reason.empty() && reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
-    showMessage(console, failureMessage(reason));
-  }
+  // The printer's reasons already say what failed ("cannot open printer
+  // ..."); a prefix would only crowd out the cause.
+  if (failed) showFailure(console, *failed);
 }
 
 void saveData(platform::Console& console, Program& p) {
-  const std::string name = dataFileName(p.lastName);
+  const std::string name = p.io.inDirectory(dataFileName(p.lastName));
   if (std::optional<std::string> failed = common::writeFileAtomic(name, encodeDataFile(p.lastName, p.answers))) {
-    showMessage(console, failureMessage(*failed));
+    showFailure(console, *failed);
     return;
   }
-  look::twoTone(console);
+  kit::sound::twoTone(console);
   look::notice(console, "Data Saved:   Press a Key");
 }
 
 bool loadData(platform::Console& console, Program& p) {
-  Screen& s = console.screen();
-  openPickerWindow(s, "  Position Cursor and Select:  FILE TO LOAD    ");
-  const textkit::PickResult chosen = p.io.pick(console, "*.HVX");
-  if (chosen.status != textkit::PickChosen) {
-    look::twoTone(console);
-    s.closeWindow();
-    return false;
-  }
+  const textkit::PickResult picked =
+      kit::pickInWindow(console, look::pickerWindow("  Position Cursor and Select:  FILE TO LOAD    "), p.io.pick,
+                        p.io.inDirectory(kMask), [&console](const textkit::PickResult& r) {
+                          if (!kit::chosen(r)) kit::sound::twoTone(console);
+                        });
+  if (!kit::chosen(picked)) return false;
+  const std::string path = kit::pathFromCurrent(picked.path);
   std::string error;
-  std::optional<DataFile> data = readDataFile(chosen.path, error);
-  s.closeWindow();
+  std::optional<DataFile> data = readDataFile(path, error);
   if (!data) {
     // Nothing in memory has changed; the bar stays.
-    const std::string base = baseName(chosen.path);
-    const bool named = error.find(chosen.path) != std::string::npos;
-    showMessage(console, failureMessage(named ? withBaseName(error, chosen.path) : "Not loaded: " + base + ": " + error));
+    const bool named = error.find(path) != std::string::npos;
+    showFailure(console, named ? error : "Not loaded: " + path + ": " + error);
     return false;
   }
   p.loadedFromFile = true;
@@ -163,17 +119,11 @@ bool loadData(platform::Console& console, Program& p) {
 }
 
 void removeData(platform::Console& console, Program& p) {
-  Screen& s = console.screen();
-  openPickerWindow(s, "  Position Cursor and Select:  FILE TO REMOVE  ");
-  const textkit::PickResult chosen = p.io.pick(console, "*.HVX");
-  if (chosen.status != textkit::PickChosen) {
-    s.closeWindow();
-    return;
-  }
-  std::optional<std::string> failed = common::removeFile(chosen.path);
-  s.closeWindow();
-  if (failed) {
-    showMessage(console, failureMessage(withBaseName(*failed, chosen.path)));
+  const textkit::PickResult picked = kit::pickInWindow(
+      console, look::pickerWindow("  Position Cursor and Select:  FILE TO REMOVE  "), p.io.pick, p.io.inDirectory(kMask));
+  if (!kit::chosen(picked)) return;
+  if (std::optional<std::string> failed = common::removeFile(kit::pathFromCurrent(picked.path))) {
+    showFailure(console, *failed);
     return;
   }
   look::notice(console, "File Erased:  Press a Key");
@@ -217,14 +167,6 @@ void runFunctionBar(platform::Console& console, Program& p) {
         break;  // ignored
     }
   }
-}
-
-Services defaultServices() {
-  const platform::Printer printer = platform::Printer::fromEnvironment();
-  Services io;
-  io.print = [printer](std::string_view bytes) { return printer.print(bytes); };
-  io.pick = [](platform::Console& console, std::string_view mask) { return textkit::PickFile(console, mask); };
-  return io;
 }
 
 }  // namespace halvex

@@ -1,8 +1,14 @@
 #pragma once
 // Colours and the pieces of drawing that several screens share.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "halvex/core/texts.h"
+
+#include "kit/core/messages.h"
+#include "kit/picker_window.h"
+#include "kit/title.h"
 #include "platform/console.h"
 #include "platform/screen.h"
 
@@ -23,7 +29,8 @@ inline constexpr std::uint8_t kMonoPrompt = attr(15, 0);
 inline constexpr std::uint8_t kMonoField = attr(0, 7);
 inline constexpr std::uint8_t kPlain = attr(7, 0);       // the screen left at the end
 
-inline constexpr std::string_view kVersion = " 1.0 ";
+// Failure lines in the message window: the widest text it can hold.
+inline constexpr kit::MessageStyle kMessageStyle{"", "  Press a Key", 72};
 
 // The frame every framed screen has: border, title bar, tag, optional
 // "F1 - Help", the line under the title bar and the credits on row 25.
@@ -37,7 +44,10 @@ void notice(platform::Console& console, std::string_view text);
 // every help and message window ends.
 void closeOnKey(platform::Console& console);
 
-// The two-tone signal of saving and of an abandoned load.
-void twoTone(platform::Console& console);
+// The title sequence with the program's texts.
+kit::TitleSequence titleSequence(const InstrumentTexts& texts);
+
+// The window the file picker stands on, for loading or removing.
+kit::PickerWindow pickerWindow(std::string_view purpose);
 
 }  // namespace halvex::look

@@ -39,7 +39,7 @@ void mainLoop(platform::Console& console, Program& p) {
 int runHalvex(platform::Console& console, Program& p) {
   startUp(console, p);
   showTitle(console, p);
-  if (!p.textsError.empty()) showMessage(console, failureMessage(p.textsError));
+  if (!p.textsError.empty()) showFailure(console, p.textsError);
   mainLoop(console, p);
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Underline);

@@ -2,29 +2,15 @@
 // The whole program's state and its screens: administration, results and
 // the examiner's function-key bar, run on a Console.
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "halvex/core/scoring.h"
 #include "halvex/core/texts.h"
+#include "kit/services.h"
 #include "platform/console.h"
-#include "textkit/picker.h"
 
 namespace halvex {
-
-// What the program needs from outside the screen, so tests can stand in.
-struct Services {
-  // Sends one whole report to the printer stream; a reason on failure.
-  std::function<std::optional<std::string>(std::string_view bytes)> print;
-  // Chooses a data file (the shared file picker).
-  std::function<textkit::PickResult(platform::Console&, std::string_view mask)> pick;
-};
-
-// The printer named by the LPT1 setting (chosen once, here) and the shared
-// file picker.
-Services defaultServices();
 
 // Indices of the off-screen images: pages 1-4 are 0-3.
 inline constexpr int kFinishedImage = 4;
@@ -41,7 +27,7 @@ struct Program {
   InstrumentTexts texts = defaultTexts();
   // Why the instrument-text file was not used, when one was there.
   std::string textsError;
-  Services io;
+  kit::Services io;  // printer, file picker, data directory
 
   std::string lastName;
   Answers answers{};
@@ -69,7 +55,8 @@ int runHalvex(platform::Console& console, Program& program);
 
 // ---- The pieces, for tests ----
 
-// State reset and the six images built (start-up steps 2 and 3).
+// Hidden cursor, colours from the display, the state reset and the six
+// images built: what the run does before the title.
 void startUp(platform::Console& console, Program& p);
 void showTitle(platform::Console& console, const Program& p);
 // Builds page 1-4 into its image, highlighting the answers when
@@ -111,8 +98,8 @@ void mainLoop(platform::Console& console, Program& p);
 // A one-line message in a small window that waits for a key; `text` should
 // end with "Press a Key".
 void showMessage(platform::Console& console, std::string_view text);
-// A failure reason made into such a message: cut to fit, "  Press a Key"
-// appended.
-std::string failureMessage(std::string_view reason);
+// A failure reason shown as such a message (kit::failureLine in
+// look::kMessageStyle).
+void showFailure(platform::Console& console, std::string_view reason);
 
 }  // namespace halvex

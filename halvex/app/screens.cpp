@@ -5,7 +5,8 @@
 
 #include "halvex/app/look.h"
 #include "halvex/app/program.h"
-#include "platform/effects.h"
+#include "halvex/core/report.h"
+#include "kit/sounds.h"
 #include "platform/keys.h"
 #include "textkit/lineeditor.h"
 
@@ -22,7 +23,7 @@ void drawFrame(Screen& s, std::string_view tag, bool withHelp, std::string_view 
   s.clear(Rect{1, 1, 80, 25}, kFrame);
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, kFrame);
   s.fill(Rect{2, 2, 79, 2}, ' ', kTitleBar);
-  s.write(3, 2, std::string(" HALVEX Version ") + std::string(kVersion), kTitleBar);
+  s.write(3, 2, " HALVEX Version  " + std::string(kVersion) + " ", kTitleBar);
   s.write(59, 2, tag, kTitleBar);
   if (withHelp) s.writeCentred(2, "F1 - Help", kTitleBar);
   s.fill(Rect{2, 3, 79, 3}, 196, kFrame);
@@ -42,9 +43,35 @@ void closeOnKey(platform::Console& console) {
   console.screen().closeWindow();
 }
 
-void twoTone(platform::Console& console) {
-  console.tone(800, 150);
-  console.tone(600, 100);
+kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
+  kit::TitleSequence t;
+  t.fillAttribute = kFrame;
+  t.window = Rect{10, 4, 70, 20};
+  t.windowAttribute = kYellow;
+  t.shadowAttribute = kShadow;
+  t.growStepMs = 12;
+  t.panel = Rect{12, 7, 68, 13};
+  t.panelAttribute = kPanel;
+  t.title = {26, 8, "  Vantrel-Oskbury-Dane  HALVEX  ", kPanel};
+  t.lines = {
+      {13, 10, "                       HALVEX                       ", kPanel},
+      {13, 12, texts.titleCredits1, kPanel},
+      {31, 16, "   Version  " + std::string(kVersion) + "   ", kPanel},
+      {12, 18, texts.titleCredits2, kPanel},
+  };
+  t.promptAttribute = kPanel;
+  return t;
+}
+
+kit::PickerWindow pickerWindow(std::string_view purpose) {
+  return kit::PickerWindow{Rect{5, 4, 75, 22},
+                           kFrame,
+                           kShadow,
+                           15,
+                           kYellow,
+                           {{16, std::string(purpose)},
+                            {18, "  Press ESC to exit, if no file is wanted. "},
+                            {20, "  Note:  Press SPACEBAR to widen display area."}}};
 }
 
 }  // namespace look
@@ -121,28 +148,7 @@ int positionOfBoxRow(int boxRow) {
   return 4;
 }
 
-void showTitle(platform::Console& console, const Program& p) {
-  Screen& s = console.screen();
-  s.fill(Rect{1, 1, 80, 25}, 178, look::kFrame);
-  platform::growWindow(console, Rect{10, 4, 70, 20}, BoxStyle::Single, look::kYellow, true, look::kShadow, 12);
-  s.clear(Rect{12, 7, 68, 13}, look::kPanel);
-  const std::string_view reveal = "  Vantrel-Oskbury-Dane  HALVEX  ";
-  for (std::size_t k = 1; k <= reveal.size(); ++k) {
-    s.write(26, 8, reveal.substr(reveal.size() - k), look::kPanel);
-    console.tone(500, 20);
-    console.delay(30);
-  }
-  s.write(13, 10, "                       HALVEX                       ", look::kPanel);
-  s.write(13, 12, p.texts.titleCredits1, look::kPanel);
-  s.write(31, 16, std::string("   Version ") + std::string(look::kVersion) + "  ", look::kPanel);
-  s.write(12, 18, p.texts.titleCredits2, look::kPanel);
-  const platform::SavedRect under = s.save(Rect{33, 24, 45, 24});
-  s.write(33, 24, " Press a Key ", look::kPanel);
-  console.readKey();
-  s.restore(under);
-  s.closeWindow();
-  console.refresh();
-}
+void showTitle(platform::Console& console, const Program& p) { kit::showTitle(console, look::titleSequence(p.texts)); }
 
 void buildPageImage(Program& p, int page) {
   Screen& s = p.images[page - 1];
@@ -201,8 +207,8 @@ bool runIntroduction(platform::Console& console, Program& p) {
   field.attribute = p.colour ? look::kField : look::kMonoField;
   field.fill = 250;
   field.ignoredKeys = {key::MouseUp, key::MouseDown};
-  field.beepHertz = 500;
-  field.beepMs = 50;
+  field.beepHertz = kit::sound::kRefusedKeyClick.hertz;
+  field.beepMs = kit::sound::kRefusedKeyClick.milliseconds;
   for (;;) {
     // The editor leaves the field showing its result, which is lastName
     // (cut to the field) either way.

@@ -17,7 +17,9 @@ std::vector<std::string> reportLines(const ReportInput& in, const InstrumentText
   std::vector<std::string> out;
   auto add = [&out](std::string s) { out.push_back(std::move(s)); };
   const std::string space = " ";
-  add("HALVEX Version 1.0                                     Report Date:   " + dateText(in.date));
+  std::string heading = "HALVEX Version " + std::string(kVersion);
+  heading.resize(55, ' ');
+  add(heading + "Report Date:   " + dateText(in.date));
   add(std::string(80, '_'));
   add(space);
   add("");

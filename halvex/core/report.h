@@ -1,12 +1,16 @@
 #pragma once
 // The printed report: its lines, and the bytes the printer receives.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "halvex/core/scoring.h"
 #include "halvex/core/texts.h"
 
 namespace halvex {
+
+// The program's version, as the screens, the report and --version show it.
+inline constexpr std::string_view kVersion = "1.0";
 
 struct ReportDate {
   int year = 2000, month = 1, day = 1;

@@ -2,7 +2,7 @@
 // The texts this program leaves to the instrument's publisher (answering
 // instructions, item wordings, credits lines), kept in one table. Built-in
 // neutral placeholders can be replaced at run time by the text file
-// HALVEX.TXT in the current directory (format at applyTextFile).
+// HALVEX.TXT in the current directory (keys at applyTextFile).
 #include <array>
 #include <string>
 #include <string_view>
@@ -44,7 +44,8 @@ std::string itemPrefix(int item);
 // The built-in placeholders.
 InstrumentTexts defaultTexts();
 
-// Reads a text file of `key=value` lines over the placeholders. Keys:
+// Applies a text file in the kit's `key=value` format (kit/core/text_file.h)
+// over the placeholders. Keys:
 //   instruction1 .. instruction6       at most 74 characters
 //   item1 .. item16                    on-screen row, at most 67 characters,
 //                                      beginning with itemPrefix(n)
@@ -53,11 +54,7 @@ InstrumentTexts defaultTexts();
 //                                      beginning with itemPrefix(n)
 //   credits.title1 (56), credits.title2 (58), credits.screen (78),
 //   credits.report (73)
-// Blank lines and lines starting with "#" are skipped; a trailing carriage
-// return is dropped; the value is everything after the first "=", spaces kept.
-// Keys not in the file keep their placeholder. Any malformed line (no "=",
-// unknown or repeated key, a character outside printable ASCII, a value
-// breaking its layout rule) rejects the whole file: the result is then the
+// Keys not in the file keep their placeholder. A malformed file gives the
 // placeholders and `error` says which line was wrong.
 InstrumentTexts applyTextFile(std::string_view content, std::string& error);
 

@@ -27,7 +27,7 @@ void toTheBar(Walk& w, const std::string& name, int value) {
 
 // The tones after the 32 of the title screen.
 std::vector<Tone> tonesAfterTitle(const Walk& w) {
-  const auto& t = w.con.tones();
+  const auto& t = w.console.tones();
   return t.size() <= 32 ? std::vector<Tone>{} : std::vector<Tone>(t.begin() + 32, t.end());
 }
 
@@ -81,7 +81,7 @@ TEST(Bar, PrintShowsItsWindowWhileTheReportIsWritten) {
   const std::size_t after = w.press({key::F10});
   Screen during;
   w.program.io.print = [&](std::string_view bytes) -> std::optional<std::string> {
-    during = w.con.screen();
+    during = w.console.screen();
     w.printed += bytes;
     return std::nullopt;
   };
@@ -97,7 +97,7 @@ TEST(Bar, PrintGoesToTheLpt1Destination) {
   Walk w;
   const std::string dest = (w.dir.path() / "printer.out").string();
   ::setenv("LPT1", dest.c_str(), 1);
-  w.program.io = defaultServices();
+  w.program.io = kit::defaultServices();
   ::unsetenv("LPT1");
   toTheBar(w, "Lee", 3);
   w.press({key::F2, key::F2, key::F10});
@@ -110,7 +110,7 @@ TEST(Bar, AnUnreachableLpt1DestinationIsAMessage) {
   Walk w;
   const std::string dest = (w.dir.path() / "no-such-directory" / "lpt.out").string();
   ::setenv("LPT1", dest.c_str(), 1);
-  w.program.io = defaultServices();
+  w.program.io = kit::defaultServices();
   ::unsetenv("LPT1");
   toTheBar(w, "Lee", 3);
   const MessageRun m = commandWithMessage(w, key::F2, {key::F10});
@@ -287,7 +287,7 @@ TEST(Texts, AMalformedTextFileIsReportedAndThePlaceholdersUsed) {
 
 TEST(Load, ThroughTheFilePicker) {
   Walk w;
-  w.program.io.pick = defaultServices().pick;
+  w.program.io.pick = kit::defaultServices().pick;
   w.dir.write("Picked.HVX", dataFileBytes("Picked", Answers{0, 4}));
   toTheBar(w, "Here", 1);
   w.press({key::F4, key::Down, key::Enter});  // the list starts with ".."

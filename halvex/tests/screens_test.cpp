@@ -77,7 +77,7 @@ TEST(Administration, TitleToResultsPrintSaveQuit) {
   EXPECT_EQ(t.text(16, 31, 18), "   Version  1.0   ");
   EXPECT_EQ(t.text(24, 33, 13), " Press a Key ");
   // 32 reveal steps of 20 ms at 500 Hz, each followed by 30 ms of silence.
-  const auto& tones = w.con.tones();
+  const auto& tones = w.console.tones();
   ASSERT_GE(tones.size(), 34u);
   for (int k = 0; k < 32; ++k) {
     EXPECT_EQ(tones[k], (platform::ScriptedConsole::Tone{500, 20, 0}));
@@ -155,9 +155,9 @@ TEST(Administration, TitleToResultsPrintSaveQuit) {
   EXPECT_EQ(w.at(end), w.at(bar));  // the notice put back what it covered
 
   // The screen is left cleared, with the normal cursor.
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(w.con.screen().text(row), std::string(80, ' '));
-  EXPECT_EQ(w.con.screen().at(1, 1).attr, attr(7, 0));
-  EXPECT_EQ(w.con.screen().cursorShape(), platform::CursorShape::Underline);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(w.console.screen().text(row), std::string(80, ' '));
+  EXPECT_EQ(w.console.screen().at(1, 1).attr, attr(7, 0));
+  EXPECT_EQ(w.console.screen().cursorShape(), platform::CursorShape::Underline);
 }
 
 TEST(Pages, BoxMovesWrapAndChoosingReplacesTheHighlight) {
@@ -372,8 +372,8 @@ TEST(Prompt, EscEndsTheProgramAndAnEmptyNameIsNotAccepted) {
     w.press({'x', key::Esc});
     ASSERT_EQ(w.run(), 0);
     EXPECT_TRUE(w.program.quitRequested);
-    EXPECT_EQ(w.con.keysLeft(), 0u);
-    EXPECT_EQ(w.con.screen().text(20), std::string(80, ' '));
+    EXPECT_EQ(w.console.keysLeft(), 0u);
+    EXPECT_EQ(w.console.screen().text(20), std::string(80, ' '));
   }
   {
     // Enter on an empty field asks again; F1 beeps, 128 is ignored silently;
@@ -383,14 +383,14 @@ TEST(Prompt, EscEndsTheProgramAndAnEmptyNameIsNotAccepted) {
     const std::size_t again = w.press({key::MouseRightButton});
     ASSERT_EQ(w.run(), 0);
     EXPECT_EQ(w.at(again).text(20, 5, 45), "Please type your LAST NAME, and press enter  ");
-    const auto& tones = w.con.tones();
+    const auto& tones = w.console.tones();
     ASSERT_EQ(tones.size(), 33u);
     EXPECT_EQ(tones.back(), (platform::ScriptedConsole::Tone{500, 50, 0}));
   }
   {
     // A monochrome display: the prompt white on black, the field black on light grey.
     Walk w;
-    w.con.setColour(false);
+    w.console.setColour(false);
     const std::size_t prompt = w.press({'x', key::Esc}) + 1;
     ASSERT_EQ(w.run(), 0);
     EXPECT_EQ(w.at(prompt).at(5, 20).attr, attr(15, 0));

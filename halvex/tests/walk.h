@@ -1,7 +1,6 @@
 #pragma once
-// A scripted run of the program: keys in, a copy of the display at every key
-// the program waited for, the printer's bytes and the tones out, all in a
-// temporary working directory of its own.
+// The program's walk (tests/support/walk.h) in a temporary working directory
+// of its own, with the steps every administration takes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/walk.h"
 
 namespace halvex::testing {
 
@@ -30,45 +30,12 @@ class TempDir : public test_support::TempDir {
   test_support::CurrentDirectory inside_{path()};
 };
 
-struct Walk {
+struct Walk : test_support::Walk {
   TempDir dir;
-  platform::ScriptedConsole con;
   Program program;
-  std::vector<platform::Screen> shots;
-  std::string printed;                        // every report printed
-  std::optional<std::string> printFailure;    // set: the printer refuses
-  textkit::PickResult pickResult{{}, textkit::PickEscaped};
-  std::vector<std::string> masks;             // what the picker was asked for
-  std::vector<platform::Screen> pickShots;    // the display when it was asked
 
-  Walk() {
-    con.onKey([this](const platform::Screen& s, int) { shots.push_back(s); });
-    program.io.print = [this](std::string_view bytes) -> std::optional<std::string> {
-      if (printFailure) return printFailure;
-      printed += bytes;
-      return std::nullopt;
-    };
-    program.io.pick = [this](platform::Console&, std::string_view mask) {
-      masks.emplace_back(mask);
-      pickShots.push_back(con.screen());
-      return pickResult;
-    };
-  }
+  Walk() { program.io = standIns(); }
 
-  // Appends keys; returns the index of the first of them, whose shot shows
-  // the display while the program waited for it.
-  std::size_t press(std::initializer_list<int> keys) {
-    const std::size_t at = scripted_;
-    con.keys(keys);
-    scripted_ += keys.size();
-    return at;
-  }
-  std::size_t type(const std::string& text) {
-    const std::size_t at = scripted_;
-    con.type(text);
-    scripted_ += text.size();
-    return at;
-  }
   // From the title to page 1: a key for the title, then `name` at the prompt.
   void startWithName(const std::string& name) {
     press({'x'});
@@ -77,7 +44,7 @@ struct Walk {
   }
   // Moves the box from the value in `column` to `value` and chooses it.
   std::size_t choose(int& column, int value) {
-    const std::size_t at = scripted_;
+    const std::size_t at = scripted();
     for (int i = 0; i < (value - column + 5) % 5; ++i) press({key::Right});
     press({key::Enter});
     column = value;
@@ -91,11 +58,7 @@ struct Walk {
     }
   }
 
-  int run() { return runHalvex(con, program); }
-  const platform::Screen& at(std::size_t index) const { return shots.at(index); }
-
- private:
-  std::size_t scripted_ = 0;
+  int run() { return runHalvex(console, program); }
 };
 
 // A window's top-left and bottom-right corners and the first cell of its

@@ -1,6 +1,6 @@
 #include "tolvane/app/commands.h"
 
-#include "textkit/picker.h"
+#include "kit/picker_window.h"
 #include "tolvane/app/screens.h"
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/report.h"
@@ -12,26 +12,23 @@ using platform::attr;
 using platform::BoxStyle;
 using platform::Rect;
 
-// The window Load and Remove stand the file picker on.
-void openPickerWindow(platform::Console& console, const char* prompt) {
-  platform::Screen& s = console.screen();
-  s.openWindow(Rect{5, 3, 75, 21}, BoxStyle::Single, attr(15, 1), true, attr(0, 0));
-  s.write(15, 17, prompt, attr(14, 1));
-  s.write(15, 19, "  Note:  Press SPACEBAR to widen display area.", attr(14, 1));
-}
-
 // The chosen subject file, or nothing (after the beep) when the picker
 // ended without one.
 std::optional<std::string> pickSubjectFile(platform::Console& console, const ProgramState& state,
                                            const char* prompt) {
-  openPickerWindow(console, prompt);
-  const textkit::PickResult picked =
-      textkit::PickFile(console, inDirectory(state, kSubjectMask), state.colourDisplay);
-  const bool chosen = picked.status == textkit::PickChosen && !picked.path.empty();
-  if (!chosen) beep(console);
-  console.screen().closeWindow();
-  if (!chosen) return std::nullopt;
-  return picked.path;
+  const kit::PickerWindow window{Rect{5, 3, 75, 21},
+                                 attr(15, 1),
+                                 attr(0, 0),
+                                 15,
+                                 attr(14, 1),
+                                 {{17, prompt}, {19, "  Note:  Press SPACEBAR to widen display area."}}};
+  const textkit::PickResult picked = kit::pickInWindow(
+      console, window, state.io.pick, state.io.inDirectory(kSubjectMask),
+      [&console](const textkit::PickResult& r) {
+        if (!kit::chosen(r)) beep(console);
+      });
+  if (!kit::chosen(picked)) return std::nullopt;
+  return kit::pathFromCurrent(picked.path);
 }
 
 }  // namespace
@@ -45,7 +42,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
   // printer leaves the record as the examiner typed it.
   const SubjectRecord before = state.data.subject;
   const std::string bytes = printerBytes(reportLines(state.data, state.texts));
-  const std::optional<std::string> failed = state.printer.print(bytes);
+  const std::optional<std::string> failed = state.io.print(bytes);
   s.closeWindow();
   if (failed) {
     state.data.subject = before;
@@ -56,7 +53,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
 void saveCommand(platform::Console& console, ProgramState& state) {
   // "NONAME" and "M" go into the record only with a save that happened.
   const SubjectRecord before = state.data.subject;
-  if (auto failed = saveData(state.data, state.directory)) {
+  if (auto failed = saveData(state.data, state.io.directory)) {
     state.data.subject = before;
     showFailure(console, *failed);
     return;
@@ -68,7 +65,7 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.directory)) showFailure(console, *failed);
+  if (auto failed = loadData(*chosen, state.data, state.io.directory)) showFailure(console, *failed);
 }
 
 void removeCommand(platform::Console& console, ProgramState& state) {

@@ -5,6 +5,7 @@
 
 #include "common/atomic_file.h"
 #include "platform/keys.h"
+#include "common/lines.h"
 #include "textkit/choicemenu.h"
 #include "textkit/listbox.h"
 #include "tolvane/app/fields.h"
@@ -46,16 +47,8 @@ std::vector<std::string> parseDictionary(std::string_view content) {
   const std::size_t eof = content.find('\x1a');
   if (eof != std::string_view::npos) content = content.substr(0, eof);
   std::vector<std::string> entries;
-  std::size_t pos = 0;
-  while (pos < content.size() && entries.size() < static_cast<std::size_t>(kDictionaryMaxEntries)) {
-    std::size_t end = content.find('\n', pos);
-    const std::size_t next = end == std::string_view::npos ? content.size() : end + 1;
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (const std::string_view line : common::splitLines(content, kDictionaryMaxEntries))
     entries.emplace_back(line.substr(0, std::min<std::size_t>(line.size(), kDictionaryEntryWidth)));
-    pos = next;
-  }
   return entries;
 }
 
@@ -118,7 +111,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   }
 
   const std::string fileName = dictionaryFileName(*group, half == 2 ? 2 : 1);
-  DictionaryFile file = readDictionaryFile(inDirectory(state, fileName));
+  DictionaryFile file = readDictionaryFile(state.io.inDirectory(fileName));
   if (file.status == DictionaryStatus::Unreadable) {
     s.closeWindow();
     showFailure(console, file.error);

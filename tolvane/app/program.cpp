@@ -175,6 +175,7 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
 
 int runTolvane(platform::Console& console, ProgramState& state) {
   showTitleScreens(console, state);
+  if (!state.textsError.empty()) showFailure(console, state.textsError);
   prepareState(console, state);
   runMainLoop(console, state);
   console.screen().clearAll(platform::attr(7, 0));

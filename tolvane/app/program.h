@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-// Start-up step 7 for this console: cleared records, colour scheme chosen
-// from the display, quit not requested.
+// A fresh start on this console: cleared records, colour scheme chosen from
+// the display, quit not requested.
 void prepareState(platform::Console& console, ProgramState& state);
 
 // The story form's key hook (one key on field `field`).
@@ -16,8 +16,9 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
 // Start-up form, story form, back, until F10 on the story form.
 void runMainLoop(platform::Console& console, ProgramState& state);
 
-// The whole run: title screens, prepareState, main loop, the cleared screen
-// at the end. Returns the exit code (0).
+// The whole run: title screens, why the text file was not used (when it
+// was not), prepareState, main loop, the cleared screen at the end. Returns
+// the exit code (0).
 int runTolvane(platform::Console& console, ProgramState& state);
 
 }  // namespace tolvane

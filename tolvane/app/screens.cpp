@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/effects.h"
+#include "kit/sounds.h"
+#include "tolvane/core/report_command.h"
 
 namespace tolvane {
 namespace {
@@ -12,9 +13,6 @@ using platform::attr;
 using platform::BoxStyle;
 using platform::Rect;
 
-constexpr int kClickHz = 500;
-constexpr int kClickMs = 20;
-constexpr int kClickGapMs = 30;
 constexpr int kSlideLineMs = 50;
 constexpr int kExplodeStepMs = 10;
 
@@ -40,33 +38,36 @@ void centreIn(platform::Screen& s, int left, int right, int row, std::string_vie
 
 }  // namespace
 
-void beep(platform::Console& console) { console.tone(750, 150); }
+void beep(platform::Console& console) { kit::sound::errorBeep(console); }
 
 void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
   for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
 }
 
+kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
+  kit::TitleSequence t;
+  t.fillAttribute = attr(15, 1);
+  t.window = Rect{10, 4, 75, 20};
+  t.windowAttribute = attr(14, 1);
+  t.shadowAttribute = attr(0, 0);
+  t.growStepMs = kExplodeStepMs;
+  t.panel = Rect{13, 7, 72, 13};
+  t.panelAttribute = attr(14, 0);
+  t.title = {26, 8, " Tolvane ", attr(14, 0)};
+  t.lines = {
+      {13, 11, "                         TLV                         ", attr(14, 0)},
+      {31, 16, "   Version  " + std::string(kVersion) + "    ", attr(14, 1)},
+      {11, 18, texts.screenCredits, attr(14, 1), 64},
+  };
+  t.promptAttribute = attr(14, 0);
+  t.keepPrompt = true;  // it stands until the acknowledgements slide over it
+  return t;
+}
+
 void showTitleScreens(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Hidden);
-  s.fill(Rect{}, 178, attr(15, 1));
-  platform::growWindow(console, Rect{10, 4, 75, 20}, BoxStyle::Single, attr(14, 1), true,
-                       attr(0, 0), kExplodeStepMs);
-  s.clear(Rect{13, 7, 72, 13}, attr(14, 0));
-
-  // The title is revealed from its last character, one click per step.
-  const std::string title = " Tolvane ";
-  for (std::size_t n = 1; n <= title.size(); ++n) {
-    s.write(26, 8, title.substr(title.size() - n), attr(14, 0));
-    console.tone(kClickHz, kClickMs);
-    console.delay(kClickGapMs);
-  }
-  s.write(13, 11, "                         TLV                         ", attr(14, 0));
-  s.write(31, 16, std::string("   Version ") + kVersionText + "   ", attr(14, 1));
-  centreIn(s, 11, 74, 18, state.texts.screenCredits, attr(14, 1));
-  s.write(33, 24, " Press a Key ", attr(14, 0));
-  console.readKey();
-  s.closeWindow();
+  kit::showTitle(console, titleSequence(state.texts));
 
   // The acknowledgements panel, drawn off screen, then brought in line by line.
   platform::Screen panel;
@@ -97,7 +98,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   const ColourScheme& c = state.colours;
   drawFrame(s, state);
-  s.write(5, 1, std::string(" TLV Version ") + kVersionText, c.onScreen(c.frame));
+  s.write(5, 1, " TLV Version  " + std::string(kVersion) + " ", c.onScreen(c.frame));
   s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
   s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
   const std::uint8_t label = c.onScreen(c.label);
@@ -202,47 +203,13 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
   return key;
 }
 
-// A path in a reason reads as its file name: the line has no room for
-// directories, and the examiner chose the file from the current one.
-std::string fileNamesOnly(std::string_view text) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == ' ') {
-      out += ' ';
-      ++i;
-      continue;
-    }
-    std::size_t end = text.find(' ', i);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view word = text.substr(i, end - i);
-    const std::size_t slash = word.rfind('/');
-    if (slash != std::string_view::npos && slash + 1 < word.size()) word.remove_prefix(slash + 1);
-    out += word;
-    i = end;
-  }
-  return out;
-}
-
-std::string failureText(std::string_view what) {
-  const std::string tail = ".  Press a Key.";
-  const std::string head = "Error: ";
-  constexpr std::size_t kWidth = 76;  // columns 4 to 79 of the message row
-  std::string w = fileNamesOnly(what);
-  while (!w.empty() && (w.back() == '.' || w.back() == ' ')) w.pop_back();
-  if (!w.empty() && w.front() >= 'a' && w.front() <= 'z') w.front() = static_cast<char>(w.front() - 'a' + 'A');
-  // The reason matters more than the prefix when the line is short of room.
-  if (head.size() + w.size() + tail.size() <= kWidth) return head + w + tail;
-  return cut(w, kWidth - tail.size()) + tail;
-}
-
 void showRuleMessage(platform::Console& console, std::string_view text) {
   beep(console);
   showMessageAt(console, 4, 23, text, platform::attr(15, 0));
 }
 
 void showFailure(platform::Console& console, std::string_view what) {
-  showRuleMessage(console, failureText(what));
+  showRuleMessage(console, kit::failureLine(what, kMessageStyle));
 }
 
 }  // namespace tolvane

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "kit/core/messages.h"
+#include "kit/title.h"
 #include "platform/console.h"
 #include "tolvane/app/state.h"
 
@@ -14,8 +16,11 @@ namespace tolvane {
 inline constexpr std::string_view kKeyLineText =
     "[ F1-Help F2-Print F3-Save F4-Load F5-Remove F7-Dictionary F9-Clear F10-Quit ]";
 
-// Start-up steps 1 to 6: title screen with its clicks, then the
-// acknowledgements panel; each waits for a key.
+// The title sequence with the program's texts.
+kit::TitleSequence titleSequence(const InstrumentTexts& texts);
+
+// The title screen with its clicks, then the acknowledgements panel; each
+// waits for a key.
 void showTitleScreens(platform::Console& console, const ProgramState& state);
 
 // A fixed text on a row, for the screens and windows that show several.
@@ -47,11 +52,10 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
 // key is pressed.
 void showRuleMessage(platform::Console& console, std::string_view text);
 
-// A failure, shown as a rule message. The text is cut to fit and always ends
-// "Press a Key".
-void showFailure(platform::Console& console, std::string_view what);
+// Failure lines on the message row, columns 4 to 79.
+inline constexpr kit::MessageStyle kMessageStyle{"Error: ", ".  Press a Key.", 76};
 
-// The text showFailure writes for `what`.
-std::string failureText(std::string_view what);
+// A failure, shown as a rule message: kit::failureLine in kMessageStyle.
+void showFailure(platform::Console& console, std::string_view what);
 
 }  // namespace tolvane

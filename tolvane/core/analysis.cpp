@@ -110,7 +110,7 @@ bool evaluativeScale(int k) {
          k == scaleIndex(RatingScale::Successful);
 }
 
-double share(double part, int base) { return base == 0 ? MissingMark : part / base; }
+double share(double part, int base) { return base == 0 ? kMissingRaw : part / base; }
 
 // Band limits are decimal figures; a value equal to a limit in decimal
 // arithmetic (61/9 x 0.81 = 5.49) must land on the same side whatever the

@@ -10,16 +10,10 @@
 #include <array>
 #include <string_view>
 
+#include "tolvane/core/missing.h"
 #include "tolvane/core/records.h"
 
 namespace tolvane {
-
-// A share or mean whose denominator is zero. Consumers test it as equality
-// with 9.99, a whole part of 9, or a value above 9, as each of them says.
-inline constexpr double MissingMark = 9.99;
-
-// True when `value` is MissingMark (exact equality, as stored).
-inline bool isMissingMark(double value) { return value == MissingMark; }
 
 // The thirteen printed columns in report order, then the column of all
 // characters (not printed).
@@ -63,19 +57,19 @@ struct ColumnTally {
   int evaluativeCount = 0;
 };
 
-// Shares and means of one column; MissingMark where the denominator is 0.
+// Shares and means of one column; kMissingRaw where the denominator is 0.
 // Ratings are reversed where needed so that 7 is the favourable pole.
 struct TypeProfile {
-  double hostileFeelingShare = MissingMark;    // hostileFeelings / feelingBase
-  double initiatesFeelingShare = MissingMark;  // initiatedFeelings / initFeelingBase
-  double strongFeelingShare = MissingMark;     // strongFeelings / strongFeelingBase
-  double hostileActionShare = MissingMark;     // hostileActions / hostileActionBase
-  double initiatesActionShare = MissingMark;   // initiatedActions / initActionBase
-  double perpetrationShare = MissingMark;      // perpetratedActs / perpetrationBase
+  double hostileFeelingShare = kMissingRaw;    // hostileFeelings / feelingBase
+  double initiatesFeelingShare = kMissingRaw;  // initiatedFeelings / initFeelingBase
+  double strongFeelingShare = kMissingRaw;     // strongFeelings / strongFeelingBase
+  double hostileActionShare = kMissingRaw;     // hostileActions / hostileActionBase
+  double initiatesActionShare = kMissingRaw;   // initiatedActions / initActionBase
+  double perpetrationShare = kMissingRaw;      // perpetratedActs / perpetrationBase
   std::array<double, kScaleCount> ratingMean{  // per scale [k-1]: ratingSum / ratingCount
-      MissingMark, MissingMark, MissingMark, MissingMark, MissingMark,
-      MissingMark, MissingMark, MissingMark, MissingMark};
-  double evaluativeMean = MissingMark;         // evaluativeSum / evaluativeCount
+      kMissingRaw, kMissingRaw, kMissingRaw, kMissingRaw, kMissingRaw,
+      kMissingRaw, kMissingRaw, kMissingRaw, kMissingRaw};
+  double evaluativeMean = kMissingRaw;         // evaluativeSum / evaluativeCount
 };
 
 // Counts over the stories, and the values derived from them.
@@ -96,15 +90,15 @@ struct StoryTallies {
   int ratingCount7 = 0;        // ... equal to 7 after reversal (favourable pole)
   double distinctionSum = 0;   // |character 1 - character 2| per scale, see the analysis
   int distinctionCount = 0;
-  // Derived; MissingMark when the denominator is 0.
-  double outcomeMean = MissingMark;              // outcomeSum / outcomeCount
-  double outcomeShare1 = MissingMark;            // outcomeCount1 / outcomeCount
-  double outcomeShare5 = MissingMark;            // outcomeCount5 / outcomeCount
-  double outcomeShareExtreme = MissingMark;      // (outcomeCount1 + outcomeCount5) / outcomeCount
-  double ratingShareUnfavourable = MissingMark;  // ratingCount1 / ratingCount
-  double ratingShareFavourable = MissingMark;    // ratingCount7 / ratingCount
-  double ratingShareExtreme = MissingMark;       // (ratingCount1 + ratingCount7) / ratingCount
-  double ratingDistinctionMean = MissingMark;    // distinctionSum / distinctionCount
+  // Derived; kMissingRaw when the denominator is 0.
+  double outcomeMean = kMissingRaw;              // outcomeSum / outcomeCount
+  double outcomeShare1 = kMissingRaw;            // outcomeCount1 / outcomeCount
+  double outcomeShare5 = kMissingRaw;            // outcomeCount5 / outcomeCount
+  double outcomeShareExtreme = kMissingRaw;      // (outcomeCount1 + outcomeCount5) / outcomeCount
+  double ratingShareUnfavourable = kMissingRaw;  // ratingCount1 / ratingCount
+  double ratingShareFavourable = kMissingRaw;    // ratingCount7 / ratingCount
+  double ratingShareExtreme = kMissingRaw;       // (ratingCount1 + ratingCount7) / ratingCount
+  double ratingDistinctionMean = kMissingRaw;    // distinctionSum / distinctionCount
 };
 
 // "Total Blank" of the symptom review: outcomes + relationships

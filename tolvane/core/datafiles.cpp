@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "kit/core/paths.h"
 
 namespace tolvane {
 namespace {
@@ -93,10 +94,6 @@ std::string wrongSize(std::size_t size, std::size_t expected) {
   return "it is " + std::to_string(size) + " bytes long, not " + std::to_string(expected);
 }
 
-std::string inDirectory(const std::string& directory, const std::string& file) {
-  if (directory.empty()) return file;
-  return directory.back() == '/' ? directory + file : directory + "/" + file;
-}
 
 // Reads a data file that must be exactly `expected` bytes. Checks the size
 // first so that a large stray file is never read in whole.
@@ -197,8 +194,8 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
   const std::string& name = data.subject.name;
   if (!common::isPlainFileName(name))
     return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
-  const std::string subjectPath = inDirectory(directory, subjectFileName(name));
-  const std::string storyPath = inDirectory(directory, storyFileName(name));
+  const std::string subjectPath = kit::inDirectory(directory, subjectFileName(name));
+  const std::string storyPath = kit::inDirectory(directory, storyFileName(name));
 
   // The story file goes first and is put back if the subject file then
   // fails, so the pair on disk always belongs together.
@@ -230,7 +227,7 @@ std::optional<std::string> loadData(const std::string& chosenPath, TestData& dat
     return "Cannot load " + chosenPath + ": the name stored in it (\"" + subject.name +
            "\") is not a plain file name";
 
-  const std::string storyPath = inDirectory(directory, storyFileName(subject.name));
+  const std::string storyPath = kit::inDirectory(directory, storyFileName(subject.name));
   auto storyBytes = readExact(storyPath, kStoryFileSize, error);
   if (!storyBytes) return error;
   Stories stories;

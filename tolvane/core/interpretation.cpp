@@ -9,8 +9,6 @@
 namespace tolvane {
 namespace {
 
-bool isMissing(double t) { return t == kMissingT; }
-
 const std::string kMissingData = "Missing data.";
 
 // Index 0 of each row is band 1.
@@ -114,7 +112,7 @@ const CodeText& codeEntry(int code) {
 
 // 2 above 61, 1 above 57, 0 otherwise or when missing.
 int highScore(double t) {
-  if (isMissing(t)) return 0;
+  if (isMissingT(t)) return 0;
   if (t > 61) return 2;
   if (t > 57) return 1;
   return 0;
@@ -122,7 +120,7 @@ int highScore(double t) {
 
 // 2 below 39, 1 below 43, 0 otherwise or when missing.
 int lowScore(double t) {
-  if (isMissing(t)) return 0;
+  if (isMissingT(t)) return 0;
   if (t < 39) return 2;
   if (t < 43) return 1;
   return 0;
@@ -148,7 +146,7 @@ std::string measureLine(const std::string& caption, const std::string& rawText, 
 
 int bandOf(BandScheme scheme, double t) {
   // F is used on the mean of two T scores, which is 999 or more when either is missing.
-  if (scheme == BandScheme::F ? t >= 400 : isMissing(t)) return 1;
+  if (scheme == BandScheme::F ? t >= 400 : isMissingT(t)) return 1;
   switch (scheme) {
     case BandScheme::A:
       if (t < 43) return 2;
@@ -207,8 +205,8 @@ int attitudeBand(double t) {
 }
 
 double combinedT(double first, double second) {
-  bool a = !isMissing(first);
-  bool b = !isMissing(second);
+  bool a = !isMissingT(first);
+  bool b = !isMissingT(second);
   if (a && b) return first > second ? first : second;
   if (a) return first;
   if (b) return second;
@@ -239,7 +237,7 @@ const std::string& victimText(int code) { return codeEntry(code).victim; }
 ImpulsivityResult impulsivity(double feelingsRaw, double feelingsT, double actionsRaw, double actionsT,
                               double normMean, double normSd) {
   ImpulsivityResult r;
-  if (isMissing(feelingsT) || isMissing(actionsT)) return r;
+  if (isMissingT(feelingsT) || isMissingT(actionsT)) return r;
   const double h = feelingsRaw;
   const double a = actionsRaw;
   const double d = std::fabs(a - h);
@@ -404,11 +402,11 @@ Interpretation interpret(const InterpretationInput& in) {
   static constexpr int kEvaluationOfStyleBand[7] = {1, 1, 2, 3, 6, 5, 4};
   OthersAttitude& oa = out.othersAttitude;
   oa.evaluation = kEvaluationOfStyleBand[styleBand];
-  oa.leadership = isMissing(T(22)) ? 1 : attitudeBand(T(22));
-  oa.sadness = isMissing(T(20)) ? 1 : attitudeBand(T(20));
-  oa.trust = isMissing(T(21)) ? 1 : attitudeBand(T(21));
-  oa.hostility = isMissing(T(1)) ? 1 : attitudeBand(T(1));
-  if (!isMissing(T(2)) && T(2) < 35) oa.hostility = 2;
+  oa.leadership = isMissingT(T(22)) ? 1 : attitudeBand(T(22));
+  oa.sadness = isMissingT(T(20)) ? 1 : attitudeBand(T(20));
+  oa.trust = isMissingT(T(21)) ? 1 : attitudeBand(T(21));
+  oa.hostility = isMissingT(T(1)) ? 1 : attitudeBand(T(1));
+  if (!isMissingT(T(2)) && T(2) < 35) oa.hostility = 2;
 
   // Totals of the symptom review.
   sym[19] = in.totalBlank;

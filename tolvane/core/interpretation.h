@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace tolvane {
+#include "tolvane/core/missing.h"
 
-// The T score that marks a measure that could not be computed.
-inline constexpr double kMissingT = 999.0;
+namespace tolvane {
 
 enum class BandScheme { A, B, C, D, E, F, G, H, V };
 
@@ -41,13 +40,13 @@ enum class SentenceTable {
 };
 const std::string& sentenceText(SentenceTable table, int band);
 
-// Perpetration shares of the four groups named on lines 4 and 5 (9.99 when
+// Perpetration shares of the four groups named on lines 4 and 5 (kMissingRaw when
 // the group had no hostile act).
 struct PerpetrationShares {
-  double males = 9.99;
-  double parents = 9.99;
-  double females = 9.99;
-  double children = 9.99;
+  double males = kMissingRaw;
+  double parents = kMissingRaw;
+  double females = kMissingRaw;
+  double children = kMissingRaw;
 };
 int perpetratorCode(const PerpetrationShares& shares);
 int victimCode(const PerpetrationShares& shares);
@@ -84,7 +83,7 @@ std::string attitudeParagraph(std::string_view noun, int e, int h, int l, int s,
 
 // One measure of the scoring, as the interpretation reads it.
 struct MeasureValues {
-  double raw = 9.99;
+  double raw = kMissingRaw;
   double t = kMissingT;
   std::string rawText = "---";
   std::string tText = "---";

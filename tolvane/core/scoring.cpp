@@ -64,7 +64,7 @@ constexpr std::array<Measure, kScaleCount> kScaleMeasure{
 
 std::string cut3(std::string text) { return text.size() > 3 ? text.substr(0, 3) : text; }
 
-// The analysis value whose MissingMark makes measure n missing.
+// The analysis value whose kMissingRaw makes measure n missing.
 double counterpart(int n, const CharacterAnalysis& a) {
   const TypeProfile& all = a.profile(CharacterColumn::AllCharacters);
   const StoryTallies& s = a.story;
@@ -206,9 +206,9 @@ MeasureResults scoreMeasures(const Stories& stories, const Norms& norms, const C
     MeasureText& text = out.measureText[i];
     text.raw = cut3(n <= 11 ? common::formatFixed(m.raw * 100, 0) : common::formatFixed(m.raw, 2));
     text.t = cut3(common::formatFixed(m.t, 0));
-    if (isMissingMark(counterpart(n, analysis))) {
-      m.raw = MissingRaw;
-      m.t = MissingT;
+    if (isMissingRaw(counterpart(n, analysis))) {
+      m.raw = kMissingRaw;
+      m.t = kMissingT;
       text.raw = kMissingText;
       text.t = kMissingText;
     }

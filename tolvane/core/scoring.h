@@ -61,9 +61,8 @@ enum class Measure {
 inline constexpr int kMeasureCount = 23;
 inline constexpr int measureNumber(Measure m) { return static_cast<int>(m); }
 
-// A measure that cannot be computed: raw 9.99, t 999, both texts "---".
-inline constexpr double MissingRaw = 9.99;
-inline constexpr double MissingT = 999.0;
+// A measure that cannot be computed: raw kMissingRaw, t kMissingT, both
+// texts "---".
 inline constexpr const char* kMissingText = "---";
 
 struct MeasureScore {
@@ -88,7 +87,7 @@ struct MeasureResults {
   const std::string& caption(int n) const { return measureCaption.at(static_cast<std::size_t>(n - 1)); }
   const std::string& caption(Measure m) const { return caption(measureNumber(m)); }
   // True when the measure was marked missing (t is exactly 999).
-  bool missing(int n) const { return score(n).t == MissingT; }
+  bool missing(int n) const { return isMissingT(score(n).t); }
   bool missing(Measure m) const { return missing(measureNumber(m)); }
 };
 

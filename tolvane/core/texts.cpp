@@ -1,20 +1,20 @@
 #include "tolvane/core/texts.h"
 
-#include <charconv>
-#include <cstddef>
-#include <system_error>
-
-#include "common/atomic_file.h"
+#include "kit/core/text_file.h"
 
 namespace tolvane {
 namespace {
 
-constexpr std::size_t kMaxValueLength = 79;
-
-bool hasControlCharacter(std::string_view s) {
-  for (unsigned char c : s)
-    if (c < 32 || c == 127) return true;
-  return false;
+std::vector<kit::TextKey> keysOf(InstrumentTexts& t) {
+  std::vector<kit::TextKey> keys = {
+      {"credits1", &t.reportCredits1, kReportCreditsWidth, "", true},
+      {"credits2", &t.reportCredits2, kReportCreditsWidth, "", true},
+      {"credits3", &t.reportCredits3, kReportCreditsWidth, "", true},
+      {"screencredits", &t.screenCredits, kScreenCreditsWidth, ""},
+  };
+  for (int n = 1; n <= kAcknowledgementLines; ++n)
+    keys.push_back({"ack" + std::to_string(n), &t.acknowledgements[n - 1], kAcknowledgementWidth, "", true});
+  return keys;
 }
 
 }  // namespace
@@ -34,46 +34,16 @@ InstrumentTexts defaultTexts() {
   return t;
 }
 
-InstrumentTexts applyTextFile(InstrumentTexts base, std::string_view content) {
-  base.acknowledgements.resize(kAcknowledgementLines);
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    std::size_t end = content.find('\n', pos);
-    if (end == std::string_view::npos) end = content.size();
-    std::string_view line = content.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    std::string_view key = line.substr(0, eq);
-    std::string_view value = line.substr(eq + 1);
-    if (hasControlCharacter(value)) continue;
-    std::string text(value.substr(0, kMaxValueLength));
-    if (key == "credits1") {
-      base.reportCredits1 = text;
-    } else if (key == "credits2") {
-      base.reportCredits2 = text;
-    } else if (key == "credits3") {
-      base.reportCredits3 = text;
-    } else if (key == "screencredits") {
-      base.screenCredits = text;
-    } else if (key.substr(0, 3) == "ack") {
-      const std::string_view digits = key.substr(3);
-      int n = 0;
-      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-      if (ec == std::errc() && end == digits.data() + digits.size() && n >= 1 && n <= kAcknowledgementLines)
-        base.acknowledgements[n - 1] = text;
-    }
-  }
-  return base;
+InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
+  InstrumentTexts texts = defaultTexts();
+  error = kit::applyTextFile(kTextFileName, content, keysOf(texts));
+  return texts;
 }
 
-InstrumentTexts loadInstrumentTexts(const std::string& path) {
-  std::string error;
-  auto content = common::readWholeFile(path, common::kTextFileCap, error);
-  if (!content) return defaultTexts();
-  return applyTextFile(defaultTexts(), *content);
+InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error) {
+  InstrumentTexts texts = defaultTexts();
+  error = kit::loadTextFile(path, kTextFileName, keysOf(texts));
+  return texts;
 }
 
 }  // namespace tolvane

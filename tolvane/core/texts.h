@@ -2,7 +2,8 @@
 // The texts this program leaves to the instrument's publisher (credits lines
 // and the acknowledgements panel), kept in one table. Built-in neutral
 // placeholders can be replaced at run time by the text file TOLVANE.TXT in the
-// current directory: one `key=value` per line, "#" starts a comment line.
+// current directory, in the kit's `key=value` format (kit/core/text_file.h).
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace tolvane {
 
 inline constexpr const char* kTextFileName = "TOLVANE.TXT";
 inline constexpr int kAcknowledgementLines = 12;
+
+// The room each text has.
+inline constexpr std::size_t kReportCreditsWidth = 79;  // a printed line within the paper
+inline constexpr std::size_t kScreenCreditsWidth = 64;  // centred in the title window's columns 11 to 74
+inline constexpr std::size_t kAcknowledgementWidth = 49;  // centred in the panel's columns 16 to 64
 
 struct InstrumentTexts {
   // The three credits lines at the end of the printed report: an
@@ -27,17 +33,15 @@ struct InstrumentTexts {
 // The built-in placeholders.
 InstrumentTexts defaultTexts();
 
-// Applies the `key=value` lines of a text file over `base`. Keys:
-// credits1, credits2, credits3, screencredits, ack1 .. ack12. Blank lines and
-// lines starting with "#" are skipped; so is a line without "=", with an
-// unknown key, or with a control character in its value, so a damaged file
-// can only fall back to what `base` already held. Values keep their spaces,
-// lose a trailing carriage return and are cut to 79 characters so that a
-// printed line stays within the paper.
-InstrumentTexts applyTextFile(InstrumentTexts base, std::string_view content);
+// Applies a text file over the placeholders. Keys: credits1, credits2,
+// credits3 (79 characters), screencredits (64), ack1 .. ack12 (49). The
+// credits and acknowledgement placeholders point to the file, so a file that
+// is used blanks those it does not give. A malformed file gives the
+// placeholders and `error` says which line was wrong.
+InstrumentTexts applyTextFile(std::string_view content, std::string& error);
 
-// defaultTexts() with the file at `path` applied when it can be read; a
-// missing or unreadable file gives the placeholders.
-InstrumentTexts loadInstrumentTexts(const std::string& path = kTextFileName);
+// defaultTexts() with the file at `path` applied when it is there; `error`
+// is set when a file was there but not used.
+InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error);
 
 }  // namespace tolvane

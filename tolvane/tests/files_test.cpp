@@ -90,7 +90,7 @@ TEST(Save, EmptyNameAndSexBecomeNonameAndMale) {
 TEST(Save, AFailedWriteShowsAMessageAndTheProgramGoesOn) {
   Walk w;
   w.state.data = sampleData();
-  w.state.directory = w.dir.slashed() + "no-such-directory/";
+  w.state.io.directory = w.dir.slashed() + "no-such-directory/";
   w.press({key::Esc, key::F3});
   const std::size_t shown = w.press({'x'});
   const std::size_t after = w.press({key::Right});  // keys go on working
@@ -243,9 +243,9 @@ TEST(Remove, DeletesTheFilesItChose) {
 TEST(Remove, ADotInTheDirectoryNeverPicksAnotherFile) {
   Walk w;
   std::filesystem::create_directory(w.dir.path() / "data.v2");
-  w.state.directory = w.dir.slashed() + "data.v2/";
+  w.state.io.directory = w.dir.slashed() + "data.v2/";
   TestData d = sampleData();
-  ASSERT_FALSE(saveData(d, w.state.directory));
+  ASSERT_FALSE(saveData(d, w.state.io.directory));
   w.dir.write("data.TL2", "not to be touched");
   w.press({key::Esc, key::F5});
   pickFirstFile(w);
@@ -311,7 +311,7 @@ TEST(Print, EmptySexPrintsAsMale) {
 TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   Walk w;
   w.state.data = sampleData();
-  w.state.printer = platform::Printer(w.dir.file("no-such-directory/LPT1.PRN"));
+  w.state.io.print = kit::printTo(platform::Printer(w.dir.file("no-such-directory/LPT1.PRN")));
   w.press({key::Esc, key::F2});
   const std::size_t shown = w.press({'x'});
   w.press({key::F10});
@@ -320,21 +320,50 @@ TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   EXPECT_EQ(w.state.data, sampleData());
 }
 
+// A save or print that fails leaves the record as typed: no "NONAME" and no
+// "M" written back for a command that did not happen.
+TEST(FailedCommands, EmptyNameAndSexStayEmpty) {
+  struct Case {
+    const char* what;
+    int key;
+  };
+  for (const Case c : {Case{"save", key::F3}, Case{"print", key::F2}}) {
+    Walk w;
+    w.state.data.stories[0].charCount = "1";
+    w.state.io.directory = w.dir.slashed() + "no-such-directory/";
+    w.state.io.print = kit::printTo(platform::Printer(w.dir.file("no-such-directory/LPT1.PRN")));
+    w.press({key::Esc, c.key});
+    const std::size_t shown = w.press({'x'});
+    w.press({key::Esc});
+    const std::size_t startup = w.press({key::Esc});
+    w.press({key::F10});
+    w.run();
+    EXPECT_NE(w.rowAt(shown, 23).find("Press a Key."), std::string::npos) << c.what;
+    EXPECT_EQ(w.state.data.subject.name, "") << c.what;
+    EXPECT_EQ(w.state.data.subject.sex, "") << c.what;
+    EXPECT_EQ(w.textAt(startup, 20, 3, 1), kEmpty) << c.what;
+    EXPECT_EQ(w.textAt(startup, 20, 5, 6), kEmpty + kEmpty + kEmpty + kEmpty + kEmpty + kEmpty) << c.what;
+  }
+}
+
 // ---------------------------------------------------------------- failure line
 
-TEST(FailureLine, NamesFilesAndFitsTheMessageRow) {
+TEST(FailureLine, FramedForTheMessageRow) {
   struct Case {
     std::string reason, line;
   };
   const Case cases[] = {
-      {"Cannot read /a/b.c/JONES.TL2: no such file", "Error: Cannot read JONES.TL2: no such file.  Press a Key."},
+      // The directory stays: it may be what is missing.
+      {"Cannot read /a/b.c/JONES.TL2: no such file",
+       "Error: Cannot read /a/b.c/JONES.TL2: no such file.  Press a Key."},
       {"cannot open printer /x/LPT1.PRN: Permission denied",
-       "Error: Cannot open printer LPT1.PRN: Permission denied.  Press a Key."},
-      {"Damaged file /t/JONES.TL2: story 1: ratings1 is 8, outside 0..7",
+       "Error: Cannot open printer /x/LPT1.PRN: Permission denied.  Press a Key."},
+      // 60 characters: with "Error: " they would pass the 61 before the ending.
+      {"Damaged file JONES.TL2: story 1: ratings1 is 8, outside 0..7",
        "Damaged file JONES.TL2: story 1: ratings1 is 8, outside 0..7.  Press a Key."},
   };
-  for (const Case& c : cases) EXPECT_EQ(failureText(c.reason), c.line);
-  const std::string longest = failureText(std::string(200, 'x'));
+  for (const Case& c : cases) EXPECT_EQ(kit::failureLine(c.reason, kMessageStyle), c.line);
+  const std::string longest = kit::failureLine(std::string(200, 'x'), kMessageStyle);
   EXPECT_EQ(longest.size(), 76u);
   EXPECT_EQ(longest.substr(61), ".  Press a Key.");
 }

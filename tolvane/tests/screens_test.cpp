@@ -494,7 +494,7 @@ TEST(StoryKeys, F7OutsideACodeFieldOnlyBeeps) {
   w.press({key::F10});
   w.run();
   EXPECT_EQ(w.beeps(), 3);
-  for (std::size_t i = 0; i < w.seen.size(); ++i)
+  for (std::size_t i = 0; i < w.shots.size(); ++i)
     EXPECT_EQ(w.rowAt(i, 2).find("DICTIONARY"), std::string::npos) << i;
 }
 

@@ -64,5 +64,21 @@ TEST(WholeRun, TitleToQuitEndsWithACleanScreen) {
   EXPECT_EQ(console.screen().at(1, 1).attr, attr(7, 0));
 }
 
+TEST(WholeRun, AnUnusedTextFileIsSaidOnceAfterTheTitle) {
+  platform::ScriptedConsole console({' ', ' '});
+  std::vector<platform::Screen> seen;
+  console.onKey([&](const platform::Screen& s, int) { seen.push_back(s); });
+  console.keys({' ', key::Esc, key::F10});
+  ProgramState state;
+  std::string error;
+  state.texts = applyTextFile("ack1=" + std::string(50, 'x'), error);
+  state.textsError = error;
+  EXPECT_EQ(runTolvane(console, state), 0);
+  ASSERT_GE(seen.size(), 3u);
+  // 55 characters of reason: with "Error: " and the ending it would pass 76.
+  EXPECT_EQ(seen[2].text(23, 4, 70), "TOLVANE.TXT not used: line 1, longer than 49 characters.  Press a Key.");
+  EXPECT_EQ(state.texts.acknowledgements, defaultTexts().acknowledgements);
+}
+
 }  // namespace
 }  // namespace tolvane::testing

@@ -33,14 +33,14 @@ int category(const CharacterAnalysis& a, G group, RatingScale scale) {
 }
 
 void expectProfileMissing(const TypeProfile& p) {
-  EXPECT_EQ(p.hostileFeelingShare, MissingMark);
-  EXPECT_EQ(p.initiatesFeelingShare, MissingMark);
-  EXPECT_EQ(p.strongFeelingShare, MissingMark);
-  EXPECT_EQ(p.hostileActionShare, MissingMark);
-  EXPECT_EQ(p.initiatesActionShare, MissingMark);
-  EXPECT_EQ(p.perpetrationShare, MissingMark);
-  for (double m : p.ratingMean) EXPECT_EQ(m, MissingMark);
-  EXPECT_EQ(p.evaluativeMean, MissingMark);
+  EXPECT_EQ(p.hostileFeelingShare, kMissingRaw);
+  EXPECT_EQ(p.initiatesFeelingShare, kMissingRaw);
+  EXPECT_EQ(p.strongFeelingShare, kMissingRaw);
+  EXPECT_EQ(p.hostileActionShare, kMissingRaw);
+  EXPECT_EQ(p.initiatesActionShare, kMissingRaw);
+  EXPECT_EQ(p.perpetrationShare, kMissingRaw);
+  for (double m : p.ratingMean) EXPECT_EQ(m, kMissingRaw);
+  EXPECT_EQ(p.evaluativeMean, kMissingRaw);
 }
 
 // --- No data -------------------------------------------------------------
@@ -69,14 +69,14 @@ TEST(Analysis, NoCodedStoryLeavesEverythingMissingAndEveryItemBlank) {
   EXPECT_EQ(t.ratingCount, 0);
   EXPECT_EQ(totalBlankItems(t), 104);
 
-  EXPECT_EQ(t.outcomeMean, MissingMark);
-  EXPECT_EQ(t.outcomeShare1, MissingMark);
-  EXPECT_EQ(t.outcomeShare5, MissingMark);
-  EXPECT_EQ(t.outcomeShareExtreme, MissingMark);
-  EXPECT_EQ(t.ratingShareUnfavourable, MissingMark);
-  EXPECT_EQ(t.ratingShareFavourable, MissingMark);
-  EXPECT_EQ(t.ratingShareExtreme, MissingMark);
-  EXPECT_EQ(t.ratingDistinctionMean, MissingMark);
+  EXPECT_EQ(t.outcomeMean, kMissingRaw);
+  EXPECT_EQ(t.outcomeShare1, kMissingRaw);
+  EXPECT_EQ(t.outcomeShare5, kMissingRaw);
+  EXPECT_EQ(t.outcomeShareExtreme, kMissingRaw);
+  EXPECT_EQ(t.ratingShareUnfavourable, kMissingRaw);
+  EXPECT_EQ(t.ratingShareFavourable, kMissingRaw);
+  EXPECT_EQ(t.ratingShareExtreme, kMissingRaw);
+  EXPECT_EQ(t.ratingDistinctionMean, kMissingRaw);
 
   for (const TypeProfile& p : a.profiles) expectProfileMissing(p);
   for (const GroupAttitude& g : a.groups) {
@@ -172,16 +172,16 @@ TEST(Analysis, HandFixtureColumnShares) {
   // Females: story 2 char 1 (ratings only) and story 4 char 1.
   const TypeProfile& females = a.profile(C::Females);
   EXPECT_NEAR(females.hostileFeelingShare, 0.0, kEps);
-  EXPECT_EQ(females.initiatesFeelingShare, MissingMark);  // "q" only
+  EXPECT_EQ(females.initiatesFeelingShare, kMissingRaw);  // "q" only
   EXPECT_NEAR(females.hostileActionShare, 0.0, kEps);
-  EXPECT_EQ(females.perpetrationShare, MissingMark);
+  EXPECT_EQ(females.perpetrationShare, kMissingRaw);
   EXPECT_NEAR(mean(a, C::Females, RatingScale::Kind), 7.0, kEps);
 
   EXPECT_NEAR(a.profile(C::Parents).hostileActionShare, 1.0, kEps);
   EXPECT_NEAR(a.profile(C::Parents).perpetrationShare, 0.0, kEps);
-  EXPECT_EQ(mean(a, C::Parents, RatingScale::Leader), MissingMark);
+  EXPECT_EQ(mean(a, C::Parents, RatingScale::Leader), kMissingRaw);
   EXPECT_NEAR(a.profile(C::Children).hostileFeelingShare, 1.0, kEps);
-  EXPECT_EQ(mean(a, C::Children, RatingScale::Caring), MissingMark);
+  EXPECT_EQ(mean(a, C::Children, RatingScale::Caring), kMissingRaw);
   EXPECT_NEAR(mean(a, C::Superiors, RatingScale::Trustworthy), 1.0, kEps);
   EXPECT_NEAR(mean(a, C::Inferiors, RatingScale::Happy), 7.0, kEps);
   EXPECT_NEAR(mean(a, C::Friends, RatingScale::Smart), 4.0, kEps);
@@ -421,7 +421,7 @@ TEST(Analysis, OneCharacterStoryGivesRatingsHeroStoryFiveAndSexByStoryOnly) {
   EXPECT_EQ(a.story.blankRatings, 7 + 7);
   EXPECT_EQ(a.story.blankHeroes, 7);
   EXPECT_EQ(a.story.distinctionCount, 0);
-  EXPECT_EQ(a.story.ratingDistinctionMean, MissingMark);
+  EXPECT_EQ(a.story.ratingDistinctionMean, kMissingRaw);
 }
 
 TEST(Analysis, ReversalDecidesWhichPoleIsCounted) {
@@ -467,7 +467,7 @@ TEST(Analysis, DistinctionNeedsARatedSecondCharacter) {
   storyAt(stories, 1).ratings1 = ratings({3, 3, 3, 3, 3, 3, 3, 3, 3});
   const StoryTallies t = analyseCharacters(stories, "M").story;
   EXPECT_EQ(t.distinctionCount, 0);
-  EXPECT_EQ(t.ratingDistinctionMean, MissingMark);
+  EXPECT_EQ(t.ratingDistinctionMean, kMissingRaw);
 }
 
 // --- Group hostility --------------------------------------------------------

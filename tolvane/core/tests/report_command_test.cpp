@@ -146,6 +146,22 @@ TEST_F(ReportCommand, MissingOrInvalidFilesGiveOneLineAndExit1) {
   expectRefused("DIR.TLV", "a directory");
 }
 
+TEST_F(ReportCommand, ControlBytesOfAStoredNameAreShownEscaped) {
+  write("ESC.TLV", subjectImage("\x1b[2J"));
+  expectRefused("ESC.TLV", "no story file for the name");
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\\x1B[2J"), std::string::npos) << err.str();
+}
+
+TEST_F(ReportCommand, AnUnusedTextFileIsOneLineAndTheReportStillGoesOut) {
+  write("JSMITH.TLV", subjectImage("JSMITH"));
+  write("JSMITH.TL2", storiesImage());
+  write("TOLVANE.TXT", "credits1=fine\ncredits9=no such key\n");
+  ASSERT_EQ(run("JSMITH.TLV"), 0);
+  EXPECT_EQ(err.str(), "tolvane: TOLVANE.TXT not used: line 2, unknown key \"credits9\"\n");
+  EXPECT_NE(out.str().find("\r\n" + defaultTexts().reportCredits1 + "\r\n"), std::string::npos);
+}
+
 TEST_F(ReportCommand, AFailedWriteIsNoSuccess) {
   write("JSMITH.TLV", subjectImage("JSMITH"));
   write("JSMITH.TL2", storiesImage());

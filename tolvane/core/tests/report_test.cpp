@@ -178,34 +178,60 @@ TEST(ReportLines, ProfileCellsAndPrinterBytes) {
   EXPECT_EQ(profileCell(0.0), " 0.00");
   EXPECT_EQ(profileCell(5.25), " 5.25");
   EXPECT_EQ(profileCell(0.125), " 0.13");
-  EXPECT_EQ(profileCell(MissingMark), kD);
+  EXPECT_EQ(profileCell(kMissingRaw), kD);
   EXPECT_EQ(printerBytes({"A", "", " ", "\f"}), "A\r\n\r\n \r\n\f\r\n");
 }
 
-TEST(InstrumentTextFile, ReplacesOnlyWhatItSetsWell) {
+TEST(InstrumentTextFile, ReplacesWhatItGivesAndBlanksThePlaceholdersThatPointToIt) {
   const InstrumentTexts base = defaultTexts();
-  const std::string longValue(100, 'x');
-  const InstrumentTexts t = applyTextFile(base,
-                                          "# comment=ignored\n"
+  std::string error;
+  const InstrumentTexts t = applyTextFile("# comment=ignored\n"
                                           "credits1=  Our own line  \r\n"
-                                          "credits2\n"                    // no "=": skipped
-                                          "credits3=bad\tvalue\n"         // control character: skipped
-                                          "colour=blue\n"                 // unknown key: skipped
+                                          "\n"
                                           "ack3=Third line\n"
-                                          "ack13=too far\n"
-                                          "screencredits=" + longValue);  // no final newline
+                                          "screencredits=" + std::string(64, 'x'),  // no final newline
+                                          error);
+  EXPECT_EQ(error, "");
   EXPECT_EQ(t.reportCredits1, "  Our own line  ");
-  EXPECT_EQ(t.reportCredits2, base.reportCredits2);
-  EXPECT_EQ(t.reportCredits3, base.reportCredits3);
-  EXPECT_EQ(t.acknowledgements.size(), 12u);
+  EXPECT_EQ(t.screenCredits, std::string(64, 'x'));
+  ASSERT_EQ(t.acknowledgements.size(), 12u);
   EXPECT_EQ(t.acknowledgements[2], "Third line");
-  EXPECT_EQ(t.screenCredits, std::string(79, 'x'));
-  // Binary rubbish changes nothing and does not crash.
-  const InstrumentTexts same = applyTextFile(base, std::string("\0\xff=\x01\n=\n\n", 8));
-  EXPECT_EQ(same.reportCredits1, base.reportCredits1);
-  EXPECT_EQ(same.acknowledgements, base.acknowledgements);
-  // A missing file gives the placeholders.
-  EXPECT_EQ(loadInstrumentTexts("no-such-directory/TOLVANE.TXT").reportCredits1, base.reportCredits1);
+  // "set credits2 in TOLVANE.TXT" and "Supply them in TOLVANE.TXT" would
+  // stand next to the licensed lines.
+  EXPECT_EQ(t.reportCredits2, "");
+  EXPECT_EQ(t.acknowledgements[5], "");
+  EXPECT_EQ(t.acknowledgements[0], "");
+}
+
+TEST(InstrumentTextFile, AMalformedFileIsNamedAndChangesNothing) {
+  struct Case {
+    std::string content, says;
+  };
+  const Case cases[] = {
+      {"credits1=ok\ncredits2\n", "line 2, no \"=\""},
+      {"credits3=bad\tvalue\n", "line 1, not printable ASCII"},
+      {"colour=blue\n", "line 1, unknown key \"colour\""},
+      {"ack13=too far\n", "line 1, unknown key \"ack13\""},
+      {"ack1=a\nack1=b\n", "line 2, \"ack1\" given twice"},
+      {"screencredits=" + std::string(65, 'x'), "line 1, longer than 64 characters"},
+      {"ack2=" + std::string(50, 'x'), "line 1, longer than 49 characters"},
+      {"credits1=" + std::string(80, 'x'), "line 1, longer than 79 characters"},
+      {std::string("\0\xff=\x01\n=\n\n", 8), "line 1, not printable ASCII"},
+  };
+  const InstrumentTexts base = defaultTexts();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::string error;
+    const InstrumentTexts t = applyTextFile(c.content, error);
+    EXPECT_EQ(error, "TOLVANE.TXT not used: " + c.says);
+    EXPECT_EQ(t.reportCredits1, base.reportCredits1);
+    EXPECT_EQ(t.screenCredits, base.screenCredits);
+    EXPECT_EQ(t.acknowledgements, base.acknowledgements);
+  }
+  // A missing file gives the placeholders and no word.
+  std::string error;
+  EXPECT_EQ(loadInstrumentTexts("no-such-directory/TOLVANE.TXT", error).reportCredits1, base.reportCredits1);
+  EXPECT_EQ(error, "");
 }
 
 // No coded story: every measure missing, every share " ----".

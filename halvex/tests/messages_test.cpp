@@ -2,12 +2,15 @@
 // message window can hold.
 #include <gtest/gtest.h>
 
+#include "halvex/app/look.h"
 #include "walk.h"
 
 namespace halvex::testing {
 namespace {
 
 constexpr std::string_view kPressAKey = "  Press a Key";
+
+std::string failureMessage(std::string_view reason) { return kit::failureLine(reason, look::kMessageStyle); }
 
 TEST(Messages, ARefusedFileWithAFullLengthNameKeepsTheWholeReason) {
   Walk w;
@@ -26,11 +29,12 @@ TEST(Messages, ARefusedFileWithAFullLengthNameKeepsTheWholeReason) {
 }
 
 TEST(Messages, ALongPathGivesWayToTheCause) {
-  // 59 characters before "  Press a Key": the cause (27) and "..." leave
-  // 29 for the start of the reason.
+  // 59 characters before "  Press a Key": "Cannot open printer " (20) and
+  // the cause (27) leave 12 for the 79-character path, which keeps its
+  // first character and its file name.
   const std::string path = "/" + std::string(70, 'p') + "/lpt.out";
   EXPECT_EQ(failureMessage("Cannot open printer " + path + ": No such file or directory"),
-            "Cannot open printer /pppppppp...: No such file or directory  Press a Key");
+            "Cannot open printer /.../lpt.out: No such file or directory  Press a Key");
 
   // A reason that fits is shown as it is.
   EXPECT_EQ(failureMessage("Cannot write Kept.HVX: Read-only file system"),

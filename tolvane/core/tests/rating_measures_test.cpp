@@ -1,3 +1,4 @@
+// Which analysis counts each rating measure reads, scale by scale.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,7 @@ MeasureResults scoreMale(const Stories& stories) {
 // Each rating measure is missing exactly when its own scale has no rating in
 // the analysis; a mix-up of two scales' missing sources would go unnoticed
 // with every scale rated or none.
-TEST(ScoringReview, EachRatingMeasureFollowsItsOwnScale) {
+TEST(RatingMeasures, EachRatingMeasureFollowsItsOwnScale) {
   struct Row {
     RatingScale scale;
     int measure;
@@ -50,7 +51,7 @@ TEST(ScoringReview, EachRatingMeasureFollowsItsOwnScale) {
 // Feelings P and Q enter only the analysis's base of the hostile share, and
 // action Q only that of the hostile-actions share, so measures 1 and 2 are
 // scored while 3, 4 and 5 are missing.
-TEST(ScoringReview, FeelingsPAndQScoreOnlyTheHostileShare) {
+TEST(RatingMeasures, FeelingsPAndQScoreOnlyTheHostileShare) {
   Stories stories{};
   StoryRecord& s = storyAt(stories, 1);
   s.charCount = "2";

@@ -1,0 +1,98 @@
+#include "kit/core/command_line.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "kit/core/messages.h"
+
+namespace kit {
+namespace {
+
+bool takesMany(const std::vector<std::string>& operands) {
+  return !operands.empty() && operands.back().size() > 3 &&
+         operands.back().compare(operands.back().size() - 3, 3, "...") == 0;
+}
+
+bool operandsFit(const Command& c, std::size_t given) {
+  return takesMany(c.operands) ? given >= c.operands.size() : given == c.operands.size();
+}
+
+struct Form {
+  std::string synopsis;
+  std::vector<std::string> help;
+};
+
+std::vector<Form> formsOf(const CommandLine& line) {
+  std::vector<Form> forms{{line.program, line.screenHelp}};
+  for (const Command& c : line.commands) {
+    std::string synopsis = line.program + " " + c.name;
+    for (const std::string& o : c.operands) synopsis += " " + o;
+    forms.push_back({synopsis, c.help});
+  }
+  forms.push_back({line.program + " --help", {"show this help"}});
+  forms.push_back({line.program + " --version", {"show the version"}});
+  return forms;
+}
+
+}  // namespace
+
+CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
+                                std::vector<std::string> reportHelp, ReportCommand report) {
+  CommandLine line{std::move(program), version, std::move(screenHelp), {}};
+  line.commands.push_back(Command{"--report", {"FILE"}, std::move(reportHelp),
+                                  [report](const std::vector<std::string>& operands, std::ostream& out,
+                                           std::ostream& err) { return report(operands[0], out, err); }});
+  return line;
+}
+
+std::string usage(const CommandLine& line) {
+  const std::vector<Form> forms = formsOf(line);
+  std::size_t column = 0;
+  for (const Form& f : forms) column = std::max(column, f.synopsis.size());
+  column += 2;
+  const std::string lead = "Usage: ";
+  std::string text;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    const Form& f = forms[i];
+    text += i == 0 ? lead : std::string(lead.size(), ' ');
+    text += f.synopsis;
+    for (std::size_t h = 0; h < f.help.size(); ++h) {
+      const std::size_t at = h == 0 ? f.synopsis.size() : 0;
+      if (h > 0) text += "\n" + std::string(lead.size(), ' ');
+      text += std::string(column - at, ' ') + f.help[h];
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err) {
+  if (args.empty()) return std::nullopt;
+  const std::string& first = args[0];
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (first == "--help" && rest.empty()) {
+    out << usage(line);
+    return out.flush() ? kExitDone : kExitFileFailed;
+  }
+  if (first == "--version" && rest.empty()) {
+    out << line.program << " " << line.version << "\n";
+    return out.flush() ? kExitDone : kExitFileFailed;
+  }
+  for (const Command& c : line.commands) {
+    if (c.name != first) continue;
+    if (operandsFit(c, rest.size())) return c.run(rest, out, err);
+    err << line.program << ": " << c.name << " wants";
+    for (const std::string& o : c.operands) err << " " << o;
+    err << "; try " << line.program << " --help\n";
+    return kExitBadArguments;
+  }
+  err << line.program << ": unknown argument \"" << printable(first) << "\"; try " << line.program << " --help\n";
+  return kExitBadArguments;
+}
+
+std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err) {
+  return runCommandLine(line, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), out, err);
+}
+
+}  // namespace kit

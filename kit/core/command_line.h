@@ -1,0 +1,58 @@
+#pragma once
+// The command line every program takes: no arguments for the screens,
+// --help, --version, --report FILE, and any switches a program adds, with
+// one usage text and one set of exit codes.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// Exit codes of every program.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFileFailed = 1;    // a file missing or damaged, or the output failed
+inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitUnscoreable = 3;   // the rating programs: data that cannot be scored
+
+// A program's core answers `--report FILE` with this: the report on `out`,
+// one line on `err` and kExitFileFailed when it cannot.
+using ReportCommand = std::function<int(const std::string& path, std::ostream& out, std::ostream& err)>;
+
+// One switch and what it does. `operands` names what follows it ("FILE",
+// "FILE..."); a name ending in "..." takes one or more, else exactly one
+// per name.
+struct Command {
+  std::string name;                   // "--report"
+  std::vector<std::string> operands;  // {"FILE"}
+  std::vector<std::string> help;      // one or more lines of the usage text
+  std::function<int(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err)> run;
+};
+
+struct CommandLine {
+  std::string program;                 // "halvex"
+  std::string_view version;            // the program's one version constant, "1.0"
+  std::vector<std::string> screenHelp; // what the program does with no arguments
+  std::vector<Command> commands;       // --help and --version are added by usage and run
+};
+
+// The usual command line: the screens, --report FILE with `report`, and the
+// built-in --help and --version. A program appends its own switches to
+// `commands` afterwards.
+CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
+                                std::vector<std::string> reportHelp, ReportCommand report);
+
+// The usage text: one line per form, the forms' descriptions in one column.
+std::string usage(const CommandLine& line);
+
+// Runs the switch named in `args` (the arguments after the program's name).
+// Nothing when there are none: the caller then runs the screens. Bad or
+// unknown arguments: one line and a pointer to --help on `err`,
+// kExitBadArguments.
+std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& out,
+                                  std::ostream& err);
+std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace kit

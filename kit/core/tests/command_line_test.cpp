@@ -1,0 +1,91 @@
+// The command line: one usage format, the built-in switches, a program's
+// own switches, and the exit codes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "kit/core/command_line.h"
+
+namespace kit {
+namespace {
+
+struct Outcome {
+  std::optional<int> code;
+  std::string out, err;
+};
+
+struct CommandLineTest : ::testing::Test {
+  std::vector<std::string> reported;  // what --report was asked for
+  CommandLine line = standardCommandLine("prog", "1.2", {"score on the screen"}, {"print FILE's report", "to standard output"},
+                                         [this](const std::string& path, std::ostream& out, std::ostream&) {
+                                           reported.push_back(path);
+                                           out << "report\n";
+                                           return kExitDone;
+                                         });
+  Outcome run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    Outcome r;
+    r.code = runCommandLine(line, args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+};
+
+TEST_F(CommandLineTest, UsageLinesUpEveryFormsDescription) {
+  EXPECT_EQ(usage(line),
+            "Usage: prog                score on the screen\n"
+            "       prog --report FILE  print FILE's report\n"
+            "                           to standard output\n"
+            "       prog --help         show this help\n"
+            "       prog --version      show the version\n");
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.code, kExitDone);
+  EXPECT_EQ(help.out, usage(line));
+  const Outcome version = run({"--version"});
+  EXPECT_EQ(version.code, kExitDone);
+  EXPECT_EQ(version.out, "prog 1.2\n");
+}
+
+TEST_F(CommandLineTest, NoArgumentsLeaveTheScreensToTheProgram) {
+  EXPECT_EQ(run({}).code, std::nullopt);
+  const Outcome report = run({"--report", "A.X"});
+  EXPECT_EQ(report.code, kExitDone);
+  EXPECT_EQ(report.out, "report\n");
+  EXPECT_EQ(reported, std::vector<std::string>{"A.X"});
+}
+
+TEST_F(CommandLineTest, BadArgumentsAreOneLineAndExitTwo) {
+  const std::vector<std::string> bad[] = {
+      {"--report"}, {"--report", "A", "B"}, {"--help", "x"}, {"--colour"}, {"A.X"}, {"\x1b[2J"}};
+  for (const auto& args : bad) {
+    SCOPED_TRACE(args[0]);
+    const Outcome r = run(args);
+    EXPECT_EQ(r.code, kExitBadArguments);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_NE(r.err.find("try prog --help"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  }
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(CommandLineTest, AProgramAddsItsOwnSwitches) {
+  std::vector<std::string> scored;
+  line.commands.push_back({"--scores", {"FILE..."}, {"score several files"},
+                           [&scored](const std::vector<std::string>& files, std::ostream&, std::ostream&) {
+                             scored = files;
+                             return kExitUnscoreable;
+                           }});
+  line.commands.push_back({"--online", {}, {"administer on the screen"},
+                           [](const std::vector<std::string>&, std::ostream&, std::ostream&) { return 7; }});
+  EXPECT_NE(usage(line).find("       prog --scores FILE...  score several files\n"), std::string::npos) << usage(line);
+  EXPECT_EQ(run({"--scores", "A", "B"}).code, kExitUnscoreable);
+  EXPECT_EQ(scored, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(run({"--scores"}).code, kExitBadArguments);
+  EXPECT_EQ(run({"--online"}).code, 7);
+  EXPECT_EQ(run({"--online", "x"}).code, kExitBadArguments);
+}
+
+}  // namespace
+}  // namespace kit

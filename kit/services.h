@@ -1,0 +1,46 @@
+#pragma once
+// What a program needs from outside the screen, in one place so that tests
+// can stand in for it: the printer, the file picker and the directory the
+// data files live in.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kit/core/paths.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+#include "textkit/picker.h"
+
+namespace kit {
+
+// Sends one whole report; a readable reason on failure.
+using PrintFunction = std::function<std::optional<std::string>(std::string_view bytes)>;
+// Chooses a data file for a mask (the shared file picker).
+using PickFunction = std::function<textkit::PickResult(platform::Console&, std::string_view mask)>;
+
+struct Services {
+  PrintFunction print;
+  PickFunction pick;
+  // Where data files are written and looked for: "" (the current directory)
+  // or a directory.
+  std::string directory;
+
+  // `name` in the data directory.
+  std::string inDirectory(std::string_view name) const { return kit::inDirectory(directory, name); }
+};
+
+// Printing to one destination (a file, or "|command").
+PrintFunction printTo(platform::Printer printer);
+// The shared file picker, in the console's colours.
+PickFunction filePicker();
+
+// The printer named by LPT1 (read once, here), the shared file picker in the
+// console's colours, and the current directory.
+Services defaultServices();
+
+// `path` as messages show it: without the current directory in front when
+// it lies there (the picker hands back whole paths), else as it is.
+std::string pathFromCurrent(const std::string& path);
+
+}  // namespace kit

@@ -1,0 +1,72 @@
+// The title sequence: what stands when it waits, the ticks, and how it ends.
+#include <gtest/gtest.h>
+
+#include "kit/sounds.h"
+#include "kit/title.h"
+#include "platform/scripted_console.h"
+
+namespace kit {
+namespace {
+
+using platform::attr;
+
+TitleSequence sample() {
+  TitleSequence t;
+  t.fillAttribute = attr(15, 1);
+  t.window = platform::Rect{10, 4, 70, 20};
+  t.windowAttribute = attr(14, 1);
+  t.shadowAttribute = attr(0, 0);
+  t.growStepMs = 5;
+  t.panel = platform::Rect{12, 7, 68, 13};
+  t.panelAttribute = attr(14, 0);
+  t.title = {12, 8, "    Quillam ", attr(14, 0)};
+  t.lines = {{12, 10, "QUILLAM", attr(14, 0), 55}, {31, 16, "   Version  1.0   ", attr(14, 0)}};
+  t.promptAttribute = attr(14, 0);
+  return t;
+}
+
+TEST(Title, WaitsWithEverythingStandingAndTicksOncePerCharacter) {
+  platform::ScriptedConsole console({'x'});
+  std::vector<platform::Screen> seen;
+  console.onKey([&](const platform::Screen& s, int) { seen.push_back(s); });
+  EXPECT_EQ(showTitle(console, sample()), 'x');
+  ASSERT_EQ(seen.size(), 1u);
+  const platform::Screen& s = seen[0];
+  EXPECT_EQ(s.text(8, 12, 12), "    Quillam ");
+  EXPECT_EQ(s.text(10, 12, 55), std::string(24, ' ') + "QUILLAM" + std::string(24, ' '));
+  EXPECT_EQ(s.text(24, 33, 13), " Press a Key ");
+  EXPECT_EQ(s.at(1, 1).ch, 178);
+  EXPECT_EQ(s.at(10, 4).ch, 218);
+  EXPECT_EQ(s.at(9, 5).ch, 219);  // the shadow
+  std::vector<platform::ScriptedConsole::Tone> ticks;
+  for (const auto& t : console.tones())
+    if (t.hertz == 500) ticks.push_back(t);
+  ASSERT_EQ(ticks.size(), 12u);
+  for (const auto& t : ticks) EXPECT_EQ(t.milliseconds, 20);
+  EXPECT_EQ(ticks[1].startMs - ticks[0].startMs, 50);
+}
+
+TEST(Title, EndsClosedWithThePromptPutBackOrCleared) {
+  platform::ScriptedConsole closing({'x'});
+  showTitle(closing, sample());
+  EXPECT_EQ(closing.screen().windowDepth(), 0u);
+  EXPECT_EQ(closing.screen().at(33, 24).ch, 178);
+  EXPECT_EQ(closing.screen().at(40, 10).ch, 178);
+
+  TitleSequence keep = sample();
+  keep.keepPrompt = true;
+  platform::ScriptedConsole kept({'x'});
+  showTitle(kept, keep);
+  EXPECT_EQ(kept.screen().text(24, 33, 13), " Press a Key ");
+
+  TitleSequence clear = sample();
+  clear.clearScreen = true;
+  platform::ScriptedConsole cleared({'x'});
+  showTitle(cleared, clear);
+  EXPECT_EQ(cleared.screen().windowDepth(), 0u);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(cleared.screen().text(row), std::string(80, ' ')) << row;
+  EXPECT_EQ(cleared.screen().at(1, 1).attr, attr(7, 0));
+}
+
+}  // namespace
+}  // namespace kit

@@ -127,7 +127,7 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
   // The sex field takes only these letters; anything else would print MALE
   // while scoring with the female norms.
   if (!(s.sex.empty() || isMale(s.sex) || isFemale(s.sex)) && in.error.empty()) in.error = "sex is not M or F";
-  s.age = in.number(0, kAgeMax, "age");
+  s.age = static_cast<std::int16_t>(in.number(0, kAgeMax, "age"));
   s.name = in.text(kNameMax, "name");
   s.race = in.text(kRaceMax, "race");
   s.testDate = in.text(kTestDateMax, "date");
@@ -145,8 +145,8 @@ std::optional<std::string> decodeAnswers(std::string_view bytes, DrawingAnswers&
   Reader in(bytes);
   for (int d = 1; d <= kDrawingCount; ++d)
     for (int n = 1; n <= kItemCount; ++n)
-      answerAt(answers, d, n) =
-          in.number(0, itemMaximum(n), std::string(drawingName(d)) + " item " + std::to_string(n));
+      answerAt(answers, d, n) = static_cast<std::int16_t>(
+          in.number(0, itemMaximum(n), std::string(drawingName(d)) + " item " + std::to_string(n)));
   if (!in.error.empty()) return in.error;
   out = answers;
   return std::nullopt;

@@ -5,6 +5,7 @@
 // Indexing: storage is 0-based (std::array); the accessors take the numbers
 // the examiner knows: drawing 1 (female) or 2 (male), item 1..26.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,11 @@ inline constexpr int kAgeMin = 4;
 inline constexpr int kAgeMax = 99;
 
 // The subject's particulars (start-up screen). A default-constructed record
-// is the fresh / cleared one: every text empty, age 0.
+// is the fresh / cleared one: every text empty, age 0. The numbers are the
+// signed 16-bit variables the entry forms bind directly.
 struct SubjectRecord {
   std::string sex;       // "M", "m", "F", "f" or empty (empty is scored and saved as male)
-  int age = 0;           // 4..99; 0 = not entered
+  std::int16_t age = 0;  // 4..99; 0 = not entered
   std::string name;      // name or ID code, at most 8; becomes the data file name
   std::string race;      // free text, at most 20
   std::string testDate;  // free text, at most 20, not checked as a date
@@ -56,13 +58,14 @@ inline constexpr int kRatingMax = 5;  // 5 very much .. 1 very little, 0 not ans
 // The highest answer the entry form takes for item n (the lowest is 0).
 int itemMaximum(int item);
 
-// Answers to items 1..26 of one drawing, [n-1]; 0 = not answered.
-using ItemAnswers = std::array<int, kItemCount>;
+// Answers to items 1..26 of one drawing, [n-1]; 0 = not answered. Signed
+// 16-bit, as stored and as the entry form's integer fields bind them.
+using ItemAnswers = std::array<std::int16_t, kItemCount>;
 // Both drawings, [d-1]: female first, then male.
 using DrawingAnswers = std::array<ItemAnswers, kDrawingCount>;
 
 // Answer of drawing d (1 or 2) to item n (1..26).
-inline int& answerAt(DrawingAnswers& a, int d, int n) {
+inline std::int16_t& answerAt(DrawingAnswers& a, int d, int n) {
   return a.at(static_cast<std::size_t>(d - 1)).at(static_cast<std::size_t>(n - 1));
 }
 inline int answerAt(const DrawingAnswers& a, int d, int n) {
@@ -72,7 +75,7 @@ inline int answerAt(const DrawingAnswers& a, int d, int n) {
 // The entry form's 52 fields: field f is item f of the female drawing for
 // f <= 26, item f - 26 of the male drawing for f >= 27.
 inline constexpr int kFieldCount = kDrawingCount * kItemCount;
-inline int& answerForField(DrawingAnswers& a, int field) {
+inline std::int16_t& answerForField(DrawingAnswers& a, int field) {
   return field <= kItemCount ? answerAt(a, kFemaleDrawing, field) : answerAt(a, kMaleDrawing, field - kItemCount);
 }
 

@@ -25,6 +25,12 @@ std::string directoryOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> writeFileAtomic(const std::string& path, std::string_view bytes) {
+  // A file whose write permissions were taken away is kept as it is, also
+  // for root, whom access() would let through; one that may be written keeps
+  // its mode when replaced.
+  struct stat old {};
+  const bool replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && (old.st_mode & 0222) == 0) return "Cannot write " + path + ": the file is read-only";
   std::string dir = directoryOf(path);
   std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   std::string tmpl = (dir == "." && path.find('/') == std::string::npos ? std::string() : dir + "/") +
@@ -35,9 +41,13 @@ std::optional<std::string> writeFileAtomic(const std::string& path, std::string_
   if (fd < 0) return reason("Cannot write", path, errno);
   std::string tmp(name.data());
   // mkstemp makes the file 0600; data files are ordinary documents.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  mode_t mode = old.st_mode & 0777;
+  if (!replacing) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

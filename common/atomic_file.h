@@ -13,8 +13,9 @@ inline constexpr std::size_t kTextFileCap = 64 * 1024;
 
 // Writes `bytes` to `path` through a temporary file in the same directory,
 // flushed and renamed over the target, so a reader never sees half a file and
-// a failed save leaves the earlier file whole. Returns an error text, or
-// nothing on success.
+// a failed save leaves the earlier file whole. A file without any write
+// permission bit is refused as read-only (whoever runs the program); a
+// replaced file keeps its mode. Returns an error text, or nothing on success.
 std::optional<std::string> writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Reads a whole regular file of at most `maxBytes` bytes: the one way every

@@ -24,6 +24,10 @@ struct ProgramExit {
 // The date on the machine's local clock.
 Date localToday();
 
+// A tone at least this long is a beep (a refused key, a signal); shorter ones
+// are clicks and ticks.
+inline constexpr int kBeepMinMs = 40;
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -53,15 +57,32 @@ class Console {
     present();
     wait(milliseconds);
   }
+  // A beep does not hold the program while more keys are already waiting:
+  // it sounds and lets them in at once. Each refused key costs its beep, so a
+  // flood of them (a held key, a paste into the wrong field) would otherwise
+  // stall the program for as many beeps as there were keys; this way it is
+  // ready again one beep after the last key, and no key is lost. A beep with
+  // nothing waiting behind it waits its whole length.
   void tone(int hertz, int milliseconds) {
     sound(hertz);
-    delay(milliseconds);
+    present();
+    if (milliseconds >= kBeepMinMs && typedAhead()) passWithoutWaiting(milliseconds);
+    else wait(milliseconds);
     noSound();
   }
 
+  // What tone() asks of the device: whether keys typed faster than the
+  // program reads them are waiting, and a beep's wait skipped for them (the
+  // tone still counts as that long where its length matters, such as whether
+  // it rings the bell). A console that hands everything on to another one
+  // hands these on as well; one that does not know waits every beep out.
+  virtual bool typedAhead() { return false; }
+  virtual void passWithoutWaiting(int /*milliseconds*/) {}
+
   virtual bool isColour() const = 0;
   virtual Date today() const = 0;
-  // The keyboard's Num Lock state; terminals have none to switch.
+  // Switches the keyboard's Num Lock off. Stays because start-up asks for it;
+  // a terminal has no Num Lock a program could switch, so it does nothing.
   virtual void numLockOff() {}
 
  protected:

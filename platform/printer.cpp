@@ -1,61 +1,192 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 #include "platform/scoped_signals.h"
 
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The process group of the printer command now running, or 0.
+volatile sig_atomic_t gCommandGroup = 0;
+
+// How much of a command's standard error is kept for the reason.
+constexpr std::size_t kErrorTextCap = 512;
+// How long a command has to end after SIGTERM before it is killed.
+constexpr std::chrono::milliseconds kTermGrace{500};
+// How often a wait for something without a descriptor (a FIFO's reader,
+// a command's end) looks again.
+constexpr std::chrono::milliseconds kTick{10};
+
 std::string errnoText(int err) { return std::strerror(err); }
 
-// Writes everything; false with errno set on failure.
-bool writeAll(int fd, std::string_view bytes) {
+std::string within(std::chrono::milliseconds limit) {
+  const long long ms = limit.count();
+  if (ms % 1000 != 0) return "within " + std::to_string(ms) + " ms";
+  return "within " + std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+}
+
+// Milliseconds left until `deadline`, for poll(); 0 once it has passed.
+int msLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, 1 << 30));
+}
+
+// Opens a printer file without blocking on a FIFO or device. A FIFO that
+// nobody reads yet is tried again until the deadline.
+int openPrinterFile(const std::string& path, std::chrono::milliseconds limit, Clock::time_point deadline,
+                    std::string& reason) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd >= 0) return fd;
+    const int err = errno;
+    if (err == EINTR) continue;
+    struct stat st {};
+    const bool fifo = err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    if (!fifo) {
+      reason = "cannot open printer " + path + ": " + errnoText(err);
+      return -1;
+    }
+    if (Clock::now() >= deadline) {
+      reason = "nothing read printer " + path + " " + within(limit);
+      return -1;
+    }
+    std::this_thread::sleep_for(kTick);
+  }
+}
+
+// Writes everything to a non-blocking descriptor by the deadline. False with
+// errno set on failure, ETIMEDOUT when time ran out.
+bool writeAllBy(int fd, std::string_view bytes, Clock::time_point deadline) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (n >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return false;
+    pollfd p{fd, POLLOUT, 0};
+    if (msLeft(deadline) == 0 || ::poll(&p, 1, msLeft(deadline)) == 0) {
+      errno = ETIMEDOUT;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
-std::optional<std::string> printToFile(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return "cannot open printer " + path + ": " + errnoText(errno);
-  if (!writeAll(fd, bytes)) {
+std::optional<std::string> printToFile(const std::string& path, std::string_view bytes,
+                                       std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  std::string reason;
+  const int fd = openPrinterFile(path, limit, deadline, reason);
+  if (fd < 0) return reason;
+  if (!writeAllBy(fd, bytes, deadline)) {
     const int err = errno;
     ::close(fd);
+    if (err == ETIMEDOUT) return "printer " + path + " did not take the report " + within(limit);
     return "cannot write to printer " + path + ": " + errnoText(err);
   }
   if (::close(fd) != 0) return "cannot write to printer " + path + ": " + errnoText(errno);
   return std::nullopt;
 }
 
-// The first line the command wrote on its standard error, if any.
-std::string firstLine(std::FILE* f) {
-  if (f == nullptr) return {};
-  std::rewind(f);
-  char buf[200];
-  if (std::fgets(buf, sizeof buf, f) == nullptr) return {};
-  std::string s = buf;
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+// The first line of what the command wrote on its standard error.
+std::string firstLine(const std::string& said) {
+  std::string s = said.substr(0, said.find('\n'));
+  while (!s.empty() && s.back() == '\r') s.pop_back();
   return s;
 }
 
-std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes) {
+// A started command: its descriptors, and its process group for as long as
+// it may run.
+class RunningCommand {
+ public:
+  RunningCommand() = default;
+  ~RunningCommand() {
+    closeFd(input);
+    closeFd(errors);
+    if (pid > 0 && !ended) stop();
+    gCommandGroup = 0;
+  }
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+
+  static void closeFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
+  // Whether the command has ended; `status` holds how.
+  bool reaped() {
+    if (ended) return true;
+    int st = 0;
+    const pid_t r = ::waitpid(pid, &st, WNOHANG);
+    if (r == pid || (r < 0 && errno == ECHILD)) {
+      ended = true;
+      status = r == pid ? st : -1;
+    }
+    return ended;
+  }
+
+  // Ends the whole process group: politely first, then for certain.
+  void stop() {
+    ::kill(-pid, SIGTERM);
+    const auto until = Clock::now() + kTermGrace;
+    while (!reaped() && Clock::now() < until) std::this_thread::sleep_for(kTick);
+    ::kill(-pid, SIGKILL);
+    while (!ended) {
+      int st = 0;
+      const pid_t r = ::waitpid(pid, &st, 0);
+      if (r == pid || (r < 0 && errno != EINTR)) {
+        ended = true;
+        status = r == pid ? st : -1;
+      }
+    }
+  }
+
+  // Keeps the start of what arrives on the command's standard error; the
+  // rest is read and dropped, so that a chattering command cannot stall.
+  void readErrors() {
+    char buf[1024];
+    for (;;) {
+      const ssize_t n = ::read(errors, buf, sizeof buf);
+      if (n > 0) {
+        said.append(buf, std::min(static_cast<std::size_t>(n), kErrorTextCap - std::min(kErrorTextCap, said.size())));
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0 || errno != EAGAIN) closeFd(errors);
+      return;
+    }
+  }
+
+  pid_t pid = -1;
+  int input = -1;   // the command's standard input, ours to write
+  int errors = -1;  // its standard error, ours to read
+  bool ended = false;
+  int status = 0;
+  std::string said;
+};
+
+std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes,
+                                          std::chrono::milliseconds limit) {
   if (command.find_first_not_of(" \t") == std::string::npos) return std::string("no printer command after \"|\"");
+  const auto deadline = Clock::now() + limit;
 
   // SIGPIPE ignored while we write into the command, so a command that stops
   // reading gives EPIPE instead of ending the program.
@@ -64,51 +195,94 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
   if (::pipe2(in, O_CLOEXEC) != 0) return "cannot start printer command " + command + ": " + errnoText(errno);
   // The command's messages are kept for the reason; they must not reach the
   // terminal, where they would scribble over the screen.
-  std::FILE* errors = std::tmpfile();
-  const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    const int err = errno;
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) {
+    const int e = errno;
     ::close(in[0]);
     ::close(in[1]);
-    if (errors) std::fclose(errors);
-    if (devNull >= 0) ::close(devNull);
-    return "cannot start printer command " + command + ": " + errnoText(err);
+    return "cannot start printer command " + command + ": " + errnoText(e);
   }
+  const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+
+  RunningCommand run;
+  run.input = in[1];
+  run.errors = err[0];
+  const pid_t pid = ::fork();
   if (pid == 0) {
+    // A group of its own, so that it and everything it starts can be ended
+    // together, and no signal meant for the program's terminal reaches it.
+    ::setpgid(0, 0);
     ::dup2(in[0], 0);
     if (devNull >= 0) ::dup2(devNull, 1);
-    if (errors) ::dup2(fileno(errors), 2);
-    else if (devNull >= 0) ::dup2(devNull, 2);
-    ::signal(SIGPIPE, SIG_DFL);  // an ignored signal would be inherited
+    ::dup2(err[1], 2);
+    // Signals the program ignores would stay ignored in the command.
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGXFSZ, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  const int forkErr = errno;
   ::close(in[0]);
+  ::close(err[1]);
   if (devNull >= 0) ::close(devNull);
-  const bool written = writeAll(in[1], bytes);
-  const int writeErr = errno;
-  ::close(in[1]);
+  if (pid < 0) return "cannot start printer command " + command + ": " + errnoText(forkErr);
+  run.pid = pid;
+  ::setpgid(pid, pid);  // also here: whichever of the two runs first
+  gCommandGroup = pid;
+  ::fcntl(run.input, F_SETFL, O_NONBLOCK);
+  ::fcntl(run.errors, F_SETFL, O_NONBLOCK);
 
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) {
-      status = -1;
-      break;
+  std::string_view left = bytes;
+  bool written = left.empty();
+  int writeErr = 0;
+  if (written) RunningCommand::closeFd(run.input);
+  while (!run.reaped()) {
+    const int wait = std::min<int>(msLeft(deadline), static_cast<int>(kTick.count()));
+    if (msLeft(deadline) == 0) break;
+    pollfd fds[2];
+    nfds_t n = 0;
+    if (run.input >= 0) fds[n++] = pollfd{run.input, POLLOUT, 0};
+    if (run.errors >= 0) fds[n++] = pollfd{run.errors, POLLIN, 0};
+    if (n == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+      continue;
+    }
+    if (::poll(fds, n, wait) <= 0) continue;
+    if (run.errors >= 0) run.readErrors();
+    if (run.input < 0) continue;
+    const ssize_t w = ::write(run.input, left.data(), left.size());
+    if (w > 0) left.remove_prefix(static_cast<std::size_t>(w));
+    else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+      writeErr = errno;
+      RunningCommand::closeFd(run.input);
+      continue;
+    }
+    if (left.empty()) {
+      written = true;
+      RunningCommand::closeFd(run.input);  // end of the report for the command
     }
   }
-  std::string said = firstLine(errors);
-  if (errors) std::fclose(errors);
+  if (!run.ended) {
+    run.stop();
+    return "printer command " + command + " did not " + (written ? "end " : "take the report ") + within(limit) +
+           " and was stopped";
+  }
+  gCommandGroup = 0;
+  if (run.errors >= 0) run.readErrors();
+  std::string said = firstLine(run.said);
   if (!said.empty()) said = ": " + said;
 
+  const int status = run.status;
   if (status == -1) return "printer command " + command + " was lost";
   if (WIFSIGNALED(status))
     return "printer command " + command + " was stopped by signal " + std::to_string(WTERMSIG(status)) + said;
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
     return "printer command " + command + " failed with exit status " + std::to_string(WEXITSTATUS(status)) + said;
   if (!written) {
-    if (writeErr == EPIPE) return "printer command " + command + " did not take the whole report";
+    if (writeErr == EPIPE || writeErr == 0) return "printer command " + command + " did not take the whole report";
     return "cannot write to printer command " + command + ": " + errnoText(writeErr);
   }
   return std::nullopt;
@@ -116,22 +290,27 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
 
 }  // namespace
 
-Printer Printer::fromEnvironment() {
+Printer Printer::fromEnvironment(Limits limits) {
   const char* value = std::getenv("LPT1");
-  if (value == nullptr || *value == '\0') return Printer("LPT1.PRN");
-  return Printer(value);
+  return Printer(value == nullptr || *value == '\0' ? "LPT1.PRN" : value, limits);
 }
 
 std::optional<std::string> Printer::print(std::string_view bytes) const {
   try {
-    if (!destination_.empty() && destination_[0] == '|') return printToCommand(destination_.substr(1), bytes);
+    if (!destination_.empty() && destination_[0] == '|')
+      return printToCommand(destination_.substr(1), bytes, limits_.command);
     if (destination_.empty()) return std::string("no printer destination");
-    return printToFile(destination_, bytes);
+    return printToFile(destination_, bytes, limits_.file);
   } catch (const std::exception& e) {
     return std::string("printing failed: ") + e.what();
   } catch (...) {
     return std::string("printing failed");
   }
+}
+
+void Printer::endRunningCommand() {
+  const pid_t group = gCommandGroup;
+  if (group > 0) ::kill(-group, SIGKILL);
 }
 
 }  // namespace platform

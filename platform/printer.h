@@ -3,26 +3,49 @@
 // setting LPT1: a file path (appended), or "|command" to pipe each report to
 // a command such as lp. Without it, LPT1.PRN in the current directory,
 // appended, so no report is ever lost. Every byte passes unchanged.
+//
+// A print never blocks for good: a file, FIFO or device that has not taken
+// the report within `Limits::file`, or a command that has not taken it and
+// ended within `Limits::command`, fails the print; the command's process
+// group is ended then.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+// How long a print may take before it fails.
+struct PrinterLimits {
+  std::chrono::milliseconds file{5000};      // a file, FIFO or device: opened and written
+  std::chrono::milliseconds command{30000};  // a command: the report taken and the command ended
+};
+
 class Printer {
  public:
+  using Limits = PrinterLimits;
+
   // The destination named by LPT1, or LPT1.PRN.
-  static Printer fromEnvironment();
-  explicit Printer(std::string destination) : destination_(std::move(destination)) {}
+  static Printer fromEnvironment(Limits limits = {});
+  explicit Printer(std::string destination, Limits limits = {})
+      : destination_(std::move(destination)), limits_(limits) {}
 
   // Sends one whole report. Returns a readable reason on failure (the
-  // destination could not be opened or written, or the command failed).
+  // destination could not be opened or written in time, or the command
+  // failed or did not end in time).
   std::optional<std::string> print(std::string_view bytes) const;
 
   const std::string& destination() const { return destination_; }
+  const Limits& limits() const { return limits_; }
+
+  // Ends the process group of a printer command still running. Only
+  // async-signal-safe calls: for the handler of a signal that ends the
+  // program, so that no command outlives it.
+  static void endRunningCommand();
 
  private:
   std::string destination_;
+  Limits limits_;
 };
 
 }  // namespace platform

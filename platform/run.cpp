@@ -6,14 +6,17 @@
 #include <exception>
 #include <memory>
 
+#include "platform/printer.h"
 #include "platform/scoped_signals.h"
 #include "platform/terminal_console.h"
 
 namespace platform {
 namespace {
 
-// Gives the terminal back, then dies of the signal as if nobody had caught it.
+// Ends a printer command still running and gives the terminal back, then
+// dies of the signal as if nobody had caught it.
 void onFatalSignal(int sig) {
+  Printer::endRunningCommand();
   TerminalConsole::restoreFromSignal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
@@ -23,7 +26,10 @@ void onFatalSignal(int sig) {
 
 int runOnTerminal(const std::function<int(Console&)>& program) {
   // Installed before the terminal is taken over, so curses leaves them alone.
-  ScopedSignals guard({SIGINT, SIGTERM, SIGHUP}, onFatalSignal);
+  ScopedSignals guard({SIGINT, SIGTERM, SIGHUP, SIGQUIT}, onFatalSignal);
+  // Over a file-size limit a write fails with EFBIG and the save reports it
+  // like any other failed save, instead of the program dying mid-write.
+  ScopedSignals fileSizeLimit({SIGXFSZ}, SIG_IGN);
   std::unique_ptr<TerminalConsole> console;
   try {
     console = std::make_unique<TerminalConsole>();

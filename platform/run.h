@@ -1,7 +1,8 @@
 #pragma once
 // Runs a full-screen program on the real terminal. The terminal is set up
 // before `program` starts and restored on every way out: normal return,
-// ProgramExit, an exception, SIGINT, SIGTERM or SIGHUP.
+// ProgramExit, an exception, SIGINT, SIGTERM, SIGHUP or SIGQUIT. SIGXFSZ is
+// ignored meanwhile, so a write over the file-size limit fails with EFBIG.
 #include <functional>
 
 #include "platform/console.h"

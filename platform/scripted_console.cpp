@@ -2,29 +2,44 @@
 
 namespace platform {
 
-ScriptedConsole::ScriptedConsole(std::vector<int> keys) : script_(keys.begin(), keys.end()) {}
+ScriptedConsole::ScriptedConsole(std::vector<int> keys) { this->keys(keys); }
 
 ScriptedConsole& ScriptedConsole::keys(std::initializer_list<int> codes) {
-  script_.insert(script_.end(), codes.begin(), codes.end());
+  for (int k : codes) script_.push_back(Scripted{k, false});
   return *this;
 }
 
 ScriptedConsole& ScriptedConsole::keys(const std::vector<int>& codes) {
-  script_.insert(script_.end(), codes.begin(), codes.end());
+  for (int k : codes) script_.push_back(Scripted{k, false});
   return *this;
 }
 
 ScriptedConsole& ScriptedConsole::type(std::string_view text) {
-  for (char c : text) script_.push_back(static_cast<unsigned char>(c));
+  for (char c : text) script_.push_back(Scripted{static_cast<unsigned char>(c), false});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::typeAhead(std::string_view text) {
+  std::vector<int> codes;
+  for (char c : text) codes.push_back(static_cast<unsigned char>(c));
+  return typeAhead(codes);
+}
+
+ScriptedConsole& ScriptedConsole::typeAhead(const std::vector<int>& codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) script_.push_back(Scripted{codes[i], i > 0});
   return *this;
 }
 
 int ScriptedConsole::nextKey() {
   if (script_.empty()) throw ScriptExhausted();
-  int k = script_.front();
+  const int k = script_.front().key;
   if (observer_) observer_(screen_, k);
   script_.pop_front();
   return k;
+}
+
+void ScriptedConsole::flushKeys() {
+  while (!script_.empty() && script_.front().waiting) script_.pop_front();
 }
 
 void ScriptedConsole::sound(int hertz) {

@@ -35,6 +35,12 @@ class ScriptedConsole : public Console {
   ScriptedConsole& keys(const std::vector<int>& codes);
   // Appends each byte of `text` as a key.
   ScriptedConsole& type(std::string_view text);
+  // Appends keys typed all at once, faster than the program reads them (a
+  // paste, a held key): from the second on, each is already waiting when the
+  // one before it is read, and flushKeys() discards those still waiting.
+  // Keys appended otherwise are typed one at a time as the program asks.
+  ScriptedConsole& typeAhead(std::string_view text);
+  ScriptedConsole& typeAhead(const std::vector<int>& codes);
   std::size_t keysLeft() const { return script_.size(); }
 
   // Called with the display and the key just before the program gets each key:
@@ -56,9 +62,9 @@ class ScriptedConsole : public Console {
   std::uint8_t attrAt(int col, int row) const { return screen_.at(col, row).attr; }
 
   bool keyPressed() override { return !script_.empty(); }
-  // Scripted keys are typed one at a time as the program asks, so there is
-  // never anything waiting to discard.
-  void flushKeys() override {}
+  // Discards the keys of a typeAhead() still waiting.
+  void flushKeys() override;
+  bool typedAhead() override { return !script_.empty() && script_.front().waiting; }
   void sound(int hertz) override;
   void noSound() override;
   bool isColour() const override { return colour_; }
@@ -70,7 +76,11 @@ class ScriptedConsole : public Console {
   void wait(int milliseconds) override { now_ += milliseconds; }
 
  private:
-  std::deque<int> script_;
+  struct Scripted {
+    int key;
+    bool waiting;  // typed with the key before it, so there when that one is read
+  };
+  std::deque<Scripted> script_;
   std::function<void(const Screen&, int)> observer_;
   std::vector<Tone> tones_;
   int soundingHz_ = 0;

@@ -1,10 +1,14 @@
 #pragma once
 // The Console on a real terminal (ncursesw): the 80x25 screen in the
 // terminal's top-left corner, keys decoded from the bytes the terminal
-// sends, the bell for beeps, real waits.
+// sends, the bell for beeps, real waits. In four pieces: terminal_display.cpp
+// (drawing), terminal_input.cpp (keys), terminal_signals.cpp (signals and
+// resizes) and terminal_console.cpp (taking the terminal over and giving it
+// back, sound, time).
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/terminal_keys.h"
@@ -13,6 +17,11 @@
 struct screen;
 
 namespace platform {
+
+// The lines shown instead of the screen on a terminal of `columns` x `rows`
+// that is too small for it: each line fits the width, and they fit the
+// height, and they say what size is needed wherever there is room for it.
+std::vector<std::string> tooSmallNotice(int columns, int rows);
 
 class TerminalConsole : public Console {
  public:
@@ -31,6 +40,8 @@ class TerminalConsole : public Console {
 
   bool keyPressed() override;
   void flushKeys() override;
+  bool typedAhead() override { return keyPressed(); }
+  void passWithoutWaiting(int milliseconds) override;
   void sound(int hertz) override;
   void noSound() override;
   bool isColour() const override { return colour_; }
@@ -71,6 +82,7 @@ class TerminalConsole : public Console {
   std::chrono::steady_clock::time_point soundStart_;
   long soundWaitedMs_ = 0;  // waits asked for while the tone sounded
   bool soundWaited_ = false;
+  std::chrono::steady_clock::time_point lastBell_;
 };
 
 }  // namespace platform

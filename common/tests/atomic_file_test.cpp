@@ -64,6 +64,32 @@ TEST_F(AtomicFileTest, FullDiskKeepsEarlierFileAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
+// Refused for root as well: the permission bits are what counts, not access().
+TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndAWritableOneKeepsItsMode) {
+  const std::string path = dir_ + "/Walker.HVX";
+  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  for (fs::perms readOnly : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::none}) {
+    fs::permissions(path, readOnly);
+    const auto error = common::writeFileAtomic(path, "new");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("Walker.HVX"), std::string::npos) << *error;
+    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
+    EXPECT_EQ(fs::status(path).permissions(), readOnly);
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(tmp_.read("Walker.HVX"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
+  }
+  // Any write bit lets the file be replaced, with the mode it had.
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                         fs::perms::owner_write, fs::perms::group_write | fs::perms::owner_read}) {
+    fs::permissions(path, mode);
+    ASSERT_FALSE(common::writeFileAtomic(path, "new"));
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(tmp_.read("Walker.HVX"), "new");
+  }
+}
+
 TEST_F(AtomicFileTest, MissingDirectoryAndFilesReportErrors) {
   EXPECT_TRUE(common::writeFileAtomic(dir_ + "/no/such/X.TLV", "x"));
   std::string err;

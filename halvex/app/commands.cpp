@@ -129,7 +129,7 @@ void removeData(platform::Console& console, Program& p) {
   look::notice(console, "File Erased:  Press a Key");
 }
 
-void runFunctionBar(platform::Console& console, Program& p) {
+Stage runFunctionBar(platform::Console& console, Program& p) {
   p.reviewMode = false;
   p.quitRequested = false;
   drawBar(console.screen());
@@ -145,24 +145,23 @@ void runFunctionBar(platform::Console& console, Program& p) {
         saveData(console, p);
         break;
       case key::F4:
-        if (loadData(console, p)) return;
+        if (loadData(console, p)) return Stage::Introduction;
         break;
       case key::F5:
         p.loadedFromFile = false;
         rebuildPageImages(p);
         p.lastName.clear();
         p.answers.fill(0);
-        return;
+        return Stage::Introduction;
       case key::F6:
         removeData(console, p);
         break;
       case key::F7:
         p.reviewMode = true;
-        p.screen = 0;
-        return;
+        return Stage::Page1;
       case key::F10:
         p.quitRequested = true;
-        return;
+        return Stage::Ended;
       default:
         break;  // ignored
     }

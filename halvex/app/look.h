@@ -10,6 +10,7 @@
 #include "kit/picker_window.h"
 #include "kit/title.h"
 #include "platform/console.h"
+#include "platform/mapped_console.h"
 #include "platform/screen.h"
 
 namespace halvex::look {
@@ -49,5 +50,11 @@ kit::TitleSequence titleSequence(const InstrumentTexts& texts);
 
 // The window the file picker stands on, for loading or removing.
 kit::PickerWindow pickerWindow(std::string_view purpose);
+
+// The one-colour scheme: the screens are drawn in the colours above and
+// shown through this table, so that the page reads plain, the phrases and
+// the choice box bright, and chosen answers, the title bar, windows and
+// messages in reverse video.
+platform::AttributeMap monochromeMap();
 
 }  // namespace halvex::look

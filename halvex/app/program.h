@@ -16,9 +16,21 @@ namespace halvex {
 inline constexpr int kFinishedImage = 4;
 inline constexpr int kResultsImage = 5;
 
-// Screen numbers: 1-4 item pages, 5 finished, 6 results, 0 before page 1.
-inline constexpr int kFinishedScreen = 5;
-inline constexpr int kResultsScreen = 6;
+// The screens of the main loop, and its end. Each screen's function returns
+// the one to show next:
+//   Introduction  Page1 once a name is accepted; Ended on Esc
+//   Page1-Page4   Enter on the fourth item: the next page, after Page4
+//                 Finished; PgUp / PgDn: the previous / next page, Page1
+//                 and Page4 wrapping round to each other; Home: Page1;
+//                 End: Finished
+//   Finished      Esc: Page1; F7: Results
+//   Results       FunctionBar
+//   FunctionBar   F7: Page1 in review mode; F5 or a load: Introduction;
+//                 F10: Ended
+enum class Stage { Introduction, Page1, Page2, Page3, Page4, Finished, Results, FunctionBar, Ended };
+
+// The stages of item pages 1-4, in order.
+inline constexpr std::array<Stage, 4> kPageStages = {Stage::Page1, Stage::Page2, Stage::Page3, Stage::Page4};
 
 // The five box columns, one per answer value 0-4.
 inline constexpr std::array<int, 5> kBoxColumns = {8, 21, 34, 47, 60};
@@ -31,7 +43,7 @@ struct Program {
 
   std::string lastName;
   Answers answers{};
-  int screen = 0;
+  Stage screen = Stage::Introduction;  // the screen shown
   bool reviewMode = false;
   bool loadedFromFile = false;
   bool quitRequested = false;
@@ -65,15 +77,15 @@ void buildPageImage(Program& p, int page);
 void rebuildPageImages(Program& p);
 void buildFinishedImage(Program& p);
 void buildResultsImage(Program& p);
-// Introduction and name prompt; false when Esc ended the prompt (and
-// quitRequested is then set).
-bool runIntroduction(platform::Console& console, Program& p);
-// Shows page p.screen and runs its keys until it is left; p.screen is then
-// the screen before the one to show next.
-void runPage(platform::Console& console, Program& p);
-// Shows the finished screen and waits for Esc (p.screen := 0) or F7
-// (p.screen := kFinishedScreen, so the results come next).
-void runFinished(platform::Console& console, Program& p);
+// Introduction and name prompt: Page1 once a name is accepted, Ended when
+// Esc ended the prompt (quitRequested is then set).
+Stage runIntroduction(platform::Console& console, Program& p);
+// Shows item page 1-4 and runs its keys until it is left; returns the page
+// or the finished screen to show next.
+Stage runPage(platform::Console& console, Program& p, int page);
+// Shows the finished screen and waits for Esc (Page1) or F7 (Results).
+Stage runFinished(platform::Console& console, Program& p);
+// Computes and shows the results; the bar comes next.
 void showResults(platform::Console& console, Program& p);
 
 // Row of the phrase and of the box top for a position 1-4 on a page.
@@ -81,9 +93,9 @@ int phraseRow(int page, int position);
 // Position 1-4 on its page for a box top row.
 int positionOfBoxRow(int boxRow);
 
-// The examiner's bar until F10 (quitRequested set), F7 (reviewMode set), F5
-// or a successful load; the main loop reads those flags.
-void runFunctionBar(platform::Console& console, Program& p);
+// The examiner's bar until F10 (quitRequested set: Ended), F7 (reviewMode
+// set: Page1), F5 or a successful load (Introduction).
+Stage runFunctionBar(platform::Console& console, Program& p);
 
 // The commands of the bar, each run over the results screen.
 void printReport(platform::Console& console, Program& p);
@@ -92,7 +104,7 @@ void saveData(platform::Console& console, Program& p);
 bool loadData(platform::Console& console, Program& p);
 void removeData(platform::Console& console, Program& p);
 
-// The main loop, until quitRequested.
+// The main loop: from the introduction, each screen in turn, until Ended.
 void mainLoop(platform::Console& console, Program& p);
 
 // A one-line message in a small window that waits for a key; `text` should

@@ -93,6 +93,8 @@ constexpr std::string_view kHowToChoose[3] = {
 constexpr int kItemTextRows[4] = {5, 10, 15, 20};
 constexpr int kPhraseRows[4][4] = {{7, 13, 17, 22}, {7, 12, 17, 22}, {8, 12, 17, 22}, {7, 12, 17, 22}};
 
+Stage pageStage(int page) { return kPageStages[static_cast<std::size_t>(page - 1)]; }
+
 std::string pageTag(int page) { return " [  Page " + std::to_string(page) + " of 4  ] "; }
 
 int valueOfColumn(int column) {
@@ -189,7 +191,7 @@ void buildResultsImage(Program& p) {
   s.write(2, 20, "Additional evaluation may be necessary to determine if these results are valid", look::kYellow);
 }
 
-bool runIntroduction(platform::Console& console, Program& p) {
+Stage runIntroduction(platform::Console& console, Program& p) {
   Screen& s = console.screen();
   look::drawFrame(s, " [ Introduction   ] ", false, p.texts.screenCredits);
   p.quitRequested = false;
@@ -215,16 +217,15 @@ bool runIntroduction(platform::Console& console, Program& p) {
     const textkit::LineEditorResult r = textkit::editLine(console, p.lastName, field);
     if (!r.accepted) {
       p.quitRequested = true;
-      return false;
+      return Stage::Ended;
     }
     p.lastName = r.text;
-    if (!p.lastName.empty()) return true;
+    if (!p.lastName.empty()) return Stage::Page1;
   }
 }
 
-void runPage(platform::Console& console, Program& p) {
+Stage runPage(platform::Console& console, Program& p, int page) {
   Screen& s = console.screen();
-  const int page = p.screen;
   s.copyCellsFrom(p.images[page - 1]);
   p.boxColumn = kBoxColumns[0];
   p.boxRow = phraseRow(page, 1) - 1;
@@ -267,27 +268,23 @@ void runPage(platform::Console& console, Program& p) {
         p.answers[4 * (page - 1) + pos - 1] = value;
         if (pos == 4) {
           leavePage(console, p, page);
-          return;  // p.screen advances to the next page or the finished screen
+          return page == 4 ? Stage::Finished : pageStage(page + 1);
         }
         moveBox(p.boxColumn, phraseRow(page, pos + 1) - 1);
         break;
       }
       case key::PgUp:
         leavePage(console, p, page);
-        p.screen = page == 1 ? 3 : page - 2;
-        return;
+        return pageStage(page == 1 ? 4 : page - 1);
       case key::PgDn:
         leavePage(console, p, page);
-        p.screen = page == 4 ? 0 : page;
-        return;
+        return pageStage(page == 4 ? 1 : page + 1);
       case key::Home:
         leavePage(console, p, page);
-        p.screen = 0;
-        return;
+        return Stage::Page1;
       case key::End:
         leavePage(console, p, page);
-        p.screen = kFinishedScreen - 1;
-        return;
+        return Stage::Finished;
       case key::F1:
         subjectHelp(console, p);
         break;
@@ -297,18 +294,12 @@ void runPage(platform::Console& console, Program& p) {
   }
 }
 
-void runFinished(platform::Console& console, Program& p) {
+Stage runFinished(platform::Console& console, Program& p) {
   console.screen().copyCellsFrom(p.images[kFinishedImage]);
   for (;;) {
     const int k = console.readKey();
-    if (k == key::Esc || k == key::MouseRightButton) {
-      p.screen = 0;
-      return;
-    }
-    if (k == key::F7) {
-      p.screen = kFinishedScreen;
-      return;
-    }
+    if (k == key::Esc || k == key::MouseRightButton) return Stage::Page1;
+    if (k == key::F7) return Stage::Results;
   }
 }
 

@@ -376,8 +376,8 @@ TEST(Prompt, EscEndsTheProgramAndAnEmptyNameIsNotAccepted) {
     EXPECT_EQ(w.console.screen().text(20), std::string(80, ' '));
   }
   {
-    // Enter on an empty field asks again; F1 beeps, 128 is ignored silently;
-    // the right mouse button is Esc.
+    // Enter on an empty field asks again; F1 beeps, mouse-up is ignored
+    // silently; the right mouse button is Esc.
     Walk w;
     w.press({'x', key::Enter, key::F1, key::MouseUp});
     const std::size_t again = w.press({key::MouseRightButton});

@@ -1,8 +1,13 @@
 #include "pellivar/core/texts.h"
 
 #include <charconv>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <system_error>
 
+#include "common/atomic_file.h"
+#include "common/lines.h"
 #include "common/numtext.h"
 
 namespace pellivar {
@@ -120,6 +125,55 @@ std::string* textFor(InstrumentTexts& t, std::string_view key) {
   if (key == "credits.report2") return &t.reportCredits2;
   if (key == "credits.report3") return &t.reportCredits3;
   return nullptr;
+}
+
+InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
+  error.clear();
+  InstrumentTexts texts = defaultTexts();
+  std::set<std::string, std::less<>> seen;
+  int lineNo = 0;
+  auto reject = [&](const std::string& why) {
+    error = std::string(kTextFileName) + " not used: line " + std::to_string(lineNo) + ", " + why;
+    return defaultTexts();
+  };
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    const std::string_view line = common::takeLine(content, pos);
+    ++lineNo;
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return reject("no \"=\"");
+    const std::string_view key = line.substr(0, eq);
+    const std::string_view value = line.substr(eq + 1);
+    std::size_t width = 0;
+    for (const TextKey& k : textKeys())
+      if (k.key == key) width = k.maxLength;
+    std::string* target = width ? textFor(texts, key) : nullptr;
+    if (!target) return reject("unknown key \"" + std::string(key) + "\"");
+    if (!seen.insert(std::string(key)).second) return reject("\"" + std::string(key) + "\" given twice");
+    for (unsigned char c : value)
+      if (c < 32 || c > 126) return reject("not printable ASCII");
+    if (value.size() > width) return reject("longer than " + std::to_string(width) + " characters");
+    // The report marks item 20 as experimental in its caption.
+    constexpr std::string_view kExperimental = "(Experimental)";
+    if (key == "report20" &&
+        (value.size() < kExperimental.size() || value.substr(value.size() - kExperimental.size()) != kExperimental))
+      return reject("report20 must end with \"(Experimental)\"");
+    *target = std::string(value);
+  }
+  return texts;
+}
+
+InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error) {
+  error.clear();
+  std::string readError;
+  const std::optional<std::string> content = common::readWholeFile(path, common::kTextFileCap, readError);
+  if (!content) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) error = std::string(kTextFileName) + " not used: " + readError;
+    return defaultTexts();
+  }
+  return applyTextFile(*content, error);
 }
 
 std::string questionRow(const InstrumentTexts& texts, int item) {

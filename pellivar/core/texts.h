@@ -59,6 +59,21 @@ const std::vector<TextKey>& textKeys();
 // The text a key names, or nullptr for an unknown key.
 std::string* textFor(InstrumentTexts& texts, std::string_view key);
 
+// Reads a text file of `key=value` lines (the keys above) over the
+// placeholders. Blank lines and lines starting with "#" are skipped; a
+// trailing carriage return is dropped; the value is everything after the
+// first "=", spaces kept. Keys not in the file keep their placeholder. Any
+// malformed line (no "=", an unknown or repeated key, a character outside
+// printable ASCII, a value longer than its key allows, a report20 not ending
+// in "(Experimental)") rejects the whole file: the result is then the
+// placeholders and `error` names the line.
+InstrumentTexts applyTextFile(std::string_view content, std::string& error);
+
+// defaultTexts() with the file at `path` applied when it can be read and is
+// well formed; `error` is set when a file was there but not used (a missing
+// file is the usual case and leaves `error` empty).
+InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error);
+
 // Item n's row on the entry screen from column 3: the number, a point and
 // the question from column 7 ("6.  ...", "12. ...").
 std::string questionRow(const InstrumentTexts& texts, int item);

@@ -1,11 +1,18 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 
@@ -42,6 +49,9 @@ TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
   EXPECT_EQ(Printer::fromEnvironment().destination(), "|lp -d office");
   setenv("LPT1", (dir_ + "/p.txt").c_str(), 1);
   EXPECT_EQ(Printer::fromEnvironment().destination(), dir_ + "/p.txt");
+  EXPECT_EQ(Printer::fromEnvironment().limits().command, std::chrono::seconds(30));
+  EXPECT_EQ(Printer::fromEnvironment({std::chrono::seconds(1), std::chrono::seconds(2)}).limits().command,
+            std::chrono::seconds(2));
   if (old) setenv("LPT1", saved.c_str(), 1);
   else unsetenv("LPT1");
 
@@ -97,6 +107,79 @@ TEST_F(PrinterTest, CommandThatStopsReadingIsAnErrorAndDoesNotKillTheProgram) {
   struct sigaction after {};
   sigaction(SIGPIPE, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// Whether process `pid` still runs; a zombie left for its parent does not.
+bool running(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const auto name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';
+}
+
+// A process sent SIGKILL is gone a moment later; this waits that moment.
+bool endsSoon(pid_t pid) {
+  for (int i = 0; i < 200 && running(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !running(pid);
+}
+
+const Printer::Limits kShortLimits{std::chrono::milliseconds(500), std::chrono::milliseconds(500)};
+
+TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStarted) {
+  const std::string pids = tmp_.file("pids");
+  const struct {
+    const char* what;
+    std::string command;
+    std::string report;
+    const char* mustMention;
+  } cases[] = {
+      {"a command that sleeps, and one it left behind", "|echo $$ > " + pids + "; sleep 100 & echo $! >> " + pids + "; sleep 100",
+       kReport, "did not end within 500 ms and was stopped"},
+      {"a command that never ends", "|echo $$ > " + pids + "; yes", kReport, "did not end within 500 ms"},
+      {"a command that never reads", "|echo $$ > " + pids + "; exec sleep 100", std::string(1 << 20, 'x'),
+       "did not take the report within 500 ms"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(pids);
+    const auto reason = Printer(c.command, kShortLimits).print(c.report);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
+    std::ifstream in(pids);
+    int count = 0;
+    for (pid_t pid; in >> pid; ++count) EXPECT_TRUE(endsSoon(pid)) << "process " << pid << " still runs";
+    EXPECT_GT(count, 0);
+  }
+}
+
+TEST_F(PrinterTest, FifoThatIsNotReadInTimeFailsAndOneThatIsReadGetsTheReport) {
+  const std::string fifo = tmp_.file("lpt.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const Printer p(fifo, kShortLimits);
+
+  auto reason = p.print(kReport);  // nobody has it open
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_NE(reason->find("nothing read printer"), std::string::npos) << *reason;
+  EXPECT_NE(reason->find("within 500 ms"), std::string::npos) << *reason;
+
+  // Opened for reading but never read: more than the FIFO holds cannot go in.
+  const int idle = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(idle, 0);
+  reason = p.print(std::string(1 << 20, 'x'));
+  ::close(idle);
+  ASSERT_TRUE(reason.has_value());
+  EXPECT_NE(reason->find("did not take the report within 500 ms"), std::string::npos) << *reason;
+
+  // A reader that comes a little late and reads it all.
+  std::string got;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(fifo, std::ios::binary);
+    got.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  EXPECT_EQ(p.print(kReport), std::nullopt);
+  reader.join();
+  EXPECT_EQ(got, kReport);
 }
 
 }  // namespace

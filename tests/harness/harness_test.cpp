@@ -3,11 +3,16 @@
 // back through a terminal emulator.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -226,13 +231,87 @@ TEST_F(KeyEcho, BeepRingsTheBellOnceAndClicksAreSilent) {
   EXPECT_EQ(s.bells(), 1);
 }
 
+// A hundred beeps of 100 ms typed at once would hold the program ten
+// seconds; beeps with keys waiting behind them do not wait.
+TEST_F(KeyEcho, AFloodOfBeepingKeysDoesNotHoldBackTheNextKey) {
+  PtySession& s = start();
+  s.send(std::string(100, 'b') + "x");
+  ASSERT_TRUE(s.waitForText(keyLine(101, 'x'), 3000)) << s.dump();
+  EXPECT_GE(s.bells(), 1);
+  // A lone beep still rings.
+  const int before = s.bells();
+  s.pump(200);
+  s.sendKey('b');
+  ASSERT_TRUE(s.waitForText(keyLine(102, 'b')));
+  EXPECT_EQ(s.bells(), before + 1);
+}
+
 TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession& s = start();
     s.signal(sig);
     EXPECT_EQ(s.waitForExit(), 128 + sig);
     expectRestored(s);
+  }
+}
+
+// Under a file-size limit a save fails with its message and leaves no
+// temporary file; SIGQUIT then ends the program with the terminal restored.
+TEST_F(KeyEcho, FileSizeLimitFailsTheSaveAndQuitRestoresTheTerminal) {
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit tight = saved;
+  tight.rlim_cur = 1024;
+  // The program inherits the limit; this process has it only while it starts.
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  std::unique_ptr<PtySession> started;
+  try {
+    started = std::make_unique<PtySession>(harness::binaryPath("keyecho"), std::vector<std::string>{}, dir_);
+  } catch (...) {
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_TRUE(started);
+  PtySession& s = *started;
+  ASSERT_TRUE(s.waitForText("Key 0:   0")) << s.dump();
+  s.sendKey('s');
+  ASSERT_TRUE(s.waitForText("Save: Cannot write SAVED.DAT: File too large")) << s.dump();
+  ASSERT_TRUE(s.waitForText(keyLine(1, 's')));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  s.sendKey('x');
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'x'))) << "still running\n" << s.dump();
+  s.signal(SIGQUIT);
+  EXPECT_EQ(s.waitForExit(), 128 + SIGQUIT);
+  expectRestored(s);
+}
+
+// A printer command still running when the program is ended by a signal
+// is ended with it, whatever it started.
+TEST_F(KeyEcho, SignalEndsAPrinterCommandThatIsStillRunning) {
+  const std::string pids = tmp_.file("PIDS");
+  PtySession& s = start({{"LPT1", "|sleep 100 & echo $! > PIDS; echo $$ >> PIDS; sleep 100"}});
+  s.sendKey('p');
+  std::vector<int> started;
+  for (int i = 0; i < 500 && started.size() < 2; ++i) {
+    s.pump(10);
+    std::ifstream in(pids);
+    started.clear();
+    for (int pid; in >> pid;) started.push_back(pid);
+  }
+  ASSERT_EQ(started.size(), 2u);
+  s.signal(SIGTERM);
+  EXPECT_EQ(s.waitForExit(), 128 + SIGTERM);
+  expectRestored(s);
+  for (int pid : started) {
+    bool running = true;
+    for (int i = 0; i < 200 && running; ++i) {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+      const std::string stat((std::istreambuf_iterator<char>(in)), {});
+      const auto name = stat.rfind(')');
+      running = name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z';  // a zombie has ended
+      if (running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(running) << "process " << pid << " outlived the program";
   }
 }
 
@@ -254,10 +333,17 @@ TEST_F(KeyEcho, ExceptionAndProgramExitRestoreTheTerminal) {
   }
 }
 
-TEST_F(KeyEcho, UnknownTerminalTypeIsAOneLineErrorNotACrash) {
-  PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", "no-such-terminal-type"}});
-  EXPECT_EQ(s.waitForExit(), 1);
-  EXPECT_NE(s.dump().find("cannot use the terminal \"no-such-terminal-type\""), std::string::npos) << s.dump();
+// An unknown terminal type, and one that cannot put the cursor where it is
+// wanted, are refused alike.
+TEST_F(KeyEcho, UnusableTerminalTypeIsAOneLineErrorNotACrash) {
+  for (const char* term : {"no-such-terminal-type", "dumb"}) {
+    SCOPED_TRACE(term);
+    PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", term}});
+    EXPECT_EQ(s.waitForExit(), 1);
+    EXPECT_EQ(s.row(1), ("cannot use the terminal \"" + std::string(term) + "\"").append(80, ' ').substr(0, 80))
+        << s.dump();
+    EXPECT_TRUE(blank(s.dump().substr(81))) << s.dump();
+  }
 }
 
 TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
@@ -266,6 +352,10 @@ TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
   ASSERT_TRUE(s.waitForText("Please make it larger")) << s.dump();
   EXPECT_NE(s.dump().find("This one has 60 columns and 20 lines."), std::string::npos) << s.dump();
   EXPECT_EQ(s.dump().find("Key echo"), std::string::npos);
+  // Too small for the sentences: the size needed still shows, whole.
+  s.resize(20, 4);
+  ASSERT_TRUE(s.waitForText("Needs 80x25, has")) << s.dump();
+  EXPECT_TRUE(s.rowHas(3, "20x4.")) << s.dump();
   s.resize(80, 25);
   ASSERT_TRUE(s.waitForText("Key echo")) << s.dump();
   EXPECT_TRUE(s.waitForText("Key 0:   0"));

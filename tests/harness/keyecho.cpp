@@ -3,12 +3,16 @@
 // ends it with exit status 0. 'b' plays a beep-length tone, 'c' a click;
 // 'X' fails with an exception and 'Q' ends through ProgramExit with code 3,
 // so tests can see the terminal restored on those ways out too. 'i' switches
-// the cursor between underline and half block, as an insert key does.
+// the cursor between underline and half block, as an insert key does; 's'
+// saves a 4 KB file SAVED.DAT and 'p' prints a line to LPT1, each showing
+// the outcome on row 16.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "common/atomic_file.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "platform/run.h"
 
 using namespace platform;
@@ -64,6 +68,13 @@ int main() {
       if (k == 'c') console.tone(2000, 5);
       if (k == 'X') throw std::runtime_error("keyecho: failure asked for");
       if (k == 'Q') throw ProgramExit{3};
+      if (k == 's' || k == 'p') {
+        const auto failed = k == 's' ? common::writeFileAtomic("SAVED.DAT", std::string(4096, 's'))
+                                     : Printer::fromEnvironment().print("Key echo\r\n");
+        std::string outcome = (k == 's' ? "Save: " : "Print: ") + (failed ? *failed : std::string("done"));
+        outcome.resize(62, ' ');
+        s.write(9, 16, outcome, attr(7, 1));
+      }
       if (k == 'i')
         s.setCursorShape(s.cursorShape() == CursorShape::Underline ? CursorShape::HalfBlock : CursorShape::Underline);
     }

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -209,6 +210,12 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
   }
   if (pid == 0) {
     if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0) ::_exit(126);
+    // Tests end programs with SIGQUIT too; no core file is wanted of them.
+    rlimit core{};
+    if (::getrlimit(RLIMIT_CORE, &core) == 0) {
+      core.rlim_cur = 0;
+      ::setrlimit(RLIMIT_CORE, &core);
+    }
     // A terminal as a user has it: a real TERM, UTF-8, colours allowed, and no
     // size variables that would override the terminal's own.
     ::setenv("TERM", "xterm-256color", 1);

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
-#include "platform/keys.h"
 #include "common/lines.h"
+#include "platform/keys.h"
 #include "textkit/choicemenu.h"
 #include "textkit/listbox.h"
 #include "tolvane/app/fields.h"

@@ -182,7 +182,8 @@ void applySaveDefaults(SubjectRecord& subject) {
   // The file keeps eight characters of the name; the file names must use the
   // same eight or a later load would look for another story file.
   if (subject.name.size() > static_cast<std::size_t>(kNameMax)) subject.name.resize(kNameMax);
-  if (subject.name.empty()) subject.name = kDefaultName;
+  // A name of spaces is no name: it would make a file " .TLV".
+  if (subject.name.find_first_not_of(' ') == std::string::npos) subject.name = kDefaultName;
   if (subject.sex.empty()) subject.sex = "M";
 }
 

@@ -37,8 +37,8 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
 std::optional<std::string> decodeStories(std::string_view bytes, Stories& out);
 
 // What saving writes back into the record first: a name longer than the
-// file's eight characters is cut, an empty name becomes "NONAME", an empty
-// sex "M".
+// file's eight characters is cut, an empty name or one of spaces only
+// becomes "NONAME", an empty sex "M".
 void applySaveDefaults(SubjectRecord& subject);
 
 // The file names for a subject name: "<name>.TLV" and "<name>.TL2".

@@ -144,6 +144,7 @@ TEST(DataFile, NameRule) {
   const Case cases[] = {
       {"O'Brien-Smith", "OBrienSm.HVX"}, {"van der Berg", "vanderBe.HVX"}, {"123", "noname.HVX"},
       {"", "noname.HVX"},                {"Smith", "Smith.HVX"},          {"a[b\\c]d^e_f`g{", "abcd^e_f.HVX"},
+      {"   ", "noname.HVX"},             {" Li ", "Li.HVX"},
   };
   for (const Case& c : cases) EXPECT_EQ(dataFileName(c.name), c.file) << c.name;
 }

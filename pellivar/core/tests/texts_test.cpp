@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace pellivar {
 namespace {
@@ -49,6 +52,70 @@ TEST(Texts, ScreenRowsAndHelpLines) {
   }();
   for (int field = 1; field <= kFieldCount; ++field) EXPECT_LE(fieldHelp(longest, field).size(), 78u) << field;
   for (int item = 6; item <= kItemCount; ++item) EXPECT_LE(questionRow(longest, item).size(), 47u) << item;
+}
+
+
+TEST(TextFile, ReplacesTheKeysItGivesAndKeepsThePlaceholdersOfTheRest) {
+  const std::string file =
+      "# licensed texts\r\n"
+      "\r\n"
+      "question6=Do children like this person?\r\n"
+      "report20=Pushes others (Experimental)\r\n"
+      "credits.report2=  Publisher = Somebody  \n"
+      "caption2=Weight";  // a last line without an ending
+  std::string error = "stale";
+  const InstrumentTexts texts = applyTextFile(file, error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(texts.questions[6], "Do children like this person?");
+  EXPECT_EQ(texts.reportCaptions[20], "Pushes others (Experimental)");
+  EXPECT_EQ(texts.reportCredits2, "  Publisher = Somebody  ");
+  EXPECT_EQ(texts.particularCaptions[2], "Weight");
+  EXPECT_EQ(texts.questions[7], defaultTexts().questions[7]);
+  EXPECT_EQ(texts.reportCredits1, defaultTexts().reportCredits1);
+}
+
+TEST(TextFile, AMalformedLineRejectsTheWholeFile) {
+  struct Case {
+    const char* lastLine;  // line 3, after two good ones
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"question6 Do children like this person?", "no \"=\""},
+      {"question27=Extra", "unknown key \"question27\""},
+      {"question7=Again", "\"question7\" given twice"},
+      {"credits.screen=Tab\there", "not printable ASCII"},
+      // 43 characters fit from column 7 to the rating column; 44 do not.
+      {"question8=12345678901234567890123456789012345678901234", "longer than 43 characters"},
+      {"report26=123456789012345678901234567890", "longer than 29 characters"},
+      {"report20=Pushes others", "report20 must end with \"(Experimental)\""},
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string("question7=Liked by men?\n") +
+                             "question9=123456789012345678901234567890123456789012\n" + c.lastLine + "\n";
+    std::string error;
+    const InstrumentTexts texts = applyTextFile(file, error);
+    EXPECT_EQ(error, std::string("PELLIVAR.TXT not used: line 3, ") + c.reason) << c.lastLine;
+    EXPECT_EQ(texts.questions[7], defaultTexts().questions[7]) << c.lastLine;
+  }
+}
+
+TEST(TextFile, AMissingFileIsSilentAnUnreadableOneIsNot) {
+  test_support::TempDir tmp{"pellivar-texts"};
+  std::string error = "stale";
+  InstrumentTexts texts = loadInstrumentTexts(tmp.file("PELLIVAR.TXT"), error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(texts.questions[6], defaultTexts().questions[6]);
+
+  tmp.write("PELLIVAR.TXT", "credits.screen=Licensed\r\n");
+  texts = loadInstrumentTexts(tmp.file("PELLIVAR.TXT"), error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(texts.screenCredits, "Licensed");
+
+  std::filesystem::create_directory(tmp.file("DIR.TXT"));
+  texts = loadInstrumentTexts(tmp.file("DIR.TXT"), error);
+  EXPECT_NE(error, "");
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  EXPECT_EQ(texts.screenCredits, defaultTexts().screenCredits);
 }
 
 }  // namespace

@@ -263,6 +263,23 @@ TEST_F(DataFilesOnDisk, SaveWithoutNameOrSexUsesNonameAndMale) {
   EXPECT_FALSE(loadData(path("ABCDEFGH.TLV"), back, dir));
 }
 
+TEST(SaveDefaults, NameOfSpacesOnlyCountsAsNoName) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+  } const cases[] = {
+      {"", "NONAME"},          {" ", "NONAME"},   {"        ", "NONAME"},
+      {" A", " A"},            {"J SMITH", "J SMITH"},
+  };
+  for (const Case& c : cases) {
+    SubjectRecord subject;
+    subject.name = c.typed;
+    applySaveDefaults(subject);
+    EXPECT_EQ(subject.name, c.saved) << '"' << c.typed << '"';
+    EXPECT_EQ(subjectFileName(subject.name), std::string(c.saved) + ".TLV");
+  }
+}
+
 TEST_F(DataFilesOnDisk, FailedSaveReturnsAReasonAndKeepsThePairOnDisk) {
   TestData data;
   data.subject = jsmith();

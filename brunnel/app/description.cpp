@@ -1,0 +1,154 @@
+#include "brunnel/app/description.h"
+
+#include <memory>
+
+#include "brunnel/core/report.h"
+#include "brunnel/core/scoring.h"
+#include "brunnel/core/screens.h"
+#include "kit/core/text_file.h"
+#include "ratingshell/app/look.h"
+#include "ratingshell/app/standard.h"
+
+namespace brunnel {
+
+namespace {
+
+namespace look = ratingshell::look;
+using platform::Rect;
+using platform::Screen;
+
+void drawLayout(Screen& s, const ScreenLayout& layout) {
+  for (const Frame& f : layout.frames)
+    s.box(Rect{f.left, f.top, f.right, f.bottom}, platform::BoxStyle::Single, f.attribute);
+  for (const ScreenText& t : layout.texts) s.write(t.column, t.row, t.text, t.attribute);
+}
+
+// The two result screens, built once off the display and restored at each
+// showing before their values are written.
+struct ResultImages {
+  std::optional<Screen> scores;
+  std::optional<Screen> dual;
+};
+
+void showOver(platform::Console& console, std::optional<Screen>& image, const ScreenLayout& fixed,
+              const std::vector<ScreenText>& values) {
+  Screen& s = console.screen();
+  if (!image) {
+    Screen built;
+    built.clearAll(look::kWhiteOnBlue);
+    drawLayout(built, fixed);
+    image = built;
+  }
+  s.copyCellsFrom(*image);
+  for (const ScreenText& t : values) s.write(t.column, t.row, t.text, t.attribute);
+  console.readKey();
+  console.flushKeys();
+}
+
+std::optional<std::string> cellCode(int key) {
+  if (key == '0' || key == '1' || key == '2') return std::string(1, static_cast<char>(key));
+  return std::nullopt;
+}
+
+void drawGridExtras(Screen& s) {
+  s.clear(Rect{50, 8, 77, 19}, look::kBlack);
+  s.clear(Rect{51, 7, 78, 18}, look::kWhiteOnRed);
+  s.box(Rect{51, 7, 78, 18}, platform::BoxStyle::Single, look::kWhiteOnRed);
+  const std::uint8_t a = look::kWhiteOnRed;
+  s.write(53, 8, "Data Entry Help:", a);
+  s.write(53, 10, "    0 = No Problem", a);
+  s.write(53, 11, "    1 = Problem", a);
+  s.write(53, 12, "    2 = Major Problem", a);
+  s.write(53, 14, "Del or Spacebar to Erase", a);
+  s.write(53, 16, "   Home to upper left", a);
+  s.write(53, 17, "   End to lower right", a);
+  s.writeCentred(23, "F2- Continue     Esc- Startup Screen", look::kYellowOnBlue);
+}
+
+}  // namespace
+
+ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
+  const auto shared = std::make_shared<const InstrumentTexts>(texts);
+  const auto images = std::make_shared<ResultImages>();
+  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
+  d.program = "brunnel";
+  d.version = std::string(kVersion);
+  d.header = std::string(kHeader);
+  d.layout = kFileLayout;
+  d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
+
+  d.innerFrameRight = 75;
+  d.headerAttribute = look::kWhiteOnRed;
+  d.screenCredits = texts.screenCredits;
+  d.contextAttribute = look::kWhiteOnRed;
+  d.noteAttribute = look::kWhiteOnRed;
+  d.messageRow = 24;
+  d.keyLineCentred = true;
+
+  d.labels[0] = "Rater Number    (1/2)  [.]";
+  d.labels[1] = "Client  Age      (XX)  [..]";
+  d.contextLines[0] = "Enter 1 to score by a single Rater, 2 to score by 2 Raters";
+  d.contextLines[1] = "Enter   Child's Age              (optional)               ";
+  d.contextLines[3] = "Enter Sex of Child    M = Male  F = Female, (optional)    ";
+  d.contextLines[4] = "Enter Race of Child               (optional)              ";
+  d.field1Keys = "12";
+  d.rules.field1Values = "12";
+  d.rules.field1Message = "<< Error:  a  1 or 2 is needed to continue.   ";
+  d.helpLines.push_back({10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", look::kWhiteOnRed});
+  for (ratingshell::Placed& p : d.helpLines)
+    if (p.row == 18) p.text = "F5   Clear data to rate another child.";
+  d.helpPressAKey = {33, 24, "Press a Key", look::kWhiteOnRed};
+  d.loadWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO LOAD    ");
+  d.removeWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO REMOVE  ");
+  d.tellsPickOutcome = false;
+
+  d.title = ratingshell::standardTitle(kVersion);
+  const std::uint8_t panel = d.title.panelAttribute;
+  d.title.title = {20, 9, std::string(kTitle), panel};
+  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
+  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
+  d.title.clearScreen = false;
+
+  d.grid.columns = 4;
+  d.grid.printedItems = kItemCount;
+  d.grid.dotAfterNumber = true;
+  d.grid.emptySign = ".";
+  d.grid.eraseSign = ". ";
+  d.grid.zeroIsBlank = false;
+  d.grid.cellCode = cellCode;
+  d.grid.toneHz = [](std::string_view v) { return ratingshell::cellToneFor(v, "1", "2"); };
+  d.grid.drawExtras = drawGridExtras;
+  d.grid.helpLines = nullptr;  // the help stands on the grid screen
+
+  d.online.reset();
+  d.clearBeforeScoring.reset();
+  const std::string printing = " Printing.... ";
+  d.printing = {platform::Screen::centredColumn(printing), 21, printing, look::kBlinkingRedOnGrey};
+
+  d.score = [shared, images](const ratingshell::ScoringInput& in) {
+    const bool single = in.fields[0] == "1";
+    const Scores scores = scoreRaters(in.fields[0], in.sets.at(0), in.sets.at(1), in.itemsMissing.at(0),
+                                      !single && in.itemsMissing.at(1));
+    ratingshell::ScoredTest test;
+    test.unscoreable = scores.unscoreable;
+    test.showResults = [shared, images, scores, single](platform::Console& console) {
+      showOver(console, images->scores, scoreScreenFixed(*shared), scoreScreenValues(scores, single));
+      showOver(console, images->dual, dualScreenFixed(*shared), dualScreenValues(cutoffList(scores)));
+    };
+    test.reportBytes = [shared, scores, fields = in.fields] {
+      return printerBytes(reportLines(fields, scores, *shared));
+    };
+    return test;
+  };
+  return d;
+}
+
+InstrumentTexts loadInstrumentTexts(std::string& error) {
+  InstrumentTexts texts = defaultTexts();
+  std::vector<kit::TextKey> keys;
+  for (TextEntry& e : textEntries(texts)) keys.push_back({e.key, e.target, e.width, ""});
+  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
+  return texts;
+}
+
+}  // namespace brunnel

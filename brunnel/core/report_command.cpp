@@ -1,0 +1,67 @@
+#include "brunnel/core/report_command.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "brunnel/core/instrument.h"
+#include "brunnel/core/report.h"
+#include "brunnel/core/scoring.h"
+
+namespace brunnel {
+namespace {
+
+bool allDigits(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool anyEmpty(const Responses& responses) {
+  for (int i = 0; i < kItemCount; ++i)
+    if (static_cast<std::size_t>(i) >= responses.size() || responses[i].empty()) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
+  if (fields[0] != "1" && fields[0] != "2") return "the number of raters (field 1) is not 1 or 2";
+  if (!allDigits(fields[1])) return "the age (field 2) is not a number";
+  if (fields[2].empty()) return "no name or ID code (field 3)";
+  if (!fields[3].empty() && fields[3] != "M" && fields[3] != "F") return "the sex (field 4) is not M or F";
+  return std::nullopt;
+}
+
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
+  if (!file) {
+    err << "brunnel: " << error << '\n';
+    return 1;
+  }
+  if (const std::optional<std::string> problem = startupProblem(file->fields)) {
+    err << "brunnel: " << path << ": " << *problem << '\n';
+    return 1;
+  }
+  const std::string& raters = file->fields[0];
+  const Responses& rater1 = file->sets[0];
+  const Responses& rater2 = file->sets[1];
+  // Rater 2's responses count only when there are two raters.
+  const Scores scores = scoreRaters(raters, rater1, rater2, anyEmpty(rater1), raters == "2" && anyEmpty(rater2));
+  if (scores.unscoreable) {
+    err << "brunnel: " << path << ": UNSCOREABLE: Too many items missing.\n";
+    return 3;
+  }
+  const std::string bytes = printerBytes(reportLines(file->fields, scores, texts));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) {
+    err << "brunnel: cannot write the report to standard output\n";
+    return 1;
+  }
+  return 0;
+}
+
+int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+  return runReportCommand(path, defaultTexts(), out, err);
+}
+
+}  // namespace brunnel

@@ -1,0 +1,29 @@
+#pragma once
+// `brunnel --report FILE`: the printed report of a saved subject, written to
+// a stream instead of the printer, without any screen.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "brunnel/core/texts.h"
+#include "ratingshell/core/datafile.h"
+
+namespace brunnel {
+
+// Why the start-up screen would not let these fields go on to scoring, or
+// nothing: field 1 must be "1" or "2" and field 3 must not be empty; an age
+// that is not all digits and a sex other than M or F are refused too.
+std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
+
+// Loads `path` as the load command does, scores it as after the item grid
+// (each rater's missing-items flag set when any of its responses is empty;
+// "0" is a rating) and writes the printer's bytes to `out`.
+// Returns 0; 1 with one line on `err` and nothing on `out` for a missing or
+// invalid file, 1 with one line on `err` for a failed write; 3 with one line
+// on `err` and nothing on `out` when the test is unscoreable.
+int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err);
+
+// The same with the built-in texts.
+int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err);
+
+}  // namespace brunnel

@@ -1,0 +1,146 @@
+#include "brunnel/core/report_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace brunnel {
+namespace {
+
+// A data file as saved: 15 field lines, then rater 1's and rater 2's
+// responses, CR LF after every line.
+std::string dataFile(const std::vector<std::string>& fieldLines, const std::vector<std::string>& rater1,
+                     const std::vector<std::string>& rater2) {
+  std::string bytes;
+  for (int n = 0; n < 15; ++n) bytes += (n < static_cast<int>(fieldLines.size()) ? fieldLines[n] : "") + "\r\n";
+  for (const auto* set : {&rater1, &rater2})
+    for (int i = 0; i < 60; ++i) bytes += (i < static_cast<int>(set->size()) ? (*set)[i] : "") + "\r\n";
+  return bytes;
+}
+
+std::vector<std::string> all(const char* rating) { return std::vector<std::string>(60, rating); }
+
+class ReportCommand : public ::testing::Test {
+ protected:
+  int run(const std::string& file) {
+    out.str("");
+    err.str("");
+    return runReportCommand(file, out, err);
+  }
+  // One line on standard error and nothing on standard output.
+  void expectOneErrorLine(const char* what) {
+    EXPECT_EQ(out.str(), "") << what;
+    const std::string message = err.str();
+    ASSERT_FALSE(message.empty()) << what;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
+  }
+  bool printed(const std::string& line) const { return out.str().find("\r\n" + line + "\r\n") != std::string::npos; }
+
+  test_support::TempDir tmp{"brunnel-report"};
+  test_support::CurrentDirectory inside{tmp.path()};
+  std::ostringstream out, err;
+};
+
+TEST_F(ReportCommand, OneRaterWithAnEmptyItemIsFilledInAndMarked) {
+  std::vector<std::string> r1 = all("0");
+  r1[2 - 1] = "";
+  r1[26 - 1] = r1[27 - 1] = "2";
+  r1[30 - 1] = r1[56 - 1] = "1";
+  // Rater 2's block is not looked at with one rater.
+  tmp.write("JDOE.BRN", dataFile({"1", "12", "JDOE"}, r1, all("")));
+  ASSERT_EQ(run("JDOE.BRN"), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str().substr(0, 45), "Brunnel   Ver 1.1                   Page 1\r\n_");
+  EXPECT_TRUE(printed("Raters           :   1"));
+  EXPECT_TRUE(printed("|      Anger/Self-Control      8 * 71    Crying Spells           0   44      |"));
+  EXPECT_TRUE(printed("2.  Item 2 (placeholder)        * 2    1.  Item 1 (placeholder)        0      "));
+  EXPECT_EQ(out.str().substr(out.str().size() - 3), "\f\r\n");
+}
+
+TEST_F(ReportCommand, ZeroIsARatingNotAMissingItem) {
+  tmp.write("ZERO.BRN", dataFile({"2", "", "ZERO"}, all("0"), all("0")));
+  ASSERT_EQ(run("ZERO.BRN"), 0) << err.str();
+  EXPECT_TRUE(printed("|      Anger/Self-Control    0.0   42    Crying Spells         0.0   44      |"));
+  EXPECT_TRUE(printed("2.  Item 2 (placeholder)        0.0      1.  Item 1 (placeholder)        0.0      "));
+}
+
+TEST_F(ReportCommand, TwoRatersTakeEachOthersRatingForItemsLeftEmpty) {
+  // Rater 2 left everything empty: each item takes rater 1's rating.
+  tmp.write("PAIR.BRN", dataFile({"2", "9", "PAIR", "F"}, all("2"), all("")));
+  ASSERT_EQ(run("PAIR.BRN"), 0) << err.str();
+  EXPECT_TRUE(printed("|" + std::string(23, ' ') + "TOTAL SCORE  120.0  126  " + std::string(28, ' ') + "|"));  // 126.3
+  // T 78.46 and 81.48.
+  EXPECT_TRUE(printed("|      Anger/Self-Control   10.0 * 78    Crying Spells         2.0 * 81      |"));
+}
+
+TEST_F(ReportCommand, UnscoreableGivesExitThreeAndNoReport) {
+  // Only the first 30 responses: items 31 to 60 are read as empty, and
+  // scales 3, 4, 5 and 6 keep three or four of them.
+  std::string bytes = dataFile({"1", "7", "SHORT"}, all("1"), {});
+  std::size_t cut = 0;
+  for (int n = 0; n < 15 + 30; ++n) cut = bytes.find("\r\n", cut) + 2;
+  tmp.write("SHORT.BRN", bytes.substr(0, cut));
+  EXPECT_EQ(run("SHORT.BRN"), 3);
+  expectOneErrorLine("unscoreable");
+  EXPECT_NE(err.str().find("UNSCOREABLE"), std::string::npos);
+}
+
+TEST_F(ReportCommand, RefusedFiles) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> fields;
+  };
+  const std::vector<Case> cases = {
+      {"three raters", {"3", "", "BAD"}},
+      {"no number of raters", {"", "", "BAD"}},
+      {"no name", {"1", "", ""}},
+      {"an age with letters", {"1", "1O", "BAD"}},
+      {"a sex other than M or F", {"1", "", "BAD", "X"}},
+  };
+  for (const Case& c : cases) {
+    tmp.write("BAD.BRN", dataFile(c.fields, all("0"), all("0")));
+    EXPECT_EQ(run("BAD.BRN"), 1) << c.what;
+    expectOneErrorLine(c.what);
+  }
+  EXPECT_EQ(run("MISSING.BRN"), 1);
+  expectOneErrorLine("missing file");
+  EXPECT_NE(err.str().find("MISSING.BRN"), std::string::npos);
+}
+
+TEST_F(ReportCommand, ResponsesOfAnyBytesAreScoredOrRefusedWithoutHarm) {
+  // Hand-edited files may hold anything in a response line; each is scored
+  // (values other than 1 and 2 add nothing) or the test is unscoreable.
+  std::mt19937 random(13);
+  const std::string alphabet = std::string("0122 x.") + '\xff' + '\t';
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::string> sets[2];
+    for (auto& set : sets)
+      for (int i = 0; i < 60; ++i) {
+        std::string v;
+        for (std::size_t n = random() % 4; n > 0; --n) v += alphabet[random() % alphabet.size()];
+        set.push_back(v);
+      }
+    tmp.write("ODD.BRN", dataFile({round % 2 ? "1" : "2", "", "ODD"}, sets[0], sets[1]));
+    const int code = run("ODD.BRN");
+    ASSERT_TRUE(code == 0 || code == 3) << round << ": " << err.str();
+    const std::string report = out.str();
+    if (code == 0) EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), 2);
+    else expectOneErrorLine("unscoreable");
+  }
+}
+
+TEST_F(ReportCommand, FailedWriteGivesExitOne) {
+  tmp.write("JDOE.BRN", dataFile({"1", "12", "JDOE"}, all("0"), {}));
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(runReportCommand("JDOE.BRN", out, err), 1);
+  EXPECT_EQ(err.str(), "brunnel: cannot write the report to standard output\n");
+}
+
+}  // namespace
+}  // namespace brunnel

@@ -1,0 +1,45 @@
+#include "brunnel/core/texts.h"
+
+#include "common/numtext.h"
+
+namespace brunnel {
+
+InstrumentTexts defaultTexts() {
+  InstrumentTexts t;
+  for (int i = 1; i <= kItemCount; ++i) t.itemNames[i - 1] = "Item " + std::to_string(i) + " (placeholder)";
+  t.titleCredits1 = "   (Credits line supplied with the instrument)";
+  t.titleCredits2 = "   (Second credits line supplied with the instrument)";
+  t.screenCredits = " (Credits line supplied with the instrument) ";
+  t.reportCredits = "(Credits line of the report, supplied with the instrument)";
+  return t;
+}
+
+std::vector<TextEntry> textEntries(InstrumentTexts& texts) {
+  std::vector<TextEntry> entries;
+  for (int i = 1; i <= kItemCount; ++i)
+    entries.push_back({"item" + std::to_string(i), kItemNameWidth, &texts.itemNames[i - 1]});
+  // The title credits stay inside the title window (columns 12 to 68), the
+  // screen credits inside the bottom frame, the report's within the paper.
+  entries.push_back({"credits.title1", 57, &texts.titleCredits1});
+  entries.push_back({"credits.title2", 57, &texts.titleCredits2});
+  entries.push_back({"credits.screen", 78, &texts.screenCredits});
+  entries.push_back({"credits.report", 80, &texts.reportCredits});
+  return entries;
+}
+
+bool setText(InstrumentTexts& texts, std::string_view key, std::string_view value) {
+  for (const TextEntry& e : textEntries(texts)) {
+    if (e.key != key) continue;
+    if (value.size() > e.width) return false;
+    *e.target = std::string(value);
+    return true;
+  }
+  return false;
+}
+
+std::string itemLabel(const InstrumentTexts& texts, int item) {
+  const std::string number = common::leftJustify(std::to_string(item) + ".", 4);
+  return common::leftJustify(number + texts.itemNames[item - 1], static_cast<int>(kLabelWidth));
+}
+
+}  // namespace brunnel

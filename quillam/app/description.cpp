@@ -1,0 +1,160 @@
+#include "quillam/app/description.h"
+
+#include <memory>
+
+#include "kit/core/text_file.h"
+#include "quillam/core/instrument.h"
+#include "quillam/core/report.h"
+#include "quillam/core/results.h"
+#include "quillam/core/scoring.h"
+#include "ratingshell/app/look.h"
+#include "ratingshell/app/standard.h"
+
+namespace quillam {
+
+namespace {
+
+namespace look = ratingshell::look;
+using ratingshell::Placed;
+
+// A form is always chosen before the grid or the results are shown; the
+// Teacher form's 64 cells are the whole grid.
+Form formIn(const ratingshell::StartupFields& fields) {
+  return formOf(fields[kFormField - 1]).value_or(Form::Teacher);
+}
+
+std::optional<std::string> cellCode(int key) {
+  if (key >= '0' && key <= '5') return std::string(1, static_cast<char>(key));
+  return std::nullopt;
+}
+
+std::vector<Placed> gridHelp(const ratingshell::StartupFields& fields) {
+  const std::uint8_t a = look::kWhiteOnRed;
+  return {
+      {7, 11,
+       formIn(fields) == Form::Self ? "Self-Form  Data Entry Help:        Esc to Return to Startup Data."
+                                    : "Teacher-Form  Data Entry Help:     Esc to Return to Startup Data.",
+       a},
+      {9, 13, "Enter:   1,  2,  3,  4,  5,   (or 0 for items not answered).", a},
+      {9, 14, "Use Del or Spacebar to Erase items or type over the entry.", a},
+      {9, 15, "Home moves to upper left corner    End to lower right corner", a},
+      {7, 17, "Items unanswered will be scored at their factor mean unless all", a},
+      {7, 18, "items for a factor are 0, then the standardization mean is used.", a},
+      {7, 19, "Note: leaving blanks may distort factor and TOTAL scores.", a},
+      {33, 25, "Press a Key", look::kYellowOnRed},
+  };
+}
+
+void showResultScreen(platform::Console& console, const ResultScreen& r) {
+  platform::Screen& s = console.screen();
+  s.box(platform::Rect{r.frameLeft, r.frameTop, r.frameRight, r.frameBottom}, platform::BoxStyle::Single,
+        platform::attr(r.frameForeground, r.frameBackground));
+  for (const ScreenText& t : r.texts) s.write(t.column, t.row, t.text, platform::attr(t.foreground, t.background));
+  console.readKey();
+  console.flushKeys();
+}
+
+}  // namespace
+
+ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
+  const auto shared = std::make_shared<const InstrumentTexts>(texts);
+  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
+  d.program = kProgramName;
+  d.version = kVersion;
+  d.header = headerText(texts);
+  d.layout = kFileLayout;
+  d.itemCount = [](const ratingshell::StartupFields& fields) { return itemCount(formIn(fields)); };
+
+  d.labels[0] = "Teacher/Self    (T/S)  [.]";
+  d.labels[1] = "Student Age      (XX)  [..]";
+  d.labels[4] = "Referral Reason        [..............................]";
+  d.labels[7] = "Comments               [..............................]";
+  d.labels[8] = "  \"" + std::string(20, ' ') + "[" + std::string(30, '.') + "]";
+  d.contextLines[0] = "Enter a T to score Teacher Form or S to score Self Form.  ";
+  d.contextLines[1] = "Enter   Student Age  in range from 4 through 18.          ";
+  d.contextLines[3] = "Enter Sex of Child    M = Male  F = Female, required.     ";
+  d.contextLines[4] = "Enter a referral reason (optional)                        ";
+  d.contextLines[6] = "Enter Test Date         (optional)                        ";
+  d.contextLines[7] = "Enter comments          (optional)                        ";
+  d.contextLines[8] = "Enter comments          (optional)                        ";
+  d.field1Keys = "ST";
+  d.rules.field1Values = "ST";
+  d.rules.field1Message = "<< Error:  a T or S is needed to continue.    ";
+  d.rules.ageRequired = true;
+  d.rules.ageMissingMessage = "<< Error:  Student Age is needed to continue. ";
+  d.rules.ageMin = kMinAge;
+  d.rules.ageMax = kMaxAge;
+  d.rules.ageMessage = "<< Error:  Age must be in range 4 through 18. ";
+  d.rules.sexRequired = true;
+  d.helpFrame = platform::Rect{5, 5, 73, 23};
+  d.helpLines.push_back({10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed});
+
+  d.title = ratingshell::standardTitle(kVersion);
+  const std::uint8_t panel = d.title.panelAttribute;
+  d.title.title = {12, 8, "    Quillam ", panel};
+  d.title.lines.push_back({12, 10, "QUILLAM", panel, 55});
+  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
+  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
+  d.title.clearScreen = true;
+
+  d.grid.columns = 5;
+  d.grid.printedItems = kGridItems;
+  d.grid.cellCode = cellCode;
+  d.grid.toneHz = [](std::string_view v) { return ratingshell::cellToneFor(v, "1", "5"); };
+  d.grid.helpLines = gridHelp;
+
+  ratingshell::OnlineParameters online;
+  online.legend = "1 = NOT AT ALL   2 = A LITTLE   3 = SOME   4 = MUCH OF THE TIME   5 = VERY MUCH ";
+  online.itemLine = [shared](const ratingshell::StartupFields& fields, int item) {
+    return itemLine(*shared, formIn(fields), item);
+  };
+  online.helpLines = [shared](const ratingshell::StartupFields& fields) {
+    const std::uint8_t a = look::kWhiteOnRed;
+    std::vector<Placed> lines = {
+        {5, 8, "Data Entry Help:                Esc to Return to Startup Data.", a},
+        {5, 14, "Enter:   1,  2,  3,  4,  5,   (or 0 for items not answered).", a},
+        {5, 16, "1= NOT AT ALL  2= A LITTLE  3= SOME  4= MUCH OF THE TIME  5= VERY MUCH", a},
+        {5, 18, "Use Del or Spacebar to Erase items or type over the entry.", a},
+        {5, 19, "Use Up or Down Arrow keys at the bottom or top of the screen to move", a},
+        {5, 20, "between the three screens.  You will automatically advance to the next", a},
+        {5, 21, "question as you enter a number or press the Enter key.", a},
+    };
+    const auto& text = instruction(*shared, formIn(fields));
+    for (int i = 0; i < kInstructionLines; ++i) lines.push_back({5, 10 + i, text[static_cast<std::size_t>(i)], a});
+    return lines;
+  };
+  d.online = online;
+
+  d.printing = {30, 22, " Printing.... ", look::kBlinkingRedOnGrey};
+
+  d.score = [shared](const ratingshell::ScoringInput& in) {
+    const Subject subject = subjectOf(in.fields).value_or(Subject{formIn(in.fields), kMinAge, false});
+    const Score score = scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0));
+    ratingshell::ScoredTest test;
+    test.unscoreable = score.unscoreable;
+    test.showResults = [shared, score](platform::Console& console) {
+      showResultScreen(console, resultScreen(score, *shared));
+    };
+    test.reportBytes = [shared, score, fields = in.fields] {
+      return printerBytes(reportLines(fields, score, *shared));
+    };
+    return test;
+  };
+  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
+    if (const std::optional<int> item = firstInvalidResponse(file.sets.at(0)))
+      return "item " + std::to_string(*item) + " holds \"" + file.sets.at(0)[static_cast<std::size_t>(*item - 1)] +
+             "\", not 0 to 5";
+    return std::nullopt;
+  };
+  return d;
+}
+
+InstrumentTexts loadInstrumentTexts(std::string& error) {
+  InstrumentTexts texts = defaultTexts();
+  std::vector<kit::TextKey> keys;
+  for (TextSlot& slot : textSlots(texts)) keys.push_back({slot.key, slot.target, slot.width, slot.prefix});
+  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
+  return texts;
+}
+
+}  // namespace quillam

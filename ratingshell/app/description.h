@@ -1,0 +1,153 @@
+#pragma once
+// What makes the rating-scale shell into one program: its constants and
+// texts, where its screens differ, its item grid, its on-line
+// administration (when it has one) and its instrument module. Each program
+// fills one of these in its own folder; the shell reads nothing else of it.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/picker_window.h"
+#include "kit/title.h"
+#include "platform/console.h"
+#include "ratingshell/core/datafile.h"
+
+namespace ratingshell {
+
+inline constexpr int kShownFields = 10;   // fields 1 to 10 on the start-up screen
+inline constexpr int kOnlineField = 11;   // the on-line choice, row 16 when offered
+inline constexpr int kFirstFieldRow = 6;  // field k on row k + 5
+
+// A text written at a 1-based column and row in one attribute.
+struct Placed {
+  int column = 1;
+  int row = 1;
+  std::string text;
+  std::uint8_t attribute = 0;
+};
+
+// What the start-up screen's F2 check found: the message and where it goes.
+struct FieldProblem {
+  int column = 34;
+  int row = 6;
+  std::string message;
+};
+
+// The rules of the F2 check beyond "field 3 not empty". Field 1 must hold
+// one of `field1Values` (what the screen stores); field 2, when not empty,
+// must be all digits and, with a range, within it; field 4, when not empty,
+// M or F. The required flags add the "empty" checks of fields 2 and 4.
+struct StartupRules {
+  std::string field1Values;        // "12", "ST", "OS"
+  std::string field1Message;       // "<< Error:  a  1 or 2 is needed to continue.   "
+  bool ageRequired = false;
+  std::string ageMissingMessage;   // shown at 34,7 when required and empty
+  int ageMin = 0, ageMax = 0;      // a range when ageMax > 0
+  std::string ageMessage;          // not digits, or out of the range
+  bool sexRequired = false;
+  std::string sexMessage;          // at 34,9: empty when required, or not M/F
+};
+
+// One cell's key: the code it stores, or nothing when the grid ignores it.
+using CellCode = std::function<std::optional<std::string>(int key)>;
+
+struct GridParameters {
+  int columns = 4;        // cursor marks at x = 14, 24, ... (4 or 5 columns)
+  int printedItems = 60;  // the numbers printed in the grid text
+  bool dotAfterNumber = false;  // a "." six columns right of each number
+  std::string emptySign = " ";  // an empty cell
+  std::string eraseSign = "  "; // what Del and Space write
+  bool zeroIsBlank = false;     // "0" counts as missing in the missing-data note
+  CellCode cellCode;
+  std::function<int(std::string_view value)> toneHz;  // 0: no tone
+  // The fixed drawing beyond frames and numbers: help panel, key line.
+  std::function<void(platform::Screen&)> drawExtras;
+  // F1's help window lines for the current fields; none: F1 does nothing.
+  std::function<std::vector<Placed>(const StartupFields&)> helpLines;
+};
+
+// On-line administration, for the programs that have it.
+struct OnlineParameters {
+  std::string legend;  // row 1 of each screen, yellow on red
+  // Item `item`'s line for the current form, padded to its width.
+  std::function<std::string(const StartupFields&, int item)> itemLine;
+  // The help window's lines at column 5 (rows 8 to 21), the form's
+  // instruction included.
+  std::function<std::vector<Placed>(const StartupFields&)> helpLines;
+};
+
+// What the shell hands the instrument module to score.
+struct ScoringInput {
+  const StartupFields& fields;
+  const std::vector<Responses>& sets;     // as stored (brunnel: rater 1, rater 2)
+  const std::vector<bool>& itemsMissing;  // one flag per set, as the note set it
+};
+
+// One scored test: whether it may be printed, its result screens and its
+// report's bytes.
+struct ScoredTest {
+  bool unscoreable = false;
+  std::function<void(platform::Console&)> showResults;  // each screen waits for a key
+  std::function<std::string()> reportBytes;             // CR LF lines, form feeds
+};
+
+struct InstrumentDescription {
+  // --- constants
+  std::string program;    // "vorka"
+  std::string version;    // "2.0"
+  std::string header;     // row 2 of the framed screens, credits included
+  std::string extension;  // ".VRK"
+  std::string mask;       // "*.VRK"
+  FileLayout layout;      // response sets and lines per set
+  // Items of the current form (quillam's differ by form).
+  std::function<int(const StartupFields&)> itemCount;
+
+  // --- how the framed screens look
+  int innerFrameRight = 72;          // 75 in brunnel
+  std::uint8_t headerAttribute = 0;  // row 2 texts
+  std::string screenCredits;         // centred on row 25 when not empty
+  std::uint8_t contextAttribute = 0; // the context line at 10,19
+  std::uint8_t noteAttribute = 0;    // missing-data note and file messages
+  int messageRow = 25;               // save, load and remove messages
+  bool keyLineCentred = false;       // start-up key line centred, else from column 8
+
+  // --- the start-up screen
+  std::array<std::string, kShownFields> labels;
+  std::array<std::string, kShownFields + 1> contextLines;  // rows 6 to 16
+  std::string field1Keys;  // the keys field 1 takes, either case ("12", "ST", "OS")
+  StartupRules rules;
+  platform::Rect helpFrame;
+  std::vector<Placed> helpLines;  // without the on-line line
+  Placed onlineHelpLine;          // shown while on-line administration is available
+  Placed helpPressAKey;
+  // Load and remove: the window the picker stands on, and whether the
+  // outcome is told ("Data Loaded", "No file Chosen").
+  kit::PickerWindow loadWindow;
+  kit::PickerWindow removeWindow;
+  bool tellsPickOutcome = true;
+
+  // --- the title
+  kit::TitleSequence title;
+  // Why the instrument-text file was not used, told once after the title.
+  std::string textsProblem;
+
+  // --- item entry
+  GridParameters grid;
+  std::optional<OnlineParameters> online;  // quillam and vorka
+  // Main loop: the inner area cleared before scoring (quillam, vorka).
+  std::optional<platform::Rect> clearBeforeScoring;
+  Placed printing;  // " Printing.... "
+
+  // --- the instrument module
+  std::function<ScoredTest(const ScoringInput&)> score;
+  // Why a file just read cannot be loaded, beyond its layout (responses
+  // the grid could not have stored); nothing when it can.
+  std::function<std::optional<std::string>(const RatingFile&)> loadProblem;
+};
+
+}  // namespace ratingshell

@@ -1,0 +1,38 @@
+#include "ratingshell/app/entry.h"
+
+#include <iostream>
+
+#include "kit/services.h"
+#include "platform/run.h"
+#include "ratingshell/app/shell.h"
+
+namespace ratingshell {
+
+kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::function<int(bool online)>& screens) {
+  kit::CommandLine line = kit::standardCommandLine(
+      entry.program, entry.version, {"enter and score a test on the screen"},
+      {"write the printed report of a saved " + entry.extension + " file to standard output",
+       "(exit 3, nothing written, when the test cannot be scored)"},
+      entry.report);
+  if (entry.hasOnline)
+    line.commands.push_back(kit::Command{
+        "--online",
+        {},
+        {"the screens, with on-line administration offered on the start-up screen"},
+        [screens](const std::vector<std::string>&, std::ostream&, std::ostream&) { return screens(true); }});
+  return line;
+}
+
+int runRatingMain(const ProgramEntry& entry, int argc, char** argv) {
+  const auto screens = [&entry](bool online) {
+    const InstrumentDescription d = entry.describe();
+    return platform::runOnTerminal([&](platform::Console& console) {
+      return runRatingProgram(console, d, kit::defaultServices(), online);
+    });
+  };
+  const kit::CommandLine line = ratingCommandLine(entry, screens);
+  if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
+  return screens(false);
+}
+
+}  // namespace ratingshell

@@ -1,0 +1,297 @@
+// The item grid: numbered cells in columns of 15, the cursor's movement,
+// entry, erasing, help, and brunnel's choice of rater.
+#include <string>
+
+#include "platform/keys.h"
+#include "ratingshell/app/look.h"
+#include "ratingshell/app/shell.h"
+
+namespace ratingshell {
+
+namespace key = platform::key;
+using platform::BoxStyle;
+using platform::Rect;
+using platform::Screen;
+
+namespace {
+
+constexpr int kFirstX = 14;
+constexpr int kTopRow = 6;
+constexpr int kBottomRow = 20;
+constexpr int kPerColumn = 15;
+
+int lastX(int columns) { return kFirstX + 10 * (columns - 1); }
+
+}  // namespace
+
+GridPosition gridPositionOf(int item) {
+  const int column = (item - 1) / kPerColumn;
+  return GridPosition{kFirstX + 10 * column, kTopRow + (item - 1) % kPerColumn, item};
+}
+
+GridPosition gridDown(GridPosition p, int columns) {
+  if (p.y == kBottomRow && p.x == lastX(columns)) return GridPosition{kFirstX, kTopRow, 1};
+  if (p.y == kBottomRow) return GridPosition{p.x + 10, kTopRow, p.item + 1};
+  return GridPosition{p.x, p.y + 1, p.item + 1};
+}
+
+GridPosition gridUp(GridPosition p, int columns, int itemCount) {
+  if (p.y == kTopRow && p.x == lastX(columns)) return gridPositionOf(itemCount);
+  if (p.y == kTopRow) return GridPosition{p.x, kBottomRow, p.item + kPerColumn - 1};
+  return GridPosition{p.x, p.y - 1, p.item - 1};
+}
+
+GridPosition gridRight(GridPosition p, int columns) {
+  if (p.x == lastX(columns)) return GridPosition{kFirstX, p.y, p.item - kPerColumn * (columns - 1)};
+  return GridPosition{p.x + 10, p.y, p.item + kPerColumn};
+}
+
+GridPosition gridLeft(GridPosition p, int columns) {
+  if (p.x == kFirstX) return GridPosition{lastX(columns), p.y, p.item + kPerColumn * (columns - 1)};
+  return GridPosition{p.x - 10, p.y, p.item - kPerColumn};
+}
+
+bool Shell::anyMissing(const Responses& responses) const {
+  const int count = itemCount();
+  for (int i = 0; i < count; ++i) {
+    const std::string empty;
+    const std::string& r = static_cast<std::size_t>(i) < responses.size() ? responses[static_cast<std::size_t>(i)] : empty;
+    if (r.empty() || (d.grid.zeroIsBlank && r == "0")) return true;
+  }
+  return false;
+}
+
+bool Shell::missingDataNote(platform::Console& console, const Responses& responses) {
+  const bool missing = anyMissing(responses);
+  if (missing) {
+    errorBeep(console);
+    message(console, Placed{18, 25, "  NOTE:  Data Items Missing:  Press a Key  ", d.noteAttribute});
+  }
+  return missing;
+}
+
+namespace {
+
+void drawGridBase(Screen& s, const InstrumentDescription& d) {
+  const GridParameters& g = d.grid;
+  s.clearAll(look::kWhiteOnBlue);
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.write(3, 2, d.header, d.headerAttribute);
+  s.write(59, 2, "   [ Data Entry ]   ", d.headerAttribute);
+  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+  for (int r = kTopRow; r <= kBottomRow; ++r) {
+    for (int c = 0; c < g.columns; ++c) {
+      const int number = r - kTopRow + 1 + kPerColumn * c;
+      if (number > g.printedItems) continue;
+      s.write(10 + 10 * c, r, std::to_string(number), look::kWhiteOnBlue);
+      if (g.dotAfterNumber) s.write(16 + 10 * c, r, ".", look::kWhiteOnBlue);
+    }
+  }
+  if (g.drawExtras) g.drawExtras(s);
+}
+
+void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed>& lines) {
+  Screen& s = console.screen();
+  const Screen before = s;
+  s.fill(frame, ' ', look::kWhiteOnRed);
+  s.box(frame, BoxStyle::DoubleHorizontal, look::kWhiteOnRed);
+  for (const Placed& p : lines) s.write(p.column, p.row, p.text, p.attribute);
+  console.readKey();
+  s.copyCellsFrom(before);
+  console.flushKeys();
+}
+
+}  // namespace
+
+EntryEnd Shell::runGrid(platform::Console& console) {
+  Screen& s = console.screen();
+  const GridParameters& g = d.grid;
+  if (!gridImage) {
+    drawGridBase(s, d);
+    gridImage = s;
+  } else {
+    s.copyCellsFrom(*gridImage);
+  }
+  s.setCursorShape(platform::CursorShape::Hidden);
+
+  if (twoRaterSets()) {
+    const bool two = fields[0] == "2";
+    if (currentRater == 1 && two) sets[0] = working;
+    if (currentRater == 0 || currentRater == 2)
+      currentRater = 1;
+    else if (currentRater == 1 && two)
+      currentRater = 2;
+    working = sets[static_cast<std::size_t>(currentRater - 1)];
+    s.writeCentred(4, currentRater == 1 ? "[ Rater 1 ]" : "[ Rater 2 ]", look::kWhiteOnRed);
+  }
+  Responses& responses = gridResponses();
+  const int count = itemCount();
+  for (int item = 1; item <= g.printedItems; ++item) {
+    const GridPosition p = gridPositionOf(item);
+    const std::string& v = static_cast<std::size_t>(item) <= responses.size() ? responses[static_cast<std::size_t>(item - 1)] : "";
+    s.write(p.x + 2, p.y, v.empty() ? g.emptySign : v, look::kYellowOnBlue);
+  }
+  GridPosition at{kFirstX, kTopRow, 1};
+  s.put(at.x, at.y, look::kMark, look::kYellowOnBlue);
+
+  const auto inCount = [&](const GridPosition& p) { return p.item >= 1 && p.item <= count; };
+  const auto valueAt = [&](const GridPosition& p) -> std::string {
+    return inCount(p) ? responses[static_cast<std::size_t>(p.item - 1)] : std::string();
+  };
+  const auto moveTo = [&](GridPosition next, bool tone) {
+    s.put(at.x, at.y, ' ', look::kWhiteOnBlue);
+    at = next;
+    s.put(at.x, at.y, look::kMark, look::kYellowOnBlue);
+    console.flushKeys();
+    if (tone) cellTone(console, valueAt(at), !inCount(at));
+  };
+  const std::size_t set = twoRaterSets() ? static_cast<std::size_t>(currentRater - 1) : 0;
+
+  for (;;) {
+    const int k = console.readKey();
+    if (k == key::Down || k == key::Enter) {
+      moveTo(gridDown(at, g.columns), true);
+    } else if (k == key::Up) {
+      moveTo(gridUp(at, g.columns, count), true);
+    } else if (k == key::Right) {
+      moveTo(gridRight(at, g.columns), true);
+    } else if (k == key::Left) {
+      moveTo(gridLeft(at, g.columns), true);
+    } else if (k == key::Home) {
+      moveTo(gridPositionOf(1), true);
+    } else if (k == key::End) {
+      moveTo(gridPositionOf(count), true);
+    } else if (k == key::Del || k == ' ') {
+      if (inCount(at)) {
+        responses[static_cast<std::size_t>(at.item - 1)].clear();
+        s.write(at.x + 2, at.y, g.eraseSign, look::kYellowOnBlue);
+      }
+      if (k == ' ') moveTo(gridDown(at, g.columns), false);
+    } else if (k == key::F1) {
+      if (g.helpLines) helpWindow(console, Rect{5, 9, 73, 23}, g.helpLines(fields));
+    } else if (k == key::Esc) {
+      if (twoRaterSets()) {
+        sets[set] = working;
+        currentRater = 0;
+      }
+      return EntryEnd::Startup;
+    } else if (k == key::F2) {
+      itemsMissing[set] = missingDataNote(console, responses);
+      return EntryEnd::Scoring;
+    } else if (k >= 32 && k < 128 && inCount(at)) {
+      if (const std::optional<std::string> code = g.cellCode(k)) {
+        responses[static_cast<std::size_t>(at.item - 1)] = *code;
+        cellTone(console, *code, false);
+        s.write(at.x + 2, at.y, *code, look::kYellowOnBlue);
+        moveTo(gridDown(at, g.columns), true);
+      }
+    }
+  }
+}
+
+// ---- on-line administration ----
+
+namespace {
+
+constexpr int kItemsPerScreen = 22;
+constexpr int kOnlineTop = 3;
+constexpr int kOnlineBottom = 24;
+constexpr int kOnlineMark = 75;
+constexpr int kOnlineAnswer = 77;
+
+}  // namespace
+
+EntryEnd Shell::runOnline(platform::Console& console) {
+  Screen& s = console.screen();
+  const OnlineParameters& o = *d.online;
+  Responses& answers = sets[0];
+  const int count = itemCount();
+  int screen = 1;
+  int y = kOnlineTop;
+  const auto itemAt = [&](int r) { return kItemsPerScreen * (screen - 1) + r - kOnlineTop + 1; };
+  const auto lastItemOf = [&](int n) { return n == 3 ? count : kItemsPerScreen * n; };
+  const auto drawLine = [&](int r, std::uint8_t attribute) {
+    const int item = itemAt(r);
+    if (item > lastItemOf(screen)) return;
+    s.write(4, r, o.itemLine(fields, item) + " [.]", attribute);
+    const std::string& v = answers[static_cast<std::size_t>(item - 1)];
+    if (!v.empty()) s.write(kOnlineAnswer, r, v, look::kYellowOnBlue);
+  };
+  const auto show = [&](int n) {
+    screen = n;
+    y = kOnlineTop;
+    s.clearAll(look::kWhiteOnBlue);
+    s.write(1, 1, o.legend, look::kYellowOnRed);
+    s.box(Rect{1, 2, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
+    for (int r = kOnlineTop; r <= kOnlineBottom; ++r) drawLine(r, look::kWhiteOnBlue);
+    s.write(18, 25, "F1-Help   F2-Continue   Esc-Startup Screen", look::kYellowOnBlue);
+    drawLine(y, look::kYellowOnBlue);
+    s.put(kOnlineMark, y, look::kMark, look::kYellowOnBlue);
+  };
+  const auto moveTo = [&](int r) {
+    drawLine(y, look::kWhiteOnBlue);
+    s.put(kOnlineMark, y, ' ', look::kWhiteOnBlue);
+    y = r;
+    drawLine(y, look::kYellowOnBlue);
+    s.put(kOnlineMark, y, look::kMark, look::kYellowOnBlue);
+  };
+  const auto down = [&] {
+    if (y == kOnlineBottom) {
+      errorBeep(console);
+      show(screen % 3 + 1);
+    } else {
+      moveTo(y + 1);
+    }
+  };
+  s.setCursorShape(platform::CursorShape::Hidden);
+  show(1);
+  for (;;) {
+    const int k = console.readKey();
+    const int item = itemAt(y);
+    const bool inCount = item <= lastItemOf(screen);
+    if (k == key::Down || k == key::Enter) {
+      down();
+    } else if (k == key::Up) {
+      if (y == kOnlineTop) {
+        errorBeep(console);
+        show(screen == 1 ? 3 : screen - 1);
+      } else {
+        moveTo(y - 1);
+      }
+    } else if (k == key::Del || k == ' ') {
+      if (inCount) {
+        answers[static_cast<std::size_t>(item - 1)].clear();
+        s.write(kOnlineAnswer, y, ".", look::kYellowOnBlue);
+      }
+      if (k == ' ') down();
+    } else if (k == key::F1) {
+      std::vector<Placed> lines = o.helpLines(fields);
+      lines.push_back(Placed{28, 25, "    Press a Key    ", look::kYellowOnRed});
+      helpWindow(console, Rect{3, 6, 76, 23}, lines);
+    } else if (k == key::Esc) {
+      return EntryEnd::Startup;
+    } else if (k == key::F2) {
+      itemsMissing[0] = missingDataNote(console, answers);
+      s.clearAll(look::kPlain);
+      s.box(Rect{10, 4, 70, 20}, BoxStyle::Double, look::kYellowOnBlack);
+      s.writeCentred(10, "Data Entry is now completed.  ", look::kYellowOnBlack);
+      s.writeCentred(12, "Please tell the examiner that you are finished. ", look::kYellowOnBlack);
+      s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", look::kYellowOnBlack);
+      for (;;) {
+        const int answer = console.readKey();
+        if (answer == key::Esc) return EntryEnd::Startup;
+        if (answer == key::F7) return EntryEnd::Scoring;
+      }
+    } else if (k >= 32 && k < 128 && inCount) {
+      if (const std::optional<std::string> code = d.grid.cellCode(k)) {
+        answers[static_cast<std::size_t>(item - 1)] = *code;
+        cellTone(console, *code, false);
+        s.write(kOnlineAnswer, y, *code, look::kYellowOnBlue);
+        down();
+      }
+    }
+  }
+}
+
+}  // namespace ratingshell

@@ -1,0 +1,74 @@
+// The main loop every rating program runs: start-up screen, item entry,
+// scoring, result screens and the report, until F10.
+#include "ratingshell/app/shell.h"
+
+#include "kit/title.h"
+#include "platform/keys.h"
+#include "ratingshell/app/look.h"
+
+namespace ratingshell {
+
+using platform::BoxStyle;
+using platform::Rect;
+
+void Shell::enterAndScore(platform::Console& console) {
+  platform::Screen& s = console.screen();
+  if (twoRaterSets()) {
+    // Rater 1, then rater 2 when there are two; Esc goes back at once.
+    for (;;) {
+      if (runGrid(console) == EntryEnd::Startup) return;
+      if (currentRater == 2 || fields[0] == "1") break;
+    }
+    sets[static_cast<std::size_t>(currentRater - 1)] = working;
+    currentRater = 0;
+  } else {
+    bool noted = false;
+    if (onlineAvailable && onlineChosen()) {
+      if (runOnline(console) == EntryEnd::Startup) return;
+      noted = true;
+    }
+    if (!onlineChosen()) {
+      if (runGrid(console) == EntryEnd::Startup) return;
+    } else {
+      s.clearAll(look::kWhiteOnBlue);
+      s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
+      s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
+      // A file saved with field 11 "Y" comes here without the grid: its
+      // responses get the check leaving the grid gives them.
+      if (!noted) itemsMissing[0] = missingDataNote(console, sets[0]);
+    }
+  }
+  if (d.clearBeforeScoring) s.clear(*d.clearBeforeScoring, look::kWhiteOnBlue);
+
+  const ScoredTest test = d.score(ScoringInput{fields, sets, itemsMissing});
+  if (test.showResults) test.showResults(console);
+  if (!printWanted() || test.unscoreable) return;
+  const Placed& p = d.printing;
+  const platform::SavedRect under =
+      s.save(Rect{p.column, p.row, p.column + static_cast<int>(p.text.size()) - 1, p.row});
+  s.write(p.column, p.row, p.text, p.attribute);
+  console.refresh();
+  const std::optional<std::string> failed =
+      io.print ? io.print(test.reportBytes()) : std::optional<std::string>("no printer");
+  s.restore(under);
+  if (failed) failure(console, "Not printed: " + *failed);
+}
+
+void Shell::mainLoop(platform::Console& console) {
+  while (runStartup(console) != platform::key::F10) enterAndScore(console);
+}
+
+int runRatingProgram(platform::Console& console, const InstrumentDescription& d, kit::Services io,
+                     bool onlineAvailable) {
+  kit::showTitle(console, d.title);
+  Shell shell(d, std::move(io), onlineAvailable);
+  if (!d.textsProblem.empty()) shell.failure(console, d.textsProblem);
+  shell.mainLoop(console);
+  console.screen().clearAll(look::kPlain);
+  console.screen().setCursorShape(platform::CursorShape::Underline);
+  console.screen().setCursor(1, 1);
+  console.refresh();
+  return 0;
+}
+
+}  // namespace ratingshell

@@ -1,0 +1,103 @@
+#pragma once
+// The rating-scale shell on a Console: title, start-up screen with its
+// commands, item grid or on-line administration, scoring, result screens and
+// the printed report, in the main loop every rating program shares.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/services.h"
+#include "platform/console.h"
+#include "ratingshell/app/description.h"
+
+namespace ratingshell {
+
+// Where the grid's cursor stands: the mark's column x (14, 24, ...), row y
+// (6 to 20) and the item number these give, which may lie past the item
+// count.
+struct GridPosition {
+  int x = 14;
+  int y = 6;
+  int item = 1;
+  bool operator==(const GridPosition&) const = default;
+};
+
+// The movement rules, for `columns` columns and `itemCount` items.
+GridPosition gridDown(GridPosition p, int columns);
+GridPosition gridUp(GridPosition p, int columns, int itemCount);
+GridPosition gridRight(GridPosition p, int columns);
+GridPosition gridLeft(GridPosition p, int columns);
+GridPosition gridPositionOf(int item);  // item 1 at 14,6, 16 at 24,6, ...
+
+// How item entry ended.
+enum class EntryEnd { Startup, Scoring };
+
+struct Shell {
+  const InstrumentDescription& d;
+  kit::Services io;
+  bool onlineAvailable = false;
+
+  StartupFields fields;
+  std::vector<Responses> sets;     // as saved
+  Responses working;               // what the grid edits (brunnel's working copy)
+  int currentRater = 0;            // brunnel: 0 none, 1 or 2
+  std::vector<bool> itemsMissing;  // per set
+  int row = kFirstFieldRow;        // the start-up screen's current row
+
+  // Built once, restored on later visits.
+  std::optional<platform::Screen> startupImage;
+  std::optional<platform::Screen> gridImage;
+
+  Shell(const InstrumentDescription& description, kit::Services services, bool online = false);
+
+  bool soundOff() const { return fields[9] == "Y"; }
+  bool printWanted() const { return fields[5] == "Y"; }
+  bool onlineChosen() const { return fields[kOnlineField - 1] == "Y"; }
+  bool twoRaterSets() const { return d.layout.responseSets == 2; }
+  int itemCount() const { return d.itemCount(fields); }
+  // The responses the grid shows: the working copy with two rater sets,
+  // else the one set.
+  Responses& gridResponses() { return twoRaterSets() ? working : sets[0]; }
+  int lastRow() const { return onlineAvailable ? kFirstFieldRow + kOnlineField - 1 : kFirstFieldRow + kShownFields - 1; }
+
+  // --- sounds, all silent while field 10 is "Y"
+  void click(platform::Console& console) const;
+  void errorBeep(platform::Console& console) const;
+  void cellTone(platform::Console& console, std::string_view value, bool pastItemCount) const;
+
+  // --- messages: written at their place, one key awaited, what they
+  // covered put back, waiting keys discarded.
+  void message(platform::Console& console, const Placed& text) const;
+  // A failure in the program's style ("...:  Press a Key") on the message row.
+  void failure(platform::Console& console, std::string_view reason) const;
+
+  // --- the start-up screen
+  void clearAll();
+  void drawStartup(platform::Console& console);
+  // Runs the start-up keys; returns F2 (checks passed) or F10.
+  int runStartup(platform::Console& console);
+  std::optional<FieldProblem> checkFields() const;
+  void help(platform::Console& console);
+  void save(platform::Console& console);
+  void load(platform::Console& console);
+  void remove(platform::Console& console);
+
+  // --- item entry
+  EntryEnd runGrid(platform::Console& console);
+  EntryEnd runOnline(platform::Console& console);
+  // The missing-data note over `responses`: sets and returns the flag.
+  bool missingDataNote(platform::Console& console, const Responses& responses);
+  bool anyMissing(const Responses& responses) const;
+  // Step 3 of the main loop for one test: entry, then scoring, results and
+  // printing unless entry went back to the start-up screen.
+  void enterAndScore(platform::Console& console);
+
+  // The whole run after the title: start-up screen, entry, scoring, until F10.
+  void mainLoop(platform::Console& console);
+};
+
+// The title, clearing, the main loop and the screen left cleared. Returns 0.
+int runRatingProgram(platform::Console& console, const InstrumentDescription& d, kit::Services io,
+                     bool onlineAvailable);
+
+}  // namespace ratingshell

@@ -1,0 +1,141 @@
+#include "ratingshell/app/standard.h"
+
+#include <cctype>
+#include <string>
+
+#include "ratingshell/app/look.h"
+
+namespace ratingshell {
+
+using platform::Rect;
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void drawKeyLine(platform::Screen& s) {
+  s.write(18, 23, "F1-Help   F2-Continue   Esc-Startup Screen", look::kYellowOnBlue);
+}
+
+}  // namespace
+
+InstrumentDescription standardDescription(std::string_view extension) {
+  InstrumentDescription d;
+  const std::string name = "name" + lower(extension);
+  d.extension = std::string(extension);
+  d.mask = "*" + d.extension;
+  d.innerFrameRight = 72;
+  d.headerAttribute = look::kYellowOnRed;
+  d.contextAttribute = look::kYellowOnRed;
+  d.noteAttribute = look::kYellowOnRed;
+  d.messageRow = 25;
+  d.keyLineCentred = false;
+
+  d.labels = {
+      "",
+      "",
+      "Name or ID Code        [........]",
+      "Sex             (M/F)  [.]",
+      "Race                   [..............................]",
+      "Send to Printer   (Y)  [.]",
+      "Test Date              [..............................]",
+      "Facility / Comments    [..............................]",
+      "Level of Retardation   [..............................]",
+      "Turn off sound    (Y)  [.]",
+  };
+  d.contextLines = {
+      "",
+      "",
+      "Enter a Name or ID Code. Data will be saved under " + name,
+      "",
+      "",
+      "Enter a Y to send report to PRINTER.                      ",
+      "Enter Test Date                   (optional)              ",
+      "Enter Facility name or comments   (optional)              ",
+      "Enter Level of Retardation        (optional)              ",
+      "Enter a Y to Turn Off the sound effects (beeps).          ",
+      "Enter a Y to answer questions directly on the computer.   ",
+  };
+  d.rules.ageMessage = "<< Error:  Age must be given in digits.       ";
+  d.rules.sexMessage = "<< Error:  an M or F is needed to continue.   ";
+
+  const std::uint8_t help = look::kWhiteOnRed;
+  d.helpFrame = Rect{5, 5, 76, 23};
+  d.helpLines = {
+      {9, 7, "Startup Data Entry Help:     Del or Back arrow to Edit entries.", help},
+      {10, 10, "(A name entry is also required, and is saved as " + name + ")", help},
+      {10, 11, "Enter a \"Y\" for Send to Printer, to print a report.", help},
+      {10, 12, "Enter a \"Y\" for Turn off sound, to silence the beeps.", help},
+      {10, 13, "Enter a \"M\" for Male or \"F\" for Female, for sex of child.", help},
+      {14, 15, "F2   Continue on to next screen (enter scores).", help},
+      {14, 16, "F3   Save data to disk.", help},
+      {14, 17, "F4   Load data that was previously saved.", help},
+      {14, 18, "F5   Clear data to run a new student.", help},
+      {14, 19, "F6   Remove data from disk that was previously saved.", help},
+      {14, 20, "F10  Quit to System (DOS) Level.", help},
+  };
+  d.onlineHelpLine = {10, 14, "Enter a \"Y\" for Give Test on-line to answer test questions.", help};
+  d.helpPressAKey = {33, 25, "Press a Key", look::kYellowOnRed};
+
+  d.loadWindow = framedPickerScreen("  Position Cursor and Select:  FILE to LOAD  ");
+  d.removeWindow = framedPickerScreen("  Position Cursor and Select:  FILE to REMOVE  ");
+  d.tellsPickOutcome = true;
+
+  d.grid.emptySign = " ";
+  d.grid.eraseSign = "  ";
+  d.grid.zeroIsBlank = true;
+  d.grid.drawExtras = drawKeyLine;
+
+  d.clearBeforeScoring = Rect{7, 5, 71, 21};
+  return d;
+}
+
+kit::PickerWindow framedPickerScreen(std::string_view purpose) {
+  // The frame covers the whole screen, so its shadow falls outside it.
+  return kit::PickerWindow{Rect{1, 1, 80, 25},
+                           look::kWhiteOnBlue,
+                           look::kBlack,
+                           15,
+                           look::kYellowOnRed,
+                           {{3, std::string(purpose)}, {18, " Press ESC to exit, if no file is wanted. "}}};
+}
+
+kit::PickerWindow shadowedPickerWindow(std::string_view purpose) {
+  return kit::PickerWindow{Rect{5, 4, 75, 22},
+                           look::kWhiteOnBlue,
+                           look::kBlack,
+                           15,
+                           look::kYellowOnBlue,
+                           {{16, std::string(purpose)},
+                            {18, "  Press ESC to exit, if no file is wanted. "},
+                            {20, "  Note:  Press SPACEBAR to widen display area."}}};
+}
+
+int cellToneFor(std::string_view value, std::string_view low, std::string_view high) {
+  if (value.empty()) return 0;
+  if (value == low) return 70;
+  if (value == high) return 150;
+  return 50;
+}
+
+kit::TitleSequence standardTitle(std::string_view version) {
+  kit::TitleSequence t;
+  t.fillAttribute = look::kWhiteOnBlue;
+  t.window = Rect{10, 4, 70, 20};
+  t.windowAttribute = look::kYellowOnBlue;
+  t.shadowAttribute = look::kBlack;
+  t.growStepMs = 12;
+  t.panel = Rect{12, 7, 68, 13};
+  t.panelAttribute = look::kYellowOnBlack;
+  t.lines = {{31, 16, "   Version " + std::string(version) + "   ", look::kYellowOnBlack}};
+  t.promptColumn = 33;
+  t.promptRow = 24;
+  t.promptAttribute = look::kYellowOnBlack;
+  return t;
+}
+
+}  // namespace ratingshell

@@ -1,0 +1,34 @@
+#pragma once
+// The parts of a description that the rating programs share, so that each
+// program's own description only says where it differs.
+#include <string_view>
+
+#include "ratingshell/app/description.h"
+
+namespace ratingshell {
+
+// A description with every text and setting the programs have in common
+// filled in, and, where two of them agree and the third differs, the two's
+// choice: the labels, context lines and help of the adult and child rating
+// forms (rows 12 to 14, "child" in the help's sex line), the look of the
+// programs with a 72-column inner frame (yellow on red headers, messages on
+// row 25, the framed picker screen, spaces for empty cells, "0" as a
+// blank). `extension` is the data file's (".VRK"); the texts naming the
+// file take it in lower case.
+InstrumentDescription standardDescription(std::string_view extension);
+
+// The picker stands on a framed full screen with its prompts in yellow on
+// red (quillam and vorka) ...
+kit::PickerWindow framedPickerScreen(std::string_view purpose);
+// ... or in a shadowed window with its prompts in yellow on blue (brunnel).
+kit::PickerWindow shadowedPickerWindow(std::string_view purpose);
+
+// The cell tone's pitch for a value: 70 Hz for `low`, 150 Hz for `high`, 50
+// Hz for any other value, none for an empty cell.
+int cellToneFor(std::string_view value, std::string_view low, std::string_view high);
+
+// The title sequence's window, panel, colours and version line; the program
+// adds its title and credits lines.
+kit::TitleSequence standardTitle(std::string_view version);
+
+}  // namespace ratingshell

@@ -1,0 +1,113 @@
+#include "vorka/app/description.h"
+
+#include <memory>
+
+#include "kit/core/text_file.h"
+#include "ratingshell/app/standard.h"
+#include "vorka/core/report.h"
+#include "vorka/core/results.h"
+#include "vorka/core/scoring.h"
+
+namespace vorka {
+
+namespace {
+
+using ratingshell::Placed;
+
+std::uint8_t attributeOf(Colour c) { return platform::attr(c.foreground, c.background); }
+
+Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fields, kFieldForm)).value_or(Form::Self); }
+
+void showResultScreen(platform::Console& console, const ScreenContents& contents) {
+  platform::Screen& s = console.screen();
+  for (const Frame& f : contents.frames)
+    s.box(platform::Rect{f.left, f.top, f.right, f.bottom}, platform::BoxStyle::Single, attributeOf(f.colour));
+  for (const PlacedText& t : contents.texts) s.write(t.column, t.row, t.text, attributeOf(t.colour));
+  console.readKey();
+  console.flushKeys();
+}
+
+}  // namespace
+
+ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
+  const auto shared = std::make_shared<const InstrumentTexts>(texts);
+  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
+  d.program = kProgramName;
+  d.version = kVersion;
+  d.header = headerText(texts);
+  d.layout = kFileLayout;
+  d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
+
+  d.labels[0] = "Other / Self    (O/S)  [.]";
+  d.labels[1] = "Client  Age      (XX)  [..]";
+  d.contextLines[0] = "Enter O to score Rating-by-Others  S to score Self-Rating ";
+  d.contextLines[1] = "Enter   Client  Age               (optional)              ";
+  d.contextLines[3] = "Enter Sex of Client   M = Male  F = Female, (optional)    ";
+  d.contextLines[4] = "Enter Race of Client              (optional)              ";
+  d.field1Keys = "OS";
+  d.rules.field1Values = "OS";
+  d.rules.field1Message = "<< Error:  an O or S is needed to continue.   ";
+  const std::uint8_t help = attributeOf(kWhiteOnRed);
+  d.helpLines.push_back({10, 9, "Enter \"S\" for Self-Report (or) \"O\" for Rating-by-Other, required.", help});
+  for (Placed& p : d.helpLines)
+    if (p.row == 13) p.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
+
+  d.title = ratingshell::standardTitle(kVersion);
+  const std::uint8_t panel = d.title.panelAttribute;
+  d.title.title = {12, 8, " Vorka ", panel};
+  d.title.lines.push_back({12, 10, "VORKA", panel, 55});
+  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
+  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
+  d.title.clearScreen = true;
+
+  d.grid.columns = kGridColumns;
+  d.grid.printedItems = kItemCount;
+  d.grid.cellCode = cellCode;
+  d.grid.toneHz = cellToneHz;
+  d.grid.helpLines = [](const ratingshell::StartupFields& fields) {
+    std::vector<Placed> lines;
+    for (const PlacedText& t : gridHelpLines(formIn(fields)))
+      lines.push_back({t.column, t.row, t.text, attributeOf(t.colour)});
+    lines.push_back({kPressAKey.column, kPressAKey.row, kPressAKey.text, attributeOf(kPressAKey.colour)});
+    return lines;
+  };
+
+  ratingshell::OnlineParameters online;
+  online.legend = kOnlineLegend;
+  online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item); };
+  online.helpLines = [shared, help](const ratingshell::StartupFields& fields) {
+    std::vector<Placed> lines;
+    for (const HelpLine& h : onlineHelpLines()) lines.push_back({5, h.row, h.text, help});
+    const auto& instruction = instructionOf(*shared, formIn(fields));
+    for (int i = 0; i < kInstructionLines; ++i) lines.push_back({5, 10 + i, instruction[i], help});
+    return lines;
+  };
+  d.online = online;
+
+  d.printing = {kPrinting.column, kPrinting.row, kPrinting.text, attributeOf(kPrinting.colour)};
+
+  d.score = [shared](const ratingshell::ScoringInput& in) {
+    const ratingshell::Responses& responses = in.sets.at(0);
+    const Scores scores = scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0));
+    ratingshell::ScoredTest test;
+    test.unscoreable = scores.unscoreable;
+    test.showResults = [shared, scores](platform::Console& console) {
+      showResultScreen(console, resultScreen(scores, *shared));
+    };
+    test.reportBytes = [shared, scores, fields = in.fields, responses] {
+      return printerBytes(reportLines(fields, responses, scores, *shared));
+    };
+    return test;
+  };
+  return d;
+}
+
+InstrumentTexts loadInstrumentTexts(std::string& error) {
+  InstrumentTexts texts = defaultTexts();
+  std::vector<kit::TextKey> keys;
+  for (TextSlot& slot : textSlots(texts)) keys.push_back({slot.key, slot.value, slot.width, slot.prefix});
+  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
+  return texts;
+}
+
+}  // namespace vorka

@@ -1,0 +1,122 @@
+#pragma once
+// What makes the rating-scale shell into vorka: the program's constants, its
+// two forms, the start-up fields it reads, and the item grid's parameters
+// (keys, stored codes, tones, help). Plain data and pure functions, so the
+// screens only draw what is decided here.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ratingshell/core/datafile.h"
+
+namespace vorka {
+
+inline constexpr const char* kProgramName = "vorka";
+inline constexpr const char* kVersion = "2.0";
+// The header's fixed start; the screens append the header credits text.
+inline const std::string kHeaderPrefix = std::string("VORKA  Version  ") + kVersion;
+inline constexpr const char* kExtension = ".VRK";
+inline constexpr const char* kFileMask = "*.VRK";
+inline constexpr int kItemCount = 56;
+inline constexpr ratingshell::FileLayout kFileLayout{1, kItemCount};  // 71 lines
+
+// Start-up fields by number (1-based, as on the screen and in the file).
+inline constexpr int kFieldForm = 1;
+inline constexpr int kFieldAge = 2;
+inline constexpr int kFieldName = 3;
+inline constexpr int kFieldSex = 4;
+inline constexpr int kFieldRace = 5;
+inline constexpr int kFieldPrinter = 6;
+inline constexpr int kFieldTestDate = 7;
+inline constexpr int kFieldFacility = 8;
+inline constexpr int kFieldRetardation = 9;
+inline constexpr int kFieldSoundOff = 10;
+inline constexpr int kFieldOnline = 11;
+
+inline const std::string& field(const ratingshell::StartupFields& fields, int number) { return fields[number - 1]; }
+
+enum class Form { Self, Others };
+
+// Field 1 as the start-up screen stores it: "S" Self-Report, "O"
+// Rating-by-Others; anything else names no form.
+std::optional<Form> formOf(std::string_view field1);
+
+// A response counts as unanswered when it is empty or the blank mark "0".
+bool isUnanswered(std::string_view response);
+// Item `item` (1-based) of `responses`; a set shorter than the item count
+// reads as empty there.
+std::string_view responseOf(const ratingshell::Responses& responses, int item);
+// The missing-data note's check when the grid is left for scoring: is any of
+// items 1 to 56 unanswered?
+bool anyItemMissing(const ratingshell::Responses& responses);
+
+// --- The item grid -------------------------------------------------------
+
+inline constexpr int kGridColumns = 4;         // cursor marks at x 14, 24, 34, 44
+inline constexpr int kGridLastColumnX = 44;    // End goes to 44,16: item 56
+inline constexpr int kGridLastRow = 16;
+
+// The code a key stores in a cell: "0" for 0, "Y" for 1 or Y, "N" for 2 or
+// N (either case); nothing for any other key, which the grid ignores.
+std::optional<std::string> cellCode(int key);
+
+// The cell tone's pitch for the value under the cursor: 70 Hz for "Y",
+// 150 Hz for "N", 50 Hz for any other value, 0 (silence, the 30 ms still
+// pass) for an empty cell.
+int cellToneHz(std::string_view value);
+
+// Text written at a 1-based column and row in a colour pair. A background of
+// 15 is light grey with the blink bit set.
+struct Colour {
+  int foreground = 15;
+  int background = 1;
+};
+struct PlacedText {
+  int column = 1;
+  int row = 1;
+  std::string text;
+  Colour colour;
+};
+struct Frame {
+  int left = 1, top = 1, right = 80, bottom = 25;
+  Colour colour;
+};
+
+inline constexpr Colour kWhiteOnBlue{15, 1};
+inline constexpr Colour kYellowOnBlue{14, 1};
+inline constexpr Colour kYellowOnRed{14, 4};
+inline constexpr Colour kWhiteOnRed{15, 4};
+inline constexpr Colour kBlinkingRedOnGrey{4, 15};
+
+// The grid's help window (F1): filled frame of double horizontal and single
+// vertical lines from 5,9 to 73,23 in white on red, these lines, then
+// "Press a Key" at 33,25 in yellow on red.
+inline constexpr Frame kGridHelpFrame{5, 9, 73, 23, kWhiteOnRed};
+std::vector<PlacedText> gridHelpLines(Form form);
+
+// "Press a Key" under the help windows and the result screen.
+inline const PlacedText kPressAKey{33, 25, "Press a Key", kYellowOnRed};
+
+// Where the main loop shows " Printing.... " while the report is printed.
+inline const PlacedText kPrinting{30, 21, " Printing.... ", kBlinkingRedOnGrey};
+
+// --- On-line administration ----------------------------------------------
+// The answers are yes or no, so the legend and the help's coding lines are
+// this program's own, built on Y or 1 for yes, N or 2 for no and 0 for a
+// blank.
+
+// Row 1 of each on-line screen, at 1,1 in yellow on red, 78 characters.
+inline const std::string kOnlineLegend =
+    "   Y or 1 = YES                N or 2 = NO                0 = NOT ANSWERED    ";
+
+// The on-line help window's fixed lines at column 5 in white on red (rows 8,
+// 14, 16, 18 to 21); rows 10 to 12 hold the form's answering instruction
+// from the instrument texts.
+struct HelpLine {
+  int row;
+  std::string text;
+};
+const std::vector<HelpLine>& onlineHelpLines();
+
+}  // namespace vorka

@@ -1,0 +1,62 @@
+#include "vorka/core/report.h"
+
+namespace vorka {
+
+std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
+                                     const Scores& scores, const InstrumentTexts& texts) {
+  auto f = [&](int number) { return field(fields, number); };
+  std::vector<std::string> lines = {
+      kHeaderPrefix + std::string(28, ' ') + texts.reportHeaderCredits,
+      std::string(80, '_'),
+      " ",
+      "Self /  Other    :   " + f(kFieldForm),
+      "Age              :   " + f(kFieldAge),
+      "Name or ID Code  :   " + f(kFieldName),
+      "Sex              :   " + f(kFieldSex),
+      "Race             :   " + f(kFieldRace),
+      "Test Date        :   " + f(kFieldTestDate),
+      "Facility/Comments:   " + f(kFieldFacility),
+      "Retardation Level:   " + f(kFieldRetardation),
+      " ",
+      " ",
+      " ",
+      "Factors                                   Raw             ",
+      "---------------                          ------           ",
+  };
+  lines.insert(lines.end(), scores.scoreLine.begin(), scores.scoreLine.end());
+  lines.insert(lines.end(), {"", ""});
+  for (const Factor& factor : factors()) {
+    lines.push_back(factor.name);
+    lines.push_back(std::string(42, '-'));
+    for (int item : factor.items) {
+      const std::string answer(responseOf(responses, item));
+      std::string line = itemLine(texts, item) + " " + answer;
+      if (isUnanswered(answer)) line += " * " + std::to_string(scores.fill[item - 1]) + " used";
+      lines.push_back(line);
+    }
+    lines.push_back("");
+  }
+  lines.insert(lines.end(), {
+                                "",
+                                "CAUTION:",
+                                "Consult the VORKA Manual to interpret the significance of these results.",
+                                "Additional evaluation may be necessary to determine if these results are valid.",
+                                "",
+                                "",
+                                texts.reportCredits,
+                                std::string(78, '_'),
+                                kPageBreak,
+                            });
+  return lines;
+}
+
+std::string printerBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace vorka

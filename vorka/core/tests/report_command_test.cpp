@@ -1,0 +1,139 @@
+#include "vorka/core/report_command.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+#include "vorka/core/tests/subject.h"
+
+namespace vorka {
+namespace {
+
+// The file as the save command writes it: 15 fields, then 56 responses,
+// every line ended by CR LF.
+std::string fileBytes(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses) {
+  std::string bytes;
+  for (const std::string& f : fields) bytes += f + "\r\n";
+  for (const std::string& r : responses) bytes += r + "\r\n";
+  return bytes;
+}
+
+std::string withCrLf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// Runs each test in a fresh current directory.
+class ReportCommand : public ::testing::Test {
+ protected:
+  int run(const std::string& file) {
+    out.str("");
+    err.str("");
+    return runReportCommand(file, out, err);
+  }
+  // Exit `code`, nothing on standard output, one line on standard error.
+  void expectRefused(const std::string& file, int code, const char* what) {
+    EXPECT_EQ(run(file), code) << what;
+    EXPECT_EQ(out.str(), "") << what;
+    const std::string message = err.str();
+    ASSERT_FALSE(message.empty()) << what;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
+    EXPECT_EQ(message.rfind("vorka: ", 0), 0u) << what;
+  }
+  test_support::TempDir tmp{"vorka-report"};
+  test_support::CurrentDirectory inside{tmp.path()};
+  std::ostringstream out, err;
+};
+
+TEST_F(ReportCommand, PrintsTheHandWorkedReportAsThePrinterReceivesIt) {
+  tmp.write("JDOE.VRK", fileBytes(test_subject::fields(), test_subject::responses()));
+  ASSERT_EQ(run("JDOE.VRK"), 0);
+  EXPECT_EQ(err.str(), "");
+  const InstrumentTexts texts = defaultTexts();
+  const std::vector<std::string> items(texts.items.begin(), texts.items.end());
+  EXPECT_EQ(out.str(), withCrLf(test_subject::expectedReport(items, texts.reportHeaderCredits, texts.reportCredits)));
+}
+
+TEST_F(ReportCommand, ScoresTheFormFieldOneNames) {
+  ratingshell::StartupFields fields = test_subject::fields();
+  fields[0] = "O";
+  tmp.write("ALLYES.VRK", fileBytes(fields, ratingshell::Responses(kItemCount, "Y")));
+  ASSERT_EQ(run("ALLYES.VRK"), 0);
+  EXPECT_NE(out.str().find("\r\nTOTAL SCORE                                30\r\n"), std::string::npos);
+}
+
+TEST_F(ReportCommand, UnscoreableGivesExitThreeAndNoReport) {
+  ratingshell::Responses r(kItemCount, "Y");
+  for (int item = 1; item <= 8; ++item) r[item - 1] = item % 2 ? "" : "0";
+  tmp.write("EIGHT.VRK", fileBytes(test_subject::fields(), r));
+  EXPECT_EQ(run("EIGHT.VRK"), 0) << err.str();
+  r[8] = "";
+  tmp.write("NINE.VRK", fileBytes(test_subject::fields(), r));
+  expectRefused("NINE.VRK", 3, "nine unanswered");
+  EXPECT_NE(err.str().find("9 of 56"), std::string::npos) << err.str();
+  // A file cut short after the fields has every response empty.
+  std::string fieldsOnly;
+  for (const std::string& f : test_subject::fields()) fieldsOnly += f + "\r\n";
+  tmp.write("SHORT.VRK", fieldsOnly);
+  expectRefused("SHORT.VRK", 3, "no responses");
+}
+
+TEST_F(ReportCommand, MissingOrDamagedFilesGiveExitOne) {
+  expectRefused("NOBODY.VRK", 1, "missing");
+  std::filesystem::create_directory(tmp.path() / "DIR.VRK");
+  expectRefused("DIR.VRK", 1, "a directory");
+  for (const char* form : {"", "X", "s"}) {
+    ratingshell::StartupFields fields = test_subject::fields();
+    fields[0] = form;
+    tmp.write("BADFORM.VRK", fileBytes(fields, test_subject::responses()));
+    expectRefused("BADFORM.VRK", 1, form);
+  }
+}
+
+TEST_F(ReportCommand, AFailedWriteGivesExitOne) {
+  tmp.write("JDOE.VRK", fileBytes(test_subject::fields(), test_subject::responses()));
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(runReportCommand("JDOE.VRK", out, err), 1);
+  EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+}
+
+TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
+  // Files near the format (a form, fields, response lines, stray bytes), so
+  // that every outcome is reached.
+  std::mt19937 random(15);
+  auto pick = [&](std::initializer_list<const char*> choices) {
+    return std::string(choices.begin()[random() % choices.size()]);
+  };
+  int outcomes[4] = {};
+  for (int round = 0; round < 300; ++round) {
+    const std::string end = pick({"\r\n", "\n", "\r"});
+    std::string bytes = pick({"S", "O", "", "X", "s"}) + end;
+    for (int f = 2; f <= 15; ++f) bytes += pick({"", "41", "JDOE", "\xff\x1a", std::string(60, 'z').c_str()}) + end;
+    const int responses = static_cast<int>(random() % 70);
+    for (int i = 0; i < responses; ++i) bytes += pick({"Y", "N", "Y", "N", "Y", "0", "", "x", "YNY"}) + end;
+    if (random() % 4 == 0) bytes += pick({"\xff", "\x0c", "Y", "\r\n\r\n"});
+    SCOPED_TRACE(round);
+    tmp.write("RANDOM.VRK", bytes);
+    const int code = run("RANDOM.VRK");
+    ASSERT_TRUE(code == 0 || code == 1 || code == 3) << code;
+    ++outcomes[code];
+    if (code == 0) {
+      EXPECT_EQ(err.str(), "");
+      EXPECT_TRUE(out.str().ends_with("\r\n\f\r\n"));
+    } else {
+      EXPECT_EQ(out.str(), "");
+      EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+    }
+  }
+  EXPECT_GT(outcomes[0], 0);
+  EXPECT_GT(outcomes[1], 0);
+  EXPECT_GT(outcomes[3], 0);
+}
+
+}  // namespace
+}  // namespace vorka

@@ -1,0 +1,24 @@
+// vorka: scores the adult psychopathology instrument on the screen, or
+// prints the report of a saved data file with --report.
+#include "ratingshell/app/entry.h"
+#include "vorka/app/description.h"
+#include "vorka/core/report_command.h"
+
+int main(int argc, char** argv) {
+  std::string textsError;
+  const vorka::InstrumentTexts texts = vorka::loadInstrumentTexts(textsError);
+  ratingshell::ProgramEntry entry;
+  entry.program = vorka::kProgramName;
+  entry.version = vorka::kVersion;
+  entry.extension = vorka::kExtension;
+  entry.hasOnline = true;
+  entry.describe = [&] {
+    ratingshell::InstrumentDescription d = vorka::description(texts);
+    d.textsProblem = textsError;
+    return d;
+  };
+  entry.report = [&texts](const std::string& path, std::ostream& out, std::ostream& err) {
+    return vorka::runReportCommand(path, texts, out, err);
+  };
+  return ratingshell::runRatingMain(entry, argc, argv);
+}

@@ -8,7 +8,6 @@
 #include "pellivar/app/program.h"
 #include "pellivar/app/screens.h"
 #include "pellivar/app/state.h"
-#include "pellivar/app/text_file.h"
 #include "pellivar/core/report_command.h"
 #include "platform/run.h"
 

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "kit/core/command_line.h"
+#include "kit/core/messages.h"
 #include "pellivar/core/datafiles.h"
 #include "pellivar/core/report.h"
 
@@ -11,17 +13,18 @@ int runReportCommand(const std::string& subjectFile, std::ostream& out, std::ost
                      const InstrumentTexts& texts) {
   TestData data;
   if (auto error = loadData(subjectFile, data)) {
-    err << "pellivar: " << *error << '\n';
-    return 1;
+    // A name stored in a damaged file reaches the message: shown, never obeyed.
+    err << "pellivar: " << kit::printable(*error) << '\n';
+    return kit::kExitFileFailed;
   }
   const std::string bytes = printerBytes(reportLines(data, texts));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
   if (!out) {
     err << "pellivar: cannot write the report to standard output\n";
-    return 1;
+    return kit::kExitFileFailed;
   }
-  return 0;
+  return kit::kExitDone;
 }
 
 }  // namespace pellivar

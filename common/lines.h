@@ -1,6 +1,7 @@
 #pragma once
 // The one way text files are split into lines: LF or CR LF, and a last line
 // without an ending still counts.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,16 @@ inline std::vector<std::string_view> splitLines(std::string_view text, std::size
   std::size_t pos = 0;
   while (pos < text.size() && lines.size() < limit) lines.push_back(takeLine(text, pos));
   return lines;
+}
+
+// The printer stream of a report: every line followed by CR LF.
+inline std::string printerBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return bytes;
 }
 
 }  // namespace common

@@ -49,6 +49,9 @@ std::string applyTextFile(std::string_view fileName, std::string_view content, c
     if (!prefix.empty() && (value.substr(0, prefix.size()) != prefix || value.size() == prefix.size() ||
                             value[prefix.size()] == ' '))
       return refuse("wants \"" + prefix + "\" then wording");
+    const std::string& suffix = key.suffix;
+    if (!suffix.empty() && !value.ends_with(suffix))
+      return refuse(std::string(name) + " must end with \"" + suffix + "\"");
     values.emplace_back(&key, value);
   }
   for (const auto& [key, value] : values) *key->target = std::string(value);

@@ -20,11 +20,13 @@ struct TextKey {
   // emptied when a file is used that does not give this key, so it never
   // stands next to a licensed text.
   bool pointsToFile = false;
+  std::string suffix{};  // when not empty, the value ends with it (a mark the report relies on)
 };
 
 // Applies `content` to the keys' targets. The whole file is checked first:
 // a line without "=", an unknown or repeated key, a byte outside printable
-// ASCII, a value longer than its width or without its prefix leaves every
+// ASCII, a value longer than its width, without its prefix or without its
+// suffix leaves every
 // target as it was and returns the one message, "FILE not used: line N,
 // why". Returns "" when the file was used.
 std::string applyTextFile(std::string_view fileName, std::string_view content, const std::vector<TextKey>& keys);

@@ -16,32 +16,30 @@
 
 namespace pellivar {
 
-inline constexpr std::size_t kSubjectFileSize = 158;
+using common::kDefaultName;
+using common::kSubjectFileSize;
 inline constexpr std::size_t kAnswerRecordSize = 2 * kItemCount;                   // 52
 inline constexpr std::size_t kAnswerFileSize = kAnswerRecordSize * kDrawingCount;  // 104
 inline constexpr const char* kSubjectExtension = ".PLV";
 inline constexpr const char* kAnswerExtension = ".PL2";
 inline constexpr const char* kSubjectMask = "*.PLV";
-inline constexpr const char* kDefaultName = "NONAME";
 
-// Byte images. Texts longer than their maximum are cut; integers are stored
-// as 16-bit values.
-std::string encodeSubject(const SubjectRecord& subject);   // 158 bytes
+// The subject file's image and the save defaults are the shared ones
+// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99; a
+// name longer than eight cut, an empty name or one of spaces "NONAME", an
+// empty sex "M".
+using common::applySaveDefaults;
+using common::decodeSubject;
+using common::encodeSubject;
+
+// The answer file's image: integers as 16-bit values.
 std::string encodeAnswers(const DrawingAnswers& answers);  // 104 bytes
 
-// Decode a whole image. The size must be exact, every length byte within its
-// text's maximum, the sex empty or one of M, m, F, f, and every number within
-// what the entry screens accept (age 0..99; items 1 and 3 0..99, item 2
-// 0..999, the race and marital codes and the ratings 0..5). On success fills
-// `out` and returns nothing; otherwise returns the reason and leaves `out`
-// alone.
-std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
+// Decodes a whole answer image. The size must be exact and every answer
+// within what the entry form accepts (items 1 and 3 0..99, item 2 0..999,
+// the race and marital codes and the ratings 0..5). On success fills `out`
+// and returns nothing; otherwise returns the reason and leaves `out` alone.
 std::optional<std::string> decodeAnswers(std::string_view bytes, DrawingAnswers& out);
-
-// What saving writes back into the record first: a name longer than the
-// file's eight characters is cut, an empty name becomes "NONAME", an empty
-// sex "M".
-void applySaveDefaults(SubjectRecord& subject);
 
 // The file names for a subject name: "<name>.PLV" and "<name>.PL2".
 std::string subjectFileName(std::string_view name);

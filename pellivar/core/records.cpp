@@ -10,9 +10,6 @@ std::string_view wordFor(const std::array<std::string_view, kCodeCount>& words, 
 
 }  // namespace
 
-bool isMale(std::string_view sex) { return sex == "M" || sex == "m"; }
-bool isFemale(std::string_view sex) { return sex == "F" || sex == "f"; }
-
 int itemMaximum(int item) {
   switch (item) {
     case static_cast<int>(Particular::Age):

@@ -9,40 +9,24 @@
 #include <string>
 #include <string_view>
 
+#include "common/subject.h"
+
 namespace pellivar {
 
-// Maximum lengths of the subject's texts (the file reserves exactly this many
-// bytes after each length byte).
-inline constexpr int kSexMax = 1;
-inline constexpr int kNameMax = 8;
-inline constexpr int kRaceMax = 20;
-inline constexpr int kTestDateMax = 20;
-inline constexpr int kExaminerMax = 20;
-inline constexpr int kNotesMax = 40;
+// The subject's particulars: the record and layout the story test shares.
+using common::isFemale;
+using common::isMale;
+using common::kExaminerMax;
+using common::kNameMax;
+using common::kNotesMax;
+using common::kRaceMax;
+using common::kSexMax;
+using common::kTestDateMax;
+using common::SubjectRecord;
 
 // Age limits of the start-up screen; 0 = not entered.
 inline constexpr int kAgeMin = 4;
 inline constexpr int kAgeMax = 99;
-
-// The subject's particulars (start-up screen). A default-constructed record
-// is the fresh / cleared one: every text empty, age 0. The numbers are the
-// signed 16-bit variables the entry forms bind directly.
-struct SubjectRecord {
-  std::string sex;       // "M", "m", "F", "f" or empty (empty is scored and saved as male)
-  std::int16_t age = 0;  // 4..99; 0 = not entered
-  std::string name;      // name or ID code, at most 8; becomes the data file name
-  std::string race;      // free text, at most 20
-  std::string testDate;  // free text, at most 20, not checked as a date
-  std::string examiner;  // free text, at most 20
-  std::string notes1;    // free text, at most 40
-  std::string notes2;    // free text, at most 40
-  bool operator==(const SubjectRecord&) const = default;
-};
-
-// True for "M" and "m" only; every other sex is scored with the female norms.
-bool isMale(std::string_view sex);
-// True for "F" and "f": the report prints FEMALE.
-bool isFemale(std::string_view sex);
 
 // The two drawings and their 26 items.
 inline constexpr int kFemaleDrawing = 1;

@@ -12,24 +12,6 @@ const std::string kSpaceLine = " ";
 const std::string kEmptyLine;
 const std::string kIndent(10, ' ');
 
-// Text editing with 1-based positions: deleting past the end removes what is
-// there, inserting past the end appends.
-void deleteAt(std::string& s, int p, int count) {
-  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
-  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
-}
-
-void insertAt(std::string& s, int p, std::string_view text) {
-  if (p < 1) p = 1;
-  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
-  s.insert(static_cast<std::size_t>(p - 1), text);
-}
-
-void overwriteAt(std::string& s, int p, std::string_view text) {
-  deleteAt(s, p, static_cast<int>(text.size()));
-  insertAt(s, p, text);
-}
-
 // How each table line is made.
 enum class Line { Title, Blank, Item, Count, Scale };
 struct TableLine {
@@ -127,25 +109,6 @@ void addParticulars(std::vector<std::string>& out, const DrawingAnswers& answers
 }
 
 }  // namespace
-
-std::string subjectLine(const SubjectRecord& subject) {
-  std::string line = "Subject:             Sex:   MALE     Age:       Race:  ";
-  overwriteAt(line, 10, subject.name);
-  if (isFemale(subject.sex)) {
-    insertAt(line, 27, "FE");
-    deleteAt(line, 29, 2);
-  }
-  overwriteAt(line, 43, number(subject.age));
-  insertAt(line, 55, subject.race);
-  return line;
-}
-
-std::string examinerLine(const SubjectRecord& subject) {
-  std::string line = "Examiner:                            Date of Testing:      ";
-  overwriteAt(line, 11, subject.examiner);
-  insertAt(line, 55, subject.testDate);
-  return line;
-}
 
 std::string itemCaption(const InstrumentTexts& texts, int item) {
   return common::leftJustify(
@@ -263,15 +226,6 @@ Scores computeScores(TestData& data) {
 std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
   const Scores scores = computeScores(data);
   return layoutReport(data.subject, data.drawingAnswers, scores, texts);
-}
-
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
 }
 
 }  // namespace pellivar

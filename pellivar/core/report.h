@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/lines.h"
+#include "common/subject.h"
+
 #include "pellivar/core/records.h"
 #include "pellivar/core/scoring.h"
 #include "pellivar/core/texts.h"
@@ -15,12 +18,11 @@ inline const std::string kPageBreak = "\f";
 inline constexpr int kTableLines = 45;
 inline constexpr int kCaptionWidth = 34;
 
-// "Subject:" line: the name, FEMALE for "F"/"f", the age and the race placed
-// into the fixed template by overwriting and inserting.
-std::string subjectLine(const SubjectRecord& subject);
-
-// "Examiner:" line: the examiner and the test date placed into its template.
-std::string examinerLine(const SubjectRecord& subject);
+// The "Subject:" and "Examiner:" lines and the printer stream (every line
+// followed by CR LF) are the ones the story test prints too.
+using common::examinerLine;
+using common::printerBytes;
+using common::subjectLine;
 
 // The 34-character report caption of item n (6..26): the number and its
 // point, the caption from column 6.
@@ -50,8 +52,5 @@ Scores computeScores(TestData& data);
 // into an age of 0 of `data`, as printing does), scores both drawings and
 // lays out the two pages.
 std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts);
-
-// The printer stream: every line followed by CR LF.
-std::string printerBytes(const std::vector<std::string>& lines);
 
 }  // namespace pellivar

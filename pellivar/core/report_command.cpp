@@ -2,7 +2,8 @@
 
 #include <ostream>
 
-#include "kit/core/messages.h"
+#include "kit/core/command_line.h"
+#include "kit/core/command_output.h"
 #include "pellivar/core/datafiles.h"
 #include "pellivar/core/report.h"
 
@@ -12,17 +13,12 @@ int runReportCommand(const std::string& subjectFile, std::ostream& out, std::ost
                      const InstrumentTexts& texts) {
   TestData data;
   if (auto error = loadData(subjectFile, data)) {
-    err << "pellivar: " << kit::printable(*error) << '\n';
-    return 1;
+    // A name stored in a damaged file reaches the message: shown, never obeyed.
+    kit::commandFailure(err, "pellivar", *error);
+    return kit::kExitFileFailed;
   }
   const std::string bytes = printerBytes(reportLines(data, texts));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << "pellivar: cannot write the report to standard output\n";
-    return 1;
-  }
-  return 0;
+  return kit::writeReport(out, err, "pellivar", bytes);
 }
 
 }  // namespace pellivar

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "common/numtext.h"
+
 namespace pellivar {
 namespace {
 
@@ -101,19 +103,9 @@ ScoreEntry missingEntry() {
 }  // namespace
 
 std::string fractionText(const Fraction& value, int decimals) {
-  long long scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  const bool negative = value.num < 0;
-  const long long magnitude = (negative ? -value.num : value.num) * scale;
-  long long rounded = magnitude / value.den;
-  if (2 * (magnitude % value.den) >= value.den) ++rounded;
-  std::string digits = std::to_string(rounded);
-  if (decimals > 0) {
-    if (digits.size() <= static_cast<std::size_t>(decimals))
-      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  }
-  return negative && rounded != 0 ? "-" + digits : digits;
+  // The shared rule judges halves on the value's decimal digits, so an exact
+  // 1/8 or 191/2 is the half it is whatever the double's last bit.
+  return common::formatFixed(value.value(), decimals);
 }
 
 const EntryDefinition& entryDefinition(int entry) { return kEntries.at(static_cast<std::size_t>(entry)); }

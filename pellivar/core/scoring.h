@@ -22,8 +22,8 @@ struct Fraction {
   bool operator==(const Fraction&) const = default;
 };
 
-// `value` rounded to `decimals` places, halves away from zero, no leading
-// spaces and never "-0" (or "-0.00").
+// `value` rounded to `decimals` places by the shared rule (common::
+// formatFixed): halves away from zero, no leading spaces, never "-0".
 std::string fractionText(const Fraction& value, int decimals);
 
 inline constexpr int kScoreCount = 27;  // score entries, in the order of the report

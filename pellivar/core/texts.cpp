@@ -1,14 +1,10 @@
 #include "pellivar/core/texts.h"
 
 #include <charconv>
-#include <filesystem>
-#include <optional>
-#include <set>
 #include <system_error>
 
-#include "common/atomic_file.h"
-#include "common/lines.h"
 #include "common/numtext.h"
+#include "kit/core/text_file.h"
 
 namespace pellivar {
 namespace {
@@ -72,6 +68,18 @@ std::string at(const std::array<std::string, kItemCount + 1>& texts, int n) {
   return texts.at(static_cast<std::size_t>(n));
 }
 
+// The report marks item 20 as experimental in its caption.
+constexpr const char* kExperimental = "(Experimental)";
+
+// Every key of the file bound to its place in `texts`. A key the file does
+// not give keeps its placeholder.
+std::vector<kit::TextKey> keysOf(InstrumentTexts& texts) {
+  std::vector<kit::TextKey> keys;
+  for (const TextKey& k : textKeys())
+    keys.push_back({k.key, textFor(texts, k.key), k.maxLength, "", false, k.key == "report20" ? kExperimental : ""});
+  return keys;
+}
+
 }  // namespace
 
 InstrumentTexts defaultTexts() {
@@ -81,7 +89,7 @@ InstrumentTexts defaultTexts() {
     if (n < kFirstRating) continue;
     t.reportCaptions[static_cast<std::size_t>(n)] = kTopics[static_cast<std::size_t>(n)];
   }
-  t.reportCaptions[20] += " (Experimental)";
+  t.reportCaptions[20] += std::string(" ") + kExperimental;
   t.particularCaptions = {"", "Age", "Weight", "Yrs school", "Race", "Marital"};
   t.titleCredits1 = "[Credits placeholder: set credits.title1]";
   t.titleCredits2 = "[Credits placeholder: set credits.title2]";
@@ -128,52 +136,15 @@ std::string* textFor(InstrumentTexts& t, std::string_view key) {
 }
 
 InstrumentTexts applyTextFile(std::string_view content, std::string& error) {
-  error.clear();
   InstrumentTexts texts = defaultTexts();
-  std::set<std::string, std::less<>> seen;
-  int lineNo = 0;
-  auto reject = [&](const std::string& why) {
-    error = std::string(kTextFileName) + " not used: line " + std::to_string(lineNo) + ", " + why;
-    return defaultTexts();
-  };
-  std::size_t pos = 0;
-  while (pos < content.size()) {
-    const std::string_view line = common::takeLine(content, pos);
-    ++lineNo;
-    if (line.empty() || line.front() == '#') continue;
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return reject("no \"=\"");
-    const std::string_view key = line.substr(0, eq);
-    const std::string_view value = line.substr(eq + 1);
-    std::size_t width = 0;
-    for (const TextKey& k : textKeys())
-      if (k.key == key) width = k.maxLength;
-    std::string* target = width ? textFor(texts, key) : nullptr;
-    if (!target) return reject("unknown key \"" + std::string(key) + "\"");
-    if (!seen.insert(std::string(key)).second) return reject("\"" + std::string(key) + "\" given twice");
-    for (unsigned char c : value)
-      if (c < 32 || c > 126) return reject("not printable ASCII");
-    if (value.size() > width) return reject("longer than " + std::to_string(width) + " characters");
-    // The report marks item 20 as experimental in its caption.
-    constexpr std::string_view kExperimental = "(Experimental)";
-    if (key == "report20" &&
-        (value.size() < kExperimental.size() || value.substr(value.size() - kExperimental.size()) != kExperimental))
-      return reject("report20 must end with \"(Experimental)\"");
-    *target = std::string(value);
-  }
+  error = kit::applyTextFile(kTextFileName, content, keysOf(texts));
   return texts;
 }
 
 InstrumentTexts loadInstrumentTexts(const std::string& path, std::string& error) {
-  error.clear();
-  std::string readError;
-  const std::optional<std::string> content = common::readWholeFile(path, common::kTextFileCap, readError);
-  if (!content) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) error = std::string(kTextFileName) + " not used: " + readError;
-    return defaultTexts();
-  }
-  return applyTextFile(*content, error);
+  InstrumentTexts texts = defaultTexts();
+  error = kit::loadTextFile(path, kTextFileName, keysOf(texts));
+  return texts;
 }
 
 std::string questionRow(const InstrumentTexts& texts, int item) {

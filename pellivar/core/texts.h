@@ -60,13 +60,11 @@ const std::vector<TextKey>& textKeys();
 std::string* textFor(InstrumentTexts& texts, std::string_view key);
 
 // Reads a text file of `key=value` lines (the keys above) over the
-// placeholders. Blank lines and lines starting with "#" are skipped; a
-// trailing carriage return is dropped; the value is everything after the
-// first "=", spaces kept. Keys not in the file keep their placeholder. Any
-// malformed line (no "=", an unknown or repeated key, a character outside
-// printable ASCII, a value longer than its key allows, a report20 not ending
-// in "(Experimental)") rejects the whole file: the result is then the
-// placeholders and `error` names the line.
+// placeholders, through the kit's loader (kit/core/text_file.h). Keys not in
+// the file keep their placeholder. Any malformed line (no "=", an unknown or
+// repeated key, a character outside printable ASCII, a value longer than its
+// key allows, a report20 not ending in "(Experimental)") rejects the whole
+// file: the result is then the placeholders and `error` names the line.
 InstrumentTexts applyTextFile(std::string_view content, std::string& error);
 
 // defaultTexts() with the file at `path` applied when it can be read and is

@@ -196,7 +196,7 @@ const std::vector<FieldDef>& storyFieldDefs() {
 FieldBinding bindStartupField(SubjectRecord& subject, int id) {
   switch (id) {
     case 1: return {&subject.sex, nullptr};
-    case 2: return {nullptr, &subject.age};
+    case 2: return {nullptr, nullptr, &subject.age};
     case 3: return {&subject.name, nullptr};
     case 4: return {&subject.race, nullptr};
     case 5: return {&subject.testDate, nullptr};

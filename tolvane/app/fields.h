@@ -1,6 +1,7 @@
 #pragma once
 // The two entry forms as data: the start-up form (8 fields) and the story
 // form (216 fields, 27 per story), with the record member each field is bound to.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct FieldDef {
 struct FieldBinding {
   std::string* text = nullptr;
   int* number = nullptr;
+  std::int16_t* shortNumber = nullptr;  // the subject's age, 16-bit as stored
 };
 
 // The fields of each form, in field order (built on first use).

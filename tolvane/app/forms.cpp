@@ -18,6 +18,8 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
                                  : bindStartupField(state.data.subject, d.id);
     if (d.kind == FieldKind::Text)
       engine.Text_Field(d.id, b.text, d.tmpl, static_cast<int>(d.tmpl.size()));
+    else if (b.shortNumber)
+      engine.Integer_Field(d.id, b.shortNumber, d.tmpl, d.low, d.high);
     else
       engine.Integer_Field(d.id, b.number, d.tmpl, d.low, d.high);
     if (d.ownRules) engine.Set_Field_Rules(d.id, d.rules, d.allowedKeys, d.refused);

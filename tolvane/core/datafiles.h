@@ -15,31 +15,31 @@
 
 namespace tolvane {
 
-inline constexpr std::size_t kSubjectFileSize = 158;
+using common::kDefaultName;
+using common::kSubjectFileSize;
 inline constexpr std::size_t kStoryRecordSize = 54;
 inline constexpr std::size_t kStoryFileSize = kStoryRecordSize * kStoryCount;  // 432
 inline constexpr const char* kSubjectExtension = ".TLV";
 inline constexpr const char* kStoryExtension = ".TL2";
 inline constexpr const char* kSubjectMask = "*.TLV";
-inline constexpr const char* kDefaultName = "NONAME";
 
-// Byte images. Texts longer than their maximum are cut; integers are stored
-// as 16-bit values.
-std::string encodeSubject(const SubjectRecord& subject);  // 158 bytes
-std::string encodeStories(const Stories& stories);        // 432 bytes
+// The subject file's image and the save defaults are the shared ones
+// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99; a
+// name longer than eight cut, an empty name or one of spaces "NONAME", an
+// empty sex "M".
+using common::applySaveDefaults;
+using common::decodeSubject;
+using common::encodeSubject;
 
-// Decode a whole image. The size must be exact, every length byte within its
-// text's maximum, the sex empty or one of M, m, F, f, and every number within
-// what the entry screens accept (age 0..99, hero 0..9, outcome 0..5,
-// ratings 0..7). On success fills `out`
+// The story file's image. Texts longer than their maximum are cut; integers
+// are stored as 16-bit values.
+std::string encodeStories(const Stories& stories);  // 432 bytes
+
+// Decodes a whole story image. The size must be exact, every length byte
+// within its text's maximum, and every number within what the story screen
+// accepts (hero 0..9, outcome 0..5, ratings 0..7). On success fills `out`
 // and returns nothing; otherwise returns the reason and leaves `out` alone.
-std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
 std::optional<std::string> decodeStories(std::string_view bytes, Stories& out);
-
-// What saving writes back into the record first: a name longer than the
-// file's eight characters is cut, an empty name or one of spaces only
-// becomes "NONAME", an empty sex "M".
-void applySaveDefaults(SubjectRecord& subject);
 
 // The file names for a subject name: "<name>.TLV" and "<name>.TL2".
 std::string subjectFileName(std::string_view name);

@@ -2,8 +2,6 @@
 
 namespace tolvane {
 
-bool isMale(std::string_view sex) { return sex == "M" || sex == "m"; }
-
 int rating(const StoryRecord& story, int character, RatingScale scale) {
   const auto& ratings = character == 1 ? story.ratings1 : story.ratings2;
   return ratings[static_cast<std::size_t>(scaleIndex(scale))];

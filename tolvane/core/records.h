@@ -9,33 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/subject.h"
+
 namespace tolvane {
 
-// Maximum lengths of the subject's texts (the file reserves exactly this many
-// bytes after each length byte).
-inline constexpr int kSexMax = 1;
-inline constexpr int kNameMax = 8;
-inline constexpr int kRaceMax = 20;
-inline constexpr int kTestDateMax = 20;
-inline constexpr int kExaminerMax = 20;
-inline constexpr int kNotesMax = 40;
-
-// The subject's particulars (start-up screen). A default-constructed record
-// is the fresh / cleared one: every text empty, age 0.
-struct SubjectRecord {
-  std::string sex;       // "M", "m", "F", "f" or empty (empty is scored and saved as male)
-  int age = 0;           // 12..99; 0 = not entered
-  std::string name;      // name or ID code, at most 8; becomes the data file name
-  std::string race;      // free text, at most 20
-  std::string testDate;  // free text, at most 20, not checked as a date
-  std::string examiner;  // free text, at most 20
-  std::string notes1;    // free text, at most 40
-  std::string notes2;    // free text, at most 40
-  bool operator==(const SubjectRecord&) const = default;
-};
-
-// True for "M" and "m". (An empty sex is made "M" before scoring and saving.)
-bool isMale(std::string_view sex);
+// The subject's particulars: the record and layout the drawing
+// questionnaire shares (the age 12..99 here; 0 = not entered).
+using common::isMale;
+using common::kExaminerMax;
+using common::kNameMax;
+using common::kNotesMax;
+using common::kRaceMax;
+using common::kSexMax;
+using common::kTestDateMax;
+using common::SubjectRecord;
 
 // The nine seven-point rating scales in record order. The number is the
 // scale's number; its rating sits at index (number - 1) of ratings1/ratings2.

@@ -25,11 +25,6 @@ void insertAt(std::string& s, int p, std::string_view text) {
   s.insert(static_cast<std::size_t>(p - 1), text);
 }
 
-void overwriteAt(std::string& s, int p, std::string_view text) {
-  deleteAt(s, p, static_cast<int>(text.size()));
-  insertAt(s, p, text);
-}
-
 // Symptom review templates, lines 1..20.
 std::vector<std::string> symptomTemplates() {
   const std::string q = "\"";
@@ -90,25 +85,6 @@ std::string rightCell(const ReportInput& in, int n) {
 std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
-
-std::string subjectLine(const SubjectRecord& subject) {
-  std::string line = "Subject:             Sex:   MALE     Age:       Race:  ";
-  overwriteAt(line, 10, subject.name);
-  if (subject.sex == "F" || subject.sex == "f") {
-    insertAt(line, 27, "FE");
-    deleteAt(line, 29, 2);
-  }
-  overwriteAt(line, 43, number(subject.age));
-  insertAt(line, 55, subject.race);
-  return line;
-}
-
-std::string examinerLine(const SubjectRecord& subject) {
-  std::string line = "Examiner:                            Date of Testing:      ";
-  overwriteAt(line, 11, subject.examiner);
-  insertAt(line, 55, subject.testDate);
-  return line;
-}
 
 std::vector<std::string> paragraphLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -364,15 +340,6 @@ ReportInput computeReport(TestData& data) {
 
 std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts) {
   return layoutReport(computeReport(data), texts);
-}
-
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
 }
 
 }  // namespace tolvane

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lines.h"
+#include "common/subject.h"
+
 #include "tolvane/core/analysis.h"
 #include "tolvane/core/interpretation.h"
 #include "tolvane/core/records.h"
@@ -15,12 +18,11 @@ namespace tolvane {
 // The line that holds only a form feed; it ends every page.
 inline const std::string kPageBreak = "\f";
 
-// "Subject:" line: the name, FEMALE for "F"/"f", the age and the race placed
-// into the fixed template by overwriting and inserting.
-std::string subjectLine(const SubjectRecord& subject);
-
-// "Examiner:" line: the examiner and the test date placed into its template.
-std::string examinerLine(const SubjectRecord& subject);
+// The "Subject:" and "Examiner:" lines and the printer stream (every line
+// followed by CR LF) are the ones the drawing questionnaire prints too.
+using common::examinerLine;
+using common::printerBytes;
+using common::subjectLine;
 
 // The paragraph printer: pieces of at most 60 characters, broken after the
 // last space among characters 2 to 60, each printed after 20 spaces.
@@ -74,8 +76,5 @@ ReportInput computeReport(TestData& data);
 // `data`, as printing does), runs the character-type analysis, the measures
 // and the interpretation, and lays out the three pages.
 std::vector<std::string> reportLines(TestData& data, const InstrumentTexts& texts);
-
-// The printer stream: every line followed by CR LF.
-std::string printerBytes(const std::vector<std::string>& lines);
 
 }  // namespace tolvane

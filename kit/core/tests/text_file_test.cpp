@@ -14,14 +14,21 @@ struct Texts {
   std::string title = "placeholder title";
   std::string hint = "supplied in X.TXT";
   std::string item = "1.  placeholder";
+  std::string marked = "placeholder (Exp)";
   std::vector<TextKey> keys() {
-    return {{"title", &title, 10, ""}, {"hint", &hint, 20, "", true}, {"item", &item, 12, "1.  "}};
+    return {{"title", &title, 10, ""},
+            {"hint", &hint, 20, "", true},
+            {"item", &item, 12, "1.  "},
+            {"marked", &marked, 20, "", false, "(Exp)"}};
   }
 };
 
 TEST(TextFile, AGoodFileReplacesWhatItGives) {
   Texts t;
-  EXPECT_EQ(applyTextFile("X.TXT", "\xEF\xBB\xBF# note\r\n\r\ntitle= Spaced \r\nitem=1.  First", t.keys()), "");
+  EXPECT_EQ(applyTextFile("X.TXT", "\xEF\xBB\xBF# note\r\n\r\ntitle= Spaced \r\nmarked=Own (Exp)\nitem=1.  First",
+                          t.keys()),
+            "");
+  EXPECT_EQ(t.marked, "Own (Exp)");
   EXPECT_EQ(t.title, " Spaced ");
   EXPECT_EQ(t.item, "1.  First");
   EXPECT_EQ(t.hint, "");  // a file is there: the pointer to it goes
@@ -39,6 +46,7 @@ TEST(TextFile, ALaterBadLineLeavesEveryPlaceholder) {
       {"item=1.   three\n", "X.TXT not used: line 1, wants \"1.  \" then wording"},
       {"title=\x1b[2J\n", "X.TXT not used: line 1, not printable ASCII"},
       {"other=x\n", "X.TXT not used: line 1, unknown key \"other\""},
+      {"title=ok\nmarked=Own (Exp\n", "X.TXT not used: line 2, marked must end with \"(Exp)\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

@@ -132,6 +132,12 @@ TEST_F(ReportCommand, MissingOrInvalidFilesGiveOneLineAndExit1) {
 
   fs::create_directory("DIR.PLV");
   expectRefused("DIR.PLV", "a directory");
+
+  // A stored name that would clear the terminal is shown, not obeyed.
+  tmp.write("ESC.PLV", subjectImage("a/\x1b[2J"));
+  expectRefused("ESC.PLV", "a control sequence in the stored name");
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+  EXPECT_NE(err.str().find("\\x1B[2J"), std::string::npos) << err.str();
 }
 
 TEST_F(ReportCommand, ControlBytesOfAStoredNameAreShownEscaped) {

@@ -1,0 +1,228 @@
+#include "common/subject.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/atomic_file.h"
+
+namespace common {
+namespace {
+
+// A partner file about to be replaced is kept in memory to put it back if
+// the subject file then fails; a stray file far larger is not worth keeping.
+constexpr std::size_t kPreviousPartnerCap = 1024 * 1024;
+
+std::string wrongSize(std::size_t size, std::size_t expected) {
+  return "it is " + std::to_string(size) + " bytes long, not " + std::to_string(expected);
+}
+
+std::string inDirectory(const std::string& directory, const std::string& file) {
+  if (directory.empty()) return file;
+  return directory.back() == '/' ? directory + file : directory + "/" + file;
+}
+
+// Text editing with 1-based positions: deleting past the end removes what is
+// there, inserting past the end appends.
+void deleteAt(std::string& s, int p, int count) {
+  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
+  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
+}
+
+void insertAt(std::string& s, int p, std::string_view text) {
+  if (p < 1) p = 1;
+  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
+  s.insert(static_cast<std::size_t>(p - 1), text);
+}
+
+void overwriteAt(std::string& s, int p, std::string_view text) {
+  deleteAt(s, p, static_cast<int>(text.size()));
+  insertAt(s, p, text);
+}
+
+}  // namespace
+
+void appendText(std::string& out, const std::string& text, int max) {
+  std::size_t len = text.size() < static_cast<std::size_t>(max) ? text.size() : static_cast<std::size_t>(max);
+  out.push_back(static_cast<char>(len));
+  out.append(text, 0, len);
+  out.append(static_cast<std::size_t>(max) - len, '\0');
+}
+
+void appendInt16(std::string& out, int value) {
+  auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+  out.push_back(static_cast<char>(v & 0xFF));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+bool isMale(std::string_view sex) { return sex == "M" || sex == "m"; }
+bool isFemale(std::string_view sex) { return sex == "F" || sex == "f"; }
+
+std::string encodeSubject(const SubjectRecord& s) {
+  std::string out;
+  out.reserve(kSubjectFileSize);
+  appendText(out, s.sex, kSexMax);
+  appendInt16(out, s.age);
+  appendText(out, s.name, kNameMax);
+  appendText(out, s.race, kRaceMax);
+  appendText(out, s.testDate, kTestDateMax);
+  appendText(out, s.examiner, kExaminerMax);
+  appendText(out, s.notes1, kNotesMax);
+  appendText(out, s.notes2, kNotesMax);
+  return out;
+}
+
+ImageReader::ImageReader(std::string_view image) : bytes(image) {}
+
+std::string ImageReader::text(int max, const char* field) {
+  auto len = static_cast<unsigned char>(bytes[pos]);
+  std::string value;
+  if (len > max) {
+    if (error.empty())
+      error = std::string("length of ") + field + " is " + std::to_string(len) + ", more than " + std::to_string(max);
+  } else {
+    value.assign(bytes.substr(pos + 1, len));
+  }
+  pos += 1 + static_cast<std::size_t>(max);
+  return value;
+}
+
+int ImageReader::number(int low, int high, std::string_view field) {
+  auto lo = static_cast<unsigned char>(bytes[pos]);
+  auto hi = static_cast<unsigned char>(bytes[pos + 1]);
+  pos += 2;
+  int value = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+  if ((value < low || value > high) && error.empty())
+    error = std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
+            std::to_string(high);
+  return value;
+}
+
+std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out) {
+  if (bytes.size() != kSubjectFileSize) return wrongSize(bytes.size(), kSubjectFileSize);
+  ImageReader in(bytes);
+  SubjectRecord s;
+  s.sex = in.text(kSexMax, "sex");
+  // The sex field takes only these letters; anything else would print MALE
+  // while scoring with the female norms.
+  if (!(s.sex.empty() || isMale(s.sex) || isFemale(s.sex)) && in.error.empty()) in.error = "sex is not M or F";
+  s.age = static_cast<std::int16_t>(in.number(0, kStoredAgeMax, "age"));
+  s.name = in.text(kNameMax, "name");
+  s.race = in.text(kRaceMax, "race");
+  s.testDate = in.text(kTestDateMax, "date");
+  s.examiner = in.text(kExaminerMax, "examiner");
+  s.notes1 = in.text(kNotesMax, "notes 1");
+  s.notes2 = in.text(kNotesMax, "notes 2");
+  if (!in.error.empty()) return in.error;
+  out = std::move(s);
+  return std::nullopt;
+}
+
+void applySaveDefaults(SubjectRecord& subject) {
+  // The file keeps eight characters of the name; the file names must use the
+  // same eight or a later load would look for another partner file.
+  if (subject.name.size() > static_cast<std::size_t>(kNameMax)) subject.name.resize(kNameMax);
+  // A name of spaces is no name: it would make a file " .EXT".
+  if (subject.name.find_first_not_of(' ') == std::string::npos) subject.name = kDefaultName;
+  if (subject.sex.empty()) subject.sex = "M";
+}
+
+std::optional<std::string> readExact(const std::string& path, std::size_t expected, std::string& error) {
+  std::error_code ec;
+  auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "Cannot read " + path + ": no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "Cannot read " + path + ": not a data file";
+    return std::nullopt;
+  }
+  auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size != expected) {
+    error = "Damaged file " + path + ": " + wrongSize(static_cast<std::size_t>(size), expected);
+    return std::nullopt;
+  }
+  auto bytes = readWholeFile(path, expected + 1, error);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() != expected) {
+    error = "Damaged file " + path + ": " + wrongSize(bytes->size(), expected);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> pathWithExtension(const std::string& chosenPath, std::string_view extension) {
+  auto slash = chosenPath.rfind('/');
+  auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+  auto dot = chosenPath.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return std::nullopt;
+  return chosenPath.substr(0, dot + 1) + std::string(extension);
+}
+
+std::optional<std::string> savePair(const std::string& subjectPath, std::string_view subjectBytes,
+                                    const std::string& partnerPath, std::string_view partnerBytes) {
+  std::string ignored;
+  std::optional<std::string> previous;
+  std::error_code ec;
+  if (std::filesystem::exists(partnerPath, ec)) {
+    previous = readWholeFile(partnerPath, kPreviousPartnerCap, ignored);
+    if (!previous) return "Cannot save: " + ignored;
+  }
+  if (auto err = writeFileAtomic(partnerPath, partnerBytes)) return *err;
+  if (auto err = writeFileAtomic(subjectPath, subjectBytes)) {
+    if (previous)
+      writeFileAtomic(partnerPath, *previous);
+    else
+      removeFile(partnerPath);
+    return *err;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
+                                    std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out) {
+  std::string error;
+  auto subjectBytes = readExact(chosenPath, kSubjectFileSize, error);
+  if (!subjectBytes) return error;
+  LoadedPair pair;
+  if (auto err = decodeSubject(*subjectBytes, pair.subject)) return "Damaged file " + chosenPath + ": " + *err;
+  if (!isPlainFileName(pair.subject.name))
+    return "Cannot load " + chosenPath + ": the name stored in it (\"" + pair.subject.name +
+           "\") is not a plain file name";
+  pair.partnerPath = inDirectory(directory, pair.subject.name + std::string(partnerExtension));
+  auto partnerBytes = readExact(pair.partnerPath, partnerSize, error);
+  if (!partnerBytes) return error;
+  pair.partnerBytes = std::move(*partnerBytes);
+  out = std::move(pair);
+  return std::nullopt;
+}
+
+std::optional<std::string> removePair(const std::string& chosenPath, std::string_view partnerExtension) {
+  auto partnerPath = pathWithExtension(chosenPath, partnerExtension);
+  if (!partnerPath) return "Cannot remove " + chosenPath + ": it has no file extension";
+  if (*partnerPath == chosenPath) return "Cannot remove " + chosenPath + ": it is not a subject file";
+  if (auto err = removeFile(chosenPath)) return *err;
+  if (auto err = removeFile(*partnerPath)) return *err;
+  return std::nullopt;
+}
+
+std::string subjectLine(const SubjectRecord& subject) {
+  std::string line = "Subject:             Sex:   MALE     Age:       Race:  ";
+  overwriteAt(line, 10, subject.name);
+  if (isFemale(subject.sex)) {
+    insertAt(line, 27, "FE");
+    deleteAt(line, 29, 2);
+  }
+  overwriteAt(line, 43, std::to_string(subject.age));
+  insertAt(line, 55, subject.race);
+  return line;
+}
+
+std::string examinerLine(const SubjectRecord& subject) {
+  std::string line = "Examiner:                            Date of Testing:      ";
+  overwriteAt(line, 11, subject.examiner);
+  insertAt(line, 55, subject.testDate);
+  return line;
+}
+
+}  // namespace common

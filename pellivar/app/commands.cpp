@@ -1,0 +1,80 @@
+#include "pellivar/app/commands.h"
+
+#include "kit/picker_window.h"
+#include "kit/sounds.h"
+#include "pellivar/app/screens.h"
+#include "pellivar/core/datafiles.h"
+#include "pellivar/core/report.h"
+
+namespace pellivar {
+namespace {
+
+using platform::attr;
+using platform::BoxStyle;
+using platform::Rect;
+
+// The chosen subject file, or nothing (after the beep) when the picker
+// ended without one.
+std::optional<std::string> pickSubjectFile(platform::Console& console, const ProgramState& state,
+                                           const char* prompt) {
+  const kit::PickerWindow window{Rect{5, 3, 75, 21},
+                                 attr(15, 1),
+                                 attr(0, 0),
+                                 15,
+                                 attr(14, 1),
+                                 {{17, prompt}, {19, "  Note:  Press SPACEBAR to widen display area."}}};
+  const textkit::PickResult picked =
+      kit::pickInWindow(console, window, state.io.pick, state.io.inDirectory(kSubjectMask),
+                        [&console](const textkit::PickResult& r) {
+                          if (!kit::chosen(r)) kit::sound::errorBeep(console);
+                        });
+  if (!kit::chosen(picked)) return std::nullopt;
+  return kit::pathFromCurrent(picked.path);
+}
+
+}  // namespace
+
+void printCommand(platform::Console& console, ProgramState& state) {
+  platform::Screen& s = console.screen();
+  s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, state.colours.window.attr());
+  s.write(27, 12, "  Printing.... one moment please.", state.colours.window.attr());
+  console.refresh();
+  // Scoring writes "M" into an empty sex and 7 into an empty age; a report
+  // that never reached the printer leaves the record as the examiner typed it.
+  const SubjectRecord before = state.data.subject;
+  const std::string bytes = printerBytes(reportLines(state.data, state.texts));
+  const std::optional<std::string> failed = state.io.print(bytes);
+  s.closeWindow();
+  if (failed) {
+    state.data.subject = before;
+    showFailure(console, state, *failed);
+  }
+}
+
+void saveCommand(platform::Console& console, ProgramState& state) {
+  // "NONAME" and "M" go into the record only with a save that happened.
+  const SubjectRecord before = state.data.subject;
+  if (auto failed = saveData(state.data, state.io.directory)) {
+    state.data.subject = before;
+    showFailure(console, state, *failed);
+    return;
+  }
+  kit::sound::twoTone(console);
+  showMessageAt(console, 22, 13, "***  Data Saved:  Press a Key  ***", state.colours.window.attr());
+}
+
+void loadCommand(platform::Console& console, ProgramState& state) {
+  const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
+  if (!chosen) return;
+  if (auto failed = loadData(*chosen, state.data, state.io.directory)) showFailure(console, state, *failed);
+}
+
+void removeCommand(platform::Console& console, ProgramState& state) {
+  const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO REMOVE  ");
+  if (!chosen) return;
+  if (auto failed = removeData(*chosen)) showFailure(console, state, *failed);
+}
+
+void clearCommand(ProgramState& state) { clearAll(state.data); }
+
+}  // namespace pellivar

@@ -1,0 +1,180 @@
+#include "pellivar/app/screens.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "kit/sounds.h"
+#include "pellivar/core/records.h"
+
+namespace pellivar {
+namespace {
+
+using platform::attr;
+using platform::BoxStyle;
+using platform::Rect;
+
+constexpr int kGrowStepMs = 10;
+constexpr std::string_view kBannerText = " PELV Version ";
+
+std::string versionText() { return " " + std::string(kVersion) + " "; }
+
+std::string cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
+
+struct RowText {
+  int row;
+  std::string_view text;
+};
+void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
+  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
+}
+
+// What both data screens share: cleared screen, border, credits on row 25.
+void drawFrame(platform::Screen& s, const ProgramState& state) {
+  const ColourScheme& c = state.colours;
+  s.clearAll(attr(15, 0));
+  s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
+  s.writeCentred(25, cut(state.texts.screenCredits, 78), c.onScreen(c.frame));
+}
+
+}  // namespace
+
+kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
+  const std::uint8_t text = attr(14, 0);
+  kit::TitleSequence t;
+  t.fillAttribute = attr(15, 1);
+  t.window = Rect{10, 4, 75, 20};
+  t.windowAttribute = attr(14, 1);
+  t.shadowAttribute = attr(0, 0);
+  t.growStepMs = kGrowStepMs;
+  t.panel = Rect{13, 7, 72, 13};
+  t.panelAttribute = text;
+  t.title = {26, 8, "  Pellivar  ", text};
+  t.lines = {
+      {13, 10, std::string(24, ' ') + "PELV" + std::string(25, ' '), text},
+      {13, 12, cut(texts.titleCredits1, 60), text},
+      {31, 16, "   Version " + versionText() + "  ", text},
+      {14, 18, cut(texts.titleCredits2, 59), text},
+  };
+  t.promptAttribute = text;
+  t.keepPrompt = true;  // nothing takes it away; the start-up screen covers it
+  return t;
+}
+
+void showTitleScreen(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  s.setCursorShape(platform::CursorShape::Hidden);
+  kit::showTitle(console, titleSequence(state.texts));
+  s.setCursorShape(platform::CursorShape::Underline);
+}
+
+void drawStartupScreen(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const ColourScheme& c = state.colours;
+  drawFrame(s, state);
+  s.write(5, 1, std::string(kBannerText) + versionText(), c.onScreen(c.frame));
+  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
+  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  const std::uint8_t label = c.onScreen(c.label);
+  writeRows(s, 5,
+            {{3, "Sex "}, {4, "Age "}, {5, "Name "}, {6, "Race    "}, {7, "Date    "}, {8, "Examiner"},
+             {9, "Notes   "}, {10, "Notes   "}},
+            label);
+  writeRows(s, 9,
+            {
+                {12, "Welcome to the Pellivar scoring program, based"},
+                {13, cut(state.texts.welcomeCredits, 71)},
+                {15, "To score the PELV,  first enter the Startup Data, above.  Note:"},
+                {16, "entries for sex, age and name are required.  When finished with "},
+                {17, "this screen,  press ESC to continue to the Main data entry screen."},
+                {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
+                {20, "You may press F1 for Help from the Main data entry screen, for an"},
+                {21, "an overview of your function key options.  Please consult your "},
+                {22, "PELV manual for actual scoring and interpretational guidelines. "},
+            },
+            label);
+}
+
+void drawEntryScreen(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const ColourScheme& c = state.colours;
+  drawFrame(s, state);
+  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
+  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  const std::uint8_t text = c.onScreen(14);
+  for (int item = kFirstRating; item <= kItemCount; ++item)
+    s.write(3, item - 3, cut(questionRow(state.texts, item), 47), text);
+  writeRows(s, 58, {{14, "Note: entries under "}}, text);
+  writeRows(s, 60, {{15, "F = Female drawings,"}, {16, "M = Male drawings."}}, text);
+  for (int item = 1; item < kFirstRating; ++item) s.write(57, 2 + item, particularCaption(state.texts, item), text);
+  s.write(51, 2, "F  M", attr(15, 0));
+  s.write(73, 2, "F   M", attr(15, 0));
+}
+
+void showKeyLine(platform::Console& console, ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const Rect line{2, 1, 79, 1};
+  state.keyLineUnder = s.save(line);
+  s.clear(line, state.colours.window.attr());
+  s.write(2, 1, kKeyLineText, state.colours.window.attr());
+  state.keyLineShown = true;
+}
+
+void hideKeyLine(platform::Console& console, ProgramState& state) {
+  if (!state.keyLineShown) return;
+  console.screen().restore(state.keyLineUnder);
+  state.keyLineShown = false;
+}
+
+void showHelpWindow(platform::Console& console, const ProgramState& state) {
+  platform::Screen& s = console.screen();
+  const std::uint8_t a = state.colours.window.attr();
+  const Rect window{7, 2, 74, 24};
+  s.openWindow(window, BoxStyle::Single, a);
+  const std::string_view title = " HELP ";
+  const int width = window.right - window.left + 1;
+  s.write(window.left + (width - static_cast<int>(title.size())) / 2, window.top, title, a);
+  writeRows(s, 11,
+            {
+                {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+                {5, "F2 -  PRINT report on printer. "},
+                {6, "F3 -  SAVE Current Data to Disk.     "},
+                {7, "F4 -  LOAD previously saved data from disk."},
+                {8, "F5 -  REMOVE previously Saved Data from disk."},
+                {10, "F9 -  CLEAR current data from memory."},
+                {11, "F10-  QUIT to DOS. "},
+                {12, "ESC-  Return to Startup Data screen."},
+                {14, "If no name was given in Startup Data entry then data will be"},
+                {15, "saved to NONAME.PLV  If no age is given then age 7 is used."},
+                {17, "To move between fields use the arrows keys, press Enter, or"},
+                {18, "when you make an entry, you will jump to the next field."},
+                {20, "Context sensitive help for each field is shown at the"},
+                {21, "bottom as you move between fields"},
+                {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+            },
+            a);
+  console.readKey();
+  s.closeWindow();
+  console.flushKeys();
+}
+
+void showMessageAt(platform::Console& console, int col, int row, std::string_view text, std::uint8_t attribute) {
+  platform::Screen& s = console.screen();
+  const int len = std::max(1, static_cast<int>(text.size()));
+  const platform::SavedRect under = s.save(Rect{col, row, std::min(platform::kColumns, col + len - 1), row});
+  s.write(col, row, text, attribute);
+  console.readKey();
+  s.restore(under);
+  console.flushKeys();
+}
+
+void showFailure(platform::Console& console, const ProgramState& state, std::string_view what) {
+  kit::sound::errorBeep(console);
+  const std::string line = kit::failureLine(what, kMessageStyle);
+  std::string row(platform::kColumns, ' ');
+  row.replace(static_cast<std::size_t>(platform::Screen::centredColumn(line) - 1), line.size(), line);
+  showMessageAt(console, 1, 23, row, state.colours.highlight.attr());
+}
+
+}  // namespace pellivar

@@ -1,0 +1,45 @@
+#pragma once
+// The fixed parts of the screens: the title, the start-up data screen, the
+// entry screen, the function-key line, the help window and the one-line
+// messages that wait for a key.
+#include <string_view>
+
+#include "kit/core/messages.h"
+#include "kit/title.h"
+#include "pellivar/app/state.h"
+#include "platform/console.h"
+
+namespace pellivar {
+
+// The program's version, as --version and the screens show it.
+inline constexpr std::string_view kVersion = "1.1";
+
+inline constexpr std::string_view kKeyLineText =
+    "[ F1-Help   F2-Print   F3-Save   F4-Load   F5-Remove     F9-Clear   F10-Quit ]";
+
+// The title sequence with the program's texts.
+kit::TitleSequence titleSequence(const InstrumentTexts& texts);
+// The title screen: hidden cursor, the sequence, then the normal cursor.
+void showTitleScreen(platform::Console& console, const ProgramState& state);
+
+void drawStartupScreen(platform::Console& console, const ProgramState& state);
+void drawEntryScreen(platform::Console& console, const ProgramState& state);
+
+void showKeyLine(platform::Console& console, ProgramState& state);
+void hideKeyLine(platform::Console& console, ProgramState& state);
+
+// F1: the help window until a key is pressed.
+void showHelpWindow(platform::Console& console, const ProgramState& state);
+
+// Writes `text` at (col,row), waits for a key, puts the area back and drops
+// the keys still waiting.
+void showMessageAt(platform::Console& console, int col, int row, std::string_view text, std::uint8_t attribute);
+
+// Failure lines, centred on the engine's message row like its own messages.
+inline constexpr kit::MessageStyle kMessageStyle{"Error: ", "  Press a Key", 78};
+
+// A failed command: the beep and kit::failureLine(what) on row 23 in the
+// message colours until a key is pressed.
+void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
+
+}  // namespace pellivar

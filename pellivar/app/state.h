@@ -1,0 +1,26 @@
+#pragma once
+// Everything the running program holds, in one place, passed explicitly.
+#include <string>
+
+#include "kit/services.h"
+#include "pellivar/app/colours.h"
+#include "pellivar/core/records.h"
+#include "pellivar/core/texts.h"
+#include "platform/screen.h"
+
+namespace pellivar {
+
+struct ProgramState {
+  TestData data;              // the subject and both drawings' answers, bound to the forms
+  bool keyLineShown = false;  // the function-key line covers row 1
+  platform::SavedRect keyLineUnder;
+  bool quitRequested = false;
+  ColourScheme colours = ColourScheme::colour();
+  bool colourDisplay = true;
+  InstrumentTexts texts = defaultTexts();
+  std::string textsError;  // why PELLIVAR.TXT was not used, when one was there
+  // Printer, file picker, and where the data files live.
+  kit::Services io{kit::printTo(platform::Printer("LPT1.PRN")), kit::filePicker(), ""};
+};
+
+}  // namespace pellivar

@@ -1,0 +1,60 @@
+#pragma once
+// The program's walk (tests/support/walk.h) in a temporary working directory
+// of its own: keys in, and for every key the display as it stood when the
+// program asked for it; the printer and the picker stood in for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pellivar/app/program.h"
+#include "pellivar/app/state.h"
+#include "platform/keys.h"
+#include "platform/scripted_console.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/walk.h"
+
+namespace pellivar::testing {
+
+namespace key = platform::key;
+
+// A directory of its own for the test, made current while the test runs, as
+// the program works in the directory it was started from.
+class TempDir : public test_support::TempDir {
+ public:
+  TempDir() : test_support::TempDir("pellivar-test") {}
+
+ private:
+  test_support::CurrentDirectory inside_{path()};
+};
+
+struct Walk : test_support::Walk {
+  TempDir dir;
+  ProgramState state;
+
+  Walk() {
+    prepareState(console, state);
+    state.io = standIns();
+  }
+
+  // The picker hands back `name` in the test's directory, as the real one does.
+  void pickAnswers(const std::string& name) { pickResult = {dir.file(name), textkit::PickChosen}; }
+
+  // Runs the main loop; the script must end with the key that quits.
+  void run() {
+    runMainLoop(console, state);
+    EXPECT_EQ(console.keysLeft(), 0u) << "the program ended before the script did";
+  }
+};
+
+// The fill character shown in an empty input position.
+inline const std::string kEmpty = "\xFA";
+
+// Where entry field f's cursor stands when the field is current and empty.
+struct Spot {
+  int column, row;
+  bool operator==(const Spot&) const = default;
+};
+inline Spot cursorAt(const Walk& w, std::size_t i) { return {w.at(i).cursorColumn(), w.at(i).cursorRow()}; }
+inline std::ostream& operator<<(std::ostream& o, const Spot& s) { return o << "(" << s.column << "," << s.row << ")"; }
+
+}  // namespace pellivar::testing

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "brunnel/core/report.h"
+#include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
 #include "kit/core/text_file.h"
@@ -140,6 +141,9 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     };
     return test;
   };
+  // A rating the grid could not store would otherwise be scored as no
+  // problem without a word.
+  d.loadProblem = [](const ratingshell::RatingFile& file) { return responsesProblem(file.sets); };
   return d;
 }
 

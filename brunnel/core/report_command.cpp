@@ -6,6 +6,7 @@
 #include "brunnel/core/instrument.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/scoring.h"
+#include "kit/core/messages.h"
 
 namespace brunnel {
 namespace {
@@ -30,6 +31,17 @@ std::optional<std::string> startupProblem(const ratingshell::StartupFields& fiel
   return std::nullopt;
 }
 
+std::optional<std::string> responsesProblem(const std::vector<Responses>& sets) {
+  for (std::size_t set = 0; set < sets.size(); ++set)
+    for (std::size_t i = 0; i < sets[set].size(); ++i) {
+      const std::string& r = sets[set][i];
+      if (r.empty() || r == "0" || r == "1" || r == "2") continue;
+      return "rater " + std::to_string(set + 1) + ", item " + std::to_string(i + 1) + " holds \"" + kit::printable(r) +
+             "\", not 0, 1 or 2";
+    }
+  return std::nullopt;
+}
+
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
@@ -37,8 +49,10 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
     err << "brunnel: " << error << '\n';
     return 1;
   }
-  if (const std::optional<std::string> problem = startupProblem(file->fields)) {
-    err << "brunnel: " << path << ": " << *problem << '\n';
+  std::optional<std::string> problem = startupProblem(file->fields);
+  if (!problem) problem = responsesProblem(file->sets);
+  if (problem) {
+    err << "brunnel: " << kit::printable(path) << ": " << *problem << '\n';
     return 1;
   }
   const std::string& raters = file->fields[0];

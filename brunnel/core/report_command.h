@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "brunnel/core/texts.h"
 #include "ratingshell/core/datafile.h"
@@ -15,7 +16,13 @@ namespace brunnel {
 // that is not all digits and a sex other than M or F are refused too.
 std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
 
-// Loads `path` as the load command does, scores it as after the item grid
+// Why the response blocks hold what the grid could never have stored (only
+// "0", "1", "2" or nothing), or nothing. Both raters' blocks are looked at,
+// since either may be shown in the grid and saved again.
+std::optional<std::string> responsesProblem(const std::vector<ratingshell::Responses>& sets);
+
+// Loads `path` as the load command does (refusing what startupProblem and
+// responsesProblem find), scores it as after the item grid
 // (each rater's missing-items flag set when any of its responses is empty;
 // "0" is a rating) and writes the printer's bytes to `out`.
 // Returns 0; 1 with one line on `err` and nothing on `out` for a missing or

@@ -1,0 +1,128 @@
+// brunnel on the rating shell with scripted keys: its result screens as the
+// console shows them, files holding ratings the grid cannot store, and the
+// instrument-text file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brunnel/app/description.h"
+#include "platform/keys.h"
+#include "ratingshell/app/shell.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/walk.h"
+
+namespace {
+
+namespace key = platform::key;
+using ratingshell::Shell;
+
+constexpr std::uint8_t kBlinkingRedOnGrey = 4 + 16 * 15;
+
+// Raters, age 9, name KIM; the cursor is left on row 9.
+void typeStartup(test_support::Walk& w, const char* raters) {
+  w.type(raters);
+  w.type("09");
+  w.type("KIM");
+  w.press({key::Down});
+}
+
+// Types `ratings` into the grid from the cursor on, one key per item.
+void rate(test_support::Walk& w, const std::string& ratings) { w.type(ratings); }
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(BrunnelScreens, ResultScreensAreRestoredEachTimeSoNoValueOfAnEarlierTestStays) {
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  typeStartup(w, "1");
+  // First test: items 1 to 20 rated 2, the rest empty: scales 3 to 10 keep
+  // at least three empty items, so the test is unscoreable.
+  w.press({key::F2});
+  rate(w, std::string(20, '2'));
+  w.press({key::F2});
+  const std::size_t first = w.press({' '});  // the note; then the score screen
+  const std::size_t firstDual = w.press({' '});
+  w.press({' '});
+  // Second test: every item rated, nothing missing.
+  w.press({key::F2});
+  w.press({key::Right, key::Down, key::Down, key::Down, key::Down, key::Down});  // item 21
+  rate(w, std::string(40, '1'));
+  const std::size_t second = w.press({key::F2});
+  const std::size_t secondDual = w.press({' '});
+  w.press({' ', key::F10});
+  Shell shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  const platform::Screen& s1 = w.at(first + 1);
+  EXPECT_EQ(w.textAt(first + 1, 59, 2, 20), " [ Raw / T Scores ] ");
+  EXPECT_EQ(w.textAt(first + 1, 21, 17, 38), " UNSCOREABLE: Too many items missing. ");
+  EXPECT_EQ(s1.at(21, 17).attr, kBlinkingRedOnGrey);
+  EXPECT_EQ(w.textAt(first + 1, 40, 18, 26), "* indicates missing data. ");
+  EXPECT_EQ(w.textAt(first + 1, 27, 19, 27), "[ Based on a Single Rater ]");
+  // Anger/Self-Control keeps items 26, 27, 30 and 56 empty: "---"; TOTAL 0.
+  EXPECT_EQ(w.textAt(first + 1, 9, 7, 32), "Anger/Self-Control    --- *---  ");
+  EXPECT_EQ(w.textAt(first + 1, 9, 18, 25), "TOTAL SCORE      0    0  ");
+  EXPECT_EQ(w.textAt(firstDual + 1, 59, 2, 20), " [ Dual Diagnosis ] ");
+
+  // Items 1 to 20 rated 2, 21 to 60 rated 1.
+  EXPECT_EQ(w.textAt(second + 1, 21, 17, 38), std::string(38, ' '));
+  EXPECT_EQ(w.textAt(second + 1, 40, 18, 26), std::string(26, ' '));
+  // Anger/Self-Control: items 2 (2), 26, 27, 30, 56 (1 each): raw 6, T
+  // (6 - 2.23) / 2.73 x 10 + 50 = 63.8.
+  EXPECT_EQ(w.textAt(second + 1, 9, 7, 32), "Anger/Self-Control      6   64  ");
+  // TOTAL: 20 items rated 2 and 40 rated 1 = 80; T (80 - 15.96) / 13.63 x 10 + 50 = 97.0.
+  EXPECT_EQ(w.textAt(second + 1, 9, 18, 25), "TOTAL SCORE     80   97  ");
+  EXPECT_EQ(w.textAt(secondDual + 1, 7, 19, 67),
+            "The subject tests positive for dual diagnosis based on these scores");
+  EXPECT_TRUE(w.printed.empty());  // field 6 left empty
+}
+
+TEST(BrunnelFiles, ARatingTheGridCannotStoreIsNotLoadedAndTheDataStay) {
+  test_support::TempDir dir("brunnel-walk");
+  test_support::CurrentDirectory inside(dir.path());
+  std::string bytes = "1\r\n\r\nODD\r\n" + repeat("\r\n", 12);
+  bytes += "1\r\n3\r\n" + repeat("1\r\n", 58) + repeat("\r\n", 60);
+  dir.write("ODD.BRN", bytes);
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  typeStartup(w, "2");
+  w.pickResult = {dir.file("ODD.BRN"), textkit::PickChosen};
+  const std::size_t load = w.press({key::F4});
+  w.press({' ', key::F10});
+  Shell shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  const std::string row = w.rowAt(load + 1, 24);
+  EXPECT_NE(row.find("Not loaded: ODD.BRN: rater 1, item 2 holds \"3\", not 0, 1 or 2:  Press a Key"),
+            std::string::npos)
+      << row;
+  EXPECT_EQ(shell.fields[0], "2");
+  EXPECT_EQ(shell.fields[2], "KIM");
+}
+
+TEST(BrunnelTexts, TheTextFileReplacesLabelsAndCreditsOrIsIgnoredWhole) {
+  test_support::TempDir dir("brunnel-texts");
+  test_support::CurrentDirectory inside(dir.path());
+  std::string error;
+  EXPECT_EQ(brunnel::loadInstrumentTexts(error).itemNames[0], brunnel::defaultTexts().itemNames[0]);
+  EXPECT_EQ(error, "");
+
+  dir.write("BRUNNEL.TXT", "# licensed texts\r\nitem1=Shouts at others\r\ncredits.report=Report credits\r\n");
+  brunnel::InstrumentTexts texts = brunnel::loadInstrumentTexts(error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(brunnel::itemLabel(texts, 1), "1.  Shouts at others" + std::string(12, ' '));
+  EXPECT_EQ(texts.reportCredits, "Report credits");
+  EXPECT_EQ(texts.itemNames[1], brunnel::defaultTexts().itemNames[1]);  // not given: kept
+
+  dir.write("BRUNNEL.TXT", "item1=Shouts at others\nitem2=" + std::string(29, 'x') + "\n");
+  texts = brunnel::loadInstrumentTexts(error);
+  EXPECT_EQ(error, "BRUNNEL.TXT not used: line 2, longer than 28 characters");
+  EXPECT_EQ(texts.itemNames[0], brunnel::defaultTexts().itemNames[0]);
+}
+
+}  // namespace

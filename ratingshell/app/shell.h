@@ -68,8 +68,10 @@ struct Shell {
   // --- messages: written at their place, one key awaited, what they
   // covered put back, waiting keys discarded.
   void message(platform::Console& console, const Placed& text) const;
-  // A failure in the program's style ("...:  Press a Key") on the message row.
-  void failure(platform::Console& console, std::string_view reason) const;
+  // A failure in the program's style ("...:  Press a Key") on the message
+  // row: what did not happen ("Not saved: "), given up first when the
+  // line is short of room, then why.
+  void failure(platform::Console& console, std::string_view what, std::string_view reason) const;
 
   // --- the start-up screen
   void clearAll();

@@ -96,9 +96,14 @@ void Shell::message(platform::Console& console, const Placed& text) const {
   console.refresh();
 }
 
-void Shell::failure(platform::Console& console, std::string_view reason) const {
+void Shell::failure(platform::Console& console, std::string_view what, std::string_view reason) const {
   constexpr std::size_t kWidth = 78;
-  const std::string line = kit::failureLine(reason, kit::MessageStyle{"", ":  Press a Key", kWidth});
+  constexpr std::string_view kSuffix = ":  Press a Key";
+  // Paths shorten first; only when the cause would still be cut does
+  // "Not saved: " make room for it.
+  std::string line = kit::failureLine(std::string(what) + std::string(reason), kit::MessageStyle{"", kSuffix, kWidth});
+  if (line.ends_with("..." + std::string(kSuffix)))
+    line = kit::failureLine(reason, kit::MessageStyle{what, kSuffix, kWidth});
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
   message(console, Placed{column, d.messageRow, line, d.noteAttribute});
@@ -265,12 +270,12 @@ void Shell::save(platform::Console& console) {
     message(console, Placed{24, d.messageRow, "File NAME NEEDED:  Press a Key", d.noteAttribute});
   } else if (!common::isPlainFileName(code)) {
     // Only a file read from disk can hold such a name; the screen cannot type it.
-    failure(console, "Not saved: the name \"" + kit::printable(code) + "\" is not a plain file name");
+    failure(console, "Not saved: ", "the name \"" + kit::printable(code) + "\" is not a plain file name");
   } else {
     RatingFile file{fields, sets};
     const std::string path = io.inDirectory(ratingFileName(code, d.extension));
     if (const std::optional<std::string> failed = common::writeFileAtomic(path, encodeRatingFile(file, d.layout))) {
-      failure(console, "Not saved: " + *failed);
+      failure(console, "Not saved: ", *failed);
     } else {
       errorBeep(console);
       message(console, Placed{20, d.messageRow, "Data Saved:  Press a Key", d.noteAttribute});
@@ -289,9 +294,9 @@ void Shell::load(platform::Console& console) {
     std::string error;
     std::optional<RatingFile> file = readRatingFile(path, d.layout, error);
     if (!file)
-      problem = "Not loaded: " + error;
+      problem = error;
     else if (d.loadProblem)
-      if (std::optional<std::string> why = d.loadProblem(*file)) problem = "Not loaded: " + path + ": " + *why;
+      if (std::optional<std::string> why = d.loadProblem(*file)) problem = path + ": " + *why;
     if (!problem) {
       fields = file->fields;
       sets = file->sets;
@@ -301,7 +306,7 @@ void Shell::load(platform::Console& console) {
   }
   drawStartup(console);
   if (problem) {
-    failure(console, *problem);
+    failure(console, "Not loaded: ", *problem);
   } else if (d.tellsPickOutcome) {
     errorBeep(console);
     message(console, Placed{24, d.messageRow, chosen ? "Data Loaded:  Press a Key" : "No file Chosen:  Press a Key",
@@ -316,7 +321,7 @@ void Shell::remove(platform::Console& console) {
   if (chosen) failed = common::removeFile(kit::pathFromCurrent(picked.path));
   drawStartup(console);
   if (failed) {
-    failure(console, "Not removed: " + *failed);
+    failure(console, "Not removed: ", *failed);
   } else if (chosen || d.tellsPickOutcome) {
     errorBeep(console);
     message(console, Placed{24, d.messageRow, chosen ? "File Erased:  Press a Key" : "No file Chosen:  Press a Key",

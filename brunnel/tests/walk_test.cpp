@@ -105,6 +105,28 @@ TEST(BrunnelFiles, ARatingTheGridCannotStoreIsNotLoadedAndTheDataStay) {
   EXPECT_EQ(shell.fields[2], "KIM");
 }
 
+TEST(BrunnelFiles, AFileWithTheOnLineChoiceStillGoesThroughTheGrid) {
+  // brunnel has no on-line administration: field 11 is kept and saved
+  // again, but the raters' grids always run.
+  test_support::TempDir dir("brunnel-walk");
+  test_support::CurrentDirectory inside(dir.path());
+  dir.write("ONLINE.BRN", "1\r\n\r\nONLINE\r\n" + repeat("\r\n", 7) + "Y\r\n" + repeat("\r\n", 4) +
+                              repeat("1\r\n", 60) + repeat("\r\n", 60));
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  w.pickResult = {dir.file("ONLINE.BRN"), textkit::PickChosen};
+  w.press({key::F4});
+  const std::size_t grid = w.press({key::F2});
+  w.press({key::Esc, key::F3, ' ', key::F10});
+  Shell shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  EXPECT_EQ(w.textAt(grid + 1, 35, 4, 11), "[ Rater 1 ]");
+  EXPECT_EQ(w.textAt(grid + 1, 16, 6, 1), "1");
+  EXPECT_EQ(shell.fields[10], "Y");
+  EXPECT_NE(dir.read("ONLINE.BRN").find("\r\nY\r\n\r\n\r\n\r\n\r\n1\r\n"), std::string::npos);
+}
+
 TEST(BrunnelTexts, TheTextFileReplacesLabelsAndCreditsOrIsIgnoredWhole) {
   test_support::TempDir dir("brunnel-texts");
   test_support::CurrentDirectory inside(dir.path());

@@ -70,8 +70,6 @@ bool Shell::missingDataNote(platform::Console& console, const Responses& respons
   return missing;
 }
 
-namespace {
-
 void drawGridBase(Screen& s, const InstrumentDescription& d) {
   const GridParameters& g = d.grid;
   s.clearAll(look::kWhiteOnBlue);
@@ -91,6 +89,8 @@ void drawGridBase(Screen& s, const InstrumentDescription& d) {
   if (g.drawExtras) g.drawExtras(s);
 }
 
+namespace {
+
 void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed>& lines) {
   Screen& s = console.screen();
   const Screen before = s;
@@ -107,12 +107,7 @@ void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed
 EntryEnd Shell::runGrid(platform::Console& console) {
   Screen& s = console.screen();
   const GridParameters& g = d.grid;
-  if (!gridImage) {
-    drawGridBase(s, d);
-    gridImage = s;
-  } else {
-    s.copyCellsFrom(*gridImage);
-  }
+  s.copyCellsFrom(gridImage);
   s.setCursorShape(platform::CursorShape::Hidden);
 
   if (twoRaterSets()) {

@@ -29,6 +29,11 @@ GridPosition gridRight(GridPosition p, int columns);
 GridPosition gridLeft(GridPosition p, int columns);
 GridPosition gridPositionOf(int item);  // item 1 at 14,6, 16 at 24,6, ...
 
+// The fixed parts of the two screens: frames, header, key line and, for the
+// grid, the item numbers and the program's extras.
+void drawStartupBase(platform::Screen& s, const InstrumentDescription& d);
+void drawGridBase(platform::Screen& s, const InstrumentDescription& d);
+
 // How item entry ended.
 enum class EntryEnd { Startup, Scoring };
 
@@ -44,9 +49,10 @@ struct Shell {
   std::vector<bool> itemsMissing;  // per set
   int row = kFirstFieldRow;        // the start-up screen's current row
 
-  // Built once, restored on later visits.
-  std::optional<platform::Screen> startupImage;
-  std::optional<platform::Screen> gridImage;
+  // The fixed parts of the start-up and grid screens, built off the
+  // display when the shell starts; every visit restores them.
+  platform::Screen startupImage;
+  platform::Screen gridImage;
 
   Shell(const InstrumentDescription& description, kit::Services services, bool online = false);
 

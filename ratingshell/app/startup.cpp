@@ -66,6 +66,8 @@ std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
 
 Shell::Shell(const InstrumentDescription& description, kit::Services services, bool online)
     : d(description), io(std::move(services)), onlineAvailable(online && description.online.has_value()) {
+  drawStartupBase(startupImage, d);
+  drawGridBase(gridImage, d);
   clearAll();
 }
 
@@ -129,24 +131,23 @@ void writeValue(Screen& s, int field, const std::string& value) {
 
 }  // namespace
 
+void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+  s.clearAll(look::kWhiteOnBlue);
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.write(3, 2, d.header, d.headerAttribute);
+  s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
+  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+  const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
+  if (d.keyLineCentred)
+    s.writeCentred(23, keys, look::kYellowOnBlue);
+  else
+    s.write(8, 23, keys, look::kYellowOnBlue);
+}
+
 void Shell::drawStartup(platform::Console& console) {
   Screen& s = console.screen();
-  if (!startupImage) {
-    s.clearAll(look::kWhiteOnBlue);
-    s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-    s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
-    s.write(3, 2, d.header, d.headerAttribute);
-    s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
-    if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
-    const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
-    if (d.keyLineCentred)
-      s.writeCentred(23, keys, look::kYellowOnBlue);
-    else
-      s.write(8, 23, keys, look::kYellowOnBlue);
-    startupImage = s;
-  } else {
-    s.copyCellsFrom(*startupImage);
-  }
+  s.copyCellsFrom(startupImage);
   s.setCursorShape(platform::CursorShape::Hidden);
   for (int f = 1; f <= kShownFields; ++f) {
     s.write(11, f + kFirstFieldRow - 1, d.labels[static_cast<std::size_t>(f - 1)], look::kWhiteOnBlue);

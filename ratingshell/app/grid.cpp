@@ -2,6 +2,7 @@
 // entry, erasing, help, and brunnel's choice of rater.
 #include <string>
 
+#include "common/numtext.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/shell.h"
@@ -209,7 +210,9 @@ EntryEnd Shell::runOnline(platform::Console& console) {
   const auto drawLine = [&](int r, std::uint8_t attribute) {
     const int item = itemAt(r);
     if (item > lastItemOf(screen)) return;
-    s.write(4, r, o.itemLine(fields, item) + " [.]", attribute);
+    // The wording fills columns 4 to 74 whatever its own width, so that the
+    // mark (75) and the answer (77) stand before and inside the brackets.
+    s.write(4, r, common::leftJustify(o.itemLine(fields, item), kOnlineMark - 4) + " [.]", attribute);
     const std::string& v = answers[static_cast<std::size_t>(item - 1)];
     if (!v.empty()) s.write(kOnlineAnswer, r, v, look::kYellowOnBlue);
   };

@@ -36,6 +36,85 @@ std::string repeat(std::string_view s, int n) {
   return out;
 }
 
+TEST(BrunnelScreens, StartupLabelsContextLinesAndHelp) {
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  const char* const labels[] = {
+      "Rater Number    (1/2)  [.]",
+      "Client  Age      (XX)  [..]",
+      "Name or ID Code        [........]",
+      "Sex             (M/F)  [.]",
+      "Race                   [..............................]",
+      "Send to Printer   (Y)  [.]",
+      "Test Date              [..............................]",
+      "Facility / Comments    [..............................]",
+      "Level of Retardation   [..............................]",
+      "Turn off sound    (Y)  [.]",
+  };
+  const char* const context[] = {
+      "Enter 1 to score by a single Rater, 2 to score by 2 Raters",
+      "Enter   Child's Age              (optional)               ",
+      "Enter a Name or ID Code. Data will be saved under name.brn",
+      "Enter Sex of Child    M = Male  F = Female, (optional)    ",
+      "Enter Race of Child               (optional)              ",
+      "Enter a Y to send report to PRINTER.                      ",
+      "Enter Test Date                   (optional)              ",
+      "Enter Facility name or comments   (optional)              ",
+      "Enter Level of Retardation        (optional)              ",
+      "Enter a Y to Turn Off the sound effects (beeps).          ",
+  };
+  struct At {
+    int column, row;
+    const char* text;
+  };
+  const At help[] = {
+      {9, 7, "Startup Data Entry Help:     Del or Back arrow to Edit entries."},
+      {10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required."},
+      {10, 10, "(A name entry is also required, and is saved as name.brn)"},
+      {10, 11, "Enter a \"Y\" for Send to Printer, to print a report."},
+      {10, 12, "Enter a \"Y\" for Turn off sound, to silence the beeps."},
+      {10, 13, "Enter a \"M\" for Male or \"F\" for Female, for sex of child."},
+      {14, 15, "F2   Continue on to next screen (enter scores)."},
+      {14, 16, "F3   Save data to disk."},
+      {14, 17, "F4   Load data that was previously saved."},
+      {14, 18, "F5   Clear data to rate another child."},
+      {14, 19, "F6   Remove data from disk that was previously saved."},
+      {14, 20, "F10  Quit to System (DOS) Level."},
+      {33, 24, "Press a Key"},
+  };
+  test_support::Walk w;
+  std::vector<std::size_t> rows;
+  for (int r = 0; r < 10; ++r) rows.push_back(w.press({key::Down}));
+  const std::size_t wrapped = w.press({key::F1});
+  const std::size_t helpShown = w.press({' '});
+  w.press({key::F10});
+  Shell shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
+  EXPECT_EQ(w.textAt(0, 3, 2, 17), "Brunnel   Ver 1.1");
+  EXPECT_EQ(w.textAt(0, 59, 2, 20), " [ Startup  Data ]  ");
+  EXPECT_EQ(w.at(0).at(59, 2).attr, platform::attr(15, 4));
+  EXPECT_EQ(w.textAt(0, 9, 23, static_cast<int>(keys.size())), keys);  // centred
+  EXPECT_EQ(w.at(0).at(9, 23).attr, platform::attr(14, 1));
+  EXPECT_EQ(w.textAt(0, 75, 4, 1), "\xBF");  // the inner frame's corner
+  for (int r = 0; r < 10; ++r) {
+    // Each label as it stands while the mark is on another row.
+    const std::size_t elsewhere = rows[r == 0 ? 1 : 0];
+    EXPECT_EQ(w.textAt(elsewhere, 11, 6 + r, static_cast<int>(std::string(labels[r]).size())), labels[r]) << r;
+    EXPECT_EQ(w.textAt(rows[static_cast<std::size_t>(r)], 10, 19, 58), context[r]) << r;
+    EXPECT_EQ(w.at(rows[static_cast<std::size_t>(r)]).at(10, 19).attr, platform::attr(15, 4)) << r;
+    EXPECT_EQ(w.textAt(rows[static_cast<std::size_t>(r)], 32, 6 + r, 1), "\x10") << r;
+  }
+  EXPECT_EQ(w.textAt(wrapped, 32, 6, 1), "\x10");  // Down from row 15 wraps to row 6
+  for (const At& a : help) {
+    EXPECT_EQ(w.textAt(helpShown, a.column, a.row, static_cast<int>(std::string(a.text).size())), a.text) << a.row;
+    EXPECT_EQ(w.at(helpShown).at(a.column, a.row).attr, platform::attr(15, 4)) << a.row;
+  }
+  EXPECT_EQ(w.textAt(helpShown, 5, 5, 1), "\xD5");  // double horizontal, single vertical
+  EXPECT_EQ(w.textAt(helpShown, 76, 23, 1), "\xBE");
+  EXPECT_EQ(w.textAt(helpShown, 10, 14, 40), std::string(40, ' '));  // no on-line line
+}
+
 TEST(BrunnelScreens, ResultScreensAreRestoredEachTimeSoNoValueOfAnEarlierTestStays) {
   const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
   test_support::Walk w;

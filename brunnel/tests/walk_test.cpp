@@ -115,6 +115,44 @@ TEST(BrunnelScreens, StartupLabelsContextLinesAndHelp) {
   EXPECT_EQ(w.textAt(helpShown, 10, 14, 40), std::string(40, ' '));  // no on-line line
 }
 
+TEST(BrunnelScreens, TheGridWithItsNumbersHelpPanelAndRater) {
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  typeStartup(w, "1");
+  const std::size_t grid = w.press({key::F2});
+  w.press({key::Esc, key::F10});
+  Shell shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  const std::size_t at = grid + 1;
+  EXPECT_EQ(w.textAt(at, 59, 2, 20), "   [ Data Entry ]   ");
+  EXPECT_EQ(w.textAt(at, 35, 4, 11), "[ Rater 1 ]");
+  EXPECT_EQ(w.at(at).at(35, 4).attr, platform::attr(15, 4));
+  // Row 6: items 1, 16, 31 and 46 from columns 10, 20, 30, 40, each with its
+  // cell six columns on; the mark on item 1.
+  EXPECT_EQ(w.textAt(at, 10, 6, 37), std::string("1   \x10 .   16    .   31    .   46    ."));
+  EXPECT_EQ(w.textAt(at, 10, 20, 37), "15    .   30    .   45    .   60    .");
+  EXPECT_EQ(w.textAt(at, 10, 21, 37), std::string(37, ' '));
+  struct At {
+    int column, row;
+    const char* text;
+  };
+  const At panel[] = {
+      {53, 8, "Data Entry Help:"},           {53, 10, "    0 = No Problem"},
+      {53, 11, "    1 = Problem"},            {53, 12, "    2 = Major Problem"},
+      {53, 14, "Del or Spacebar to Erase"},   {53, 16, "   Home to upper left"},
+      {53, 17, "   End to lower right"},
+  };
+  for (const At& a : panel) {
+    EXPECT_EQ(w.textAt(at, a.column, a.row, static_cast<int>(std::string(a.text).size())), a.text) << a.row;
+    EXPECT_EQ(w.at(at).at(a.column, a.row).attr, platform::attr(15, 4)) << a.row;
+  }
+  EXPECT_EQ(w.textAt(at, 51, 7, 1), "\xDA");
+  EXPECT_EQ(w.textAt(at, 78, 18, 1), "\xD9");
+  EXPECT_EQ(w.at(at).at(77, 19).attr, platform::attr(0, 0));  // the panel's shadow
+  EXPECT_EQ(w.textAt(at, 22, 23, 36), "F2- Continue     Esc- Startup Screen");
+}
+
 TEST(BrunnelScreens, ResultScreensAreRestoredEachTimeSoNoValueOfAnEarlierTestStays) {
   const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
   test_support::Walk w;

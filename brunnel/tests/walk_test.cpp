@@ -36,6 +36,30 @@ std::string repeat(std::string_view s, int n) {
   return out;
 }
 
+TEST(BrunnelScreens, TheTitle) {
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  w.press({' ', key::F10});
+  ratingshell::runRatingProgram(w.console, d, w.standIns(), false);
+
+  const platform::Screen& t = w.at(0);
+  EXPECT_EQ(w.textAt(0, 1, 1, 1), "\xB2");  // the medium shade
+  EXPECT_EQ(w.textAt(0, 10, 4, 1), "\xDA");
+  EXPECT_EQ(w.textAt(0, 70, 20, 1), "\xD9");
+  EXPECT_EQ(w.textAt(0, 20, 9, 9), " Brunnel ");
+  EXPECT_EQ(t.at(20, 9).attr, platform::attr(14, 0));
+  EXPECT_EQ(w.textAt(0, 31, 16, 17), "   Version 1.1   ");
+  EXPECT_EQ(w.textAt(0, 12, 12, 46), brunnel::defaultTexts().titleCredits1);
+  EXPECT_EQ(w.textAt(0, 12, 18, 53), brunnel::defaultTexts().titleCredits2);
+  EXPECT_EQ(w.textAt(0, 33, 24, 13), " Press a Key ");
+  EXPECT_EQ(t.at(33, 24).attr, platform::attr(14, 0));
+  // Nine ticks of 500 Hz, one per character revealed.
+  int ticks = 0;
+  for (const auto& tone : w.console.tones()) ticks += tone.hertz == 500 && tone.milliseconds == 20;
+  EXPECT_EQ(ticks, 9);
+  EXPECT_NE(w.rowAt(1, 2).find("[ Startup  Data ]"), std::string::npos);
+}
+
 TEST(BrunnelScreens, StartupLabelsContextLinesAndHelp) {
   const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
   const char* const labels[] = {

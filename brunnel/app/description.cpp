@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "brunnel/core/report.h"
+#include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
 #include "kit/core/text_file.h"
@@ -23,23 +24,23 @@ void drawLayout(Screen& s, const ScreenLayout& layout) {
   for (const ScreenText& t : layout.texts) s.write(t.column, t.row, t.text, t.attribute);
 }
 
-// The two result screens, built once off the display and restored at each
-// showing before their values are written.
+Screen built(const ScreenLayout& fixed) {
+  Screen s;
+  s.clearAll(look::kWhiteOnBlue);
+  drawLayout(s, fixed);
+  return s;
+}
+
+// The two result screens, built once off the display when the program
+// starts and restored at each showing before their values are written.
 struct ResultImages {
-  std::optional<Screen> scores;
-  std::optional<Screen> dual;
+  Screen scores;
+  Screen dual;
 };
 
-void showOver(platform::Console& console, std::optional<Screen>& image, const ScreenLayout& fixed,
-              const std::vector<ScreenText>& values) {
+void showOver(platform::Console& console, const Screen& image, const std::vector<ScreenText>& values) {
   Screen& s = console.screen();
-  if (!image) {
-    Screen built;
-    built.clearAll(look::kWhiteOnBlue);
-    drawLayout(built, fixed);
-    image = built;
-  }
-  s.copyCellsFrom(*image);
+  s.copyCellsFrom(image);
   for (const ScreenText& t : values) s.write(t.column, t.row, t.text, t.attribute);
   console.readKey();
   console.flushKeys();
@@ -69,7 +70,8 @@ void drawGridExtras(Screen& s) {
 
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
-  const auto images = std::make_shared<ResultImages>();
+  const auto images =
+      std::make_shared<const ResultImages>(ResultImages{built(scoreScreenFixed(texts)), built(dualScreenFixed(texts))});
   ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
   d.program = "brunnel";
   d.version = std::string(kVersion);
@@ -131,15 +133,18 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
                                       !single && in.itemsMissing.at(1));
     ratingshell::ScoredTest test;
     test.unscoreable = scores.unscoreable;
-    test.showResults = [shared, images, scores, single](platform::Console& console) {
-      showOver(console, images->scores, scoreScreenFixed(*shared), scoreScreenValues(scores, single));
-      showOver(console, images->dual, dualScreenFixed(*shared), dualScreenValues(cutoffList(scores)));
+    test.showResults = [images, scores, single](platform::Console& console) {
+      showOver(console, images->scores, scoreScreenValues(scores, single));
+      showOver(console, images->dual, dualScreenValues(cutoffList(scores)));
     };
     test.reportBytes = [shared, scores, fields = in.fields] {
       return printerBytes(reportLines(fields, scores, *shared));
     };
     return test;
   };
+  // A rating the grid could not store would otherwise be scored as no
+  // problem without a word.
+  d.loadProblem = [](const ratingshell::RatingFile& file) { return responsesProblem(file.sets); };
   return d;
 }
 

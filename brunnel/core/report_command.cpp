@@ -6,6 +6,8 @@
 #include "brunnel/core/instrument.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/scoring.h"
+#include "kit/core/command_line.h"
+#include "kit/core/command_output.h"
 #include "kit/core/messages.h"
 
 namespace brunnel {
@@ -31,10 +33,23 @@ std::optional<std::string> startupProblem(const ratingshell::StartupFields& fiel
   return std::nullopt;
 }
 
+std::optional<std::string> responsesProblem(const std::vector<Responses>& sets) {
+  for (std::size_t set = 0; set < sets.size(); ++set)
+    for (std::size_t i = 0; i < sets[set].size(); ++i) {
+      const std::string& r = sets[set][i];
+      if (r.empty() || r == "0" || r == "1" || r == "2") continue;
+      return "rater " + std::to_string(set + 1) + ", item " + std::to_string(i + 1) + " holds \"" + kit::printable(r) +
+             "\", not 0, 1 or 2";
+    }
+  return std::nullopt;
+}
+
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
   std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
   if (!file) return std::nullopt;
-  if (const std::optional<std::string> problem = startupProblem(file->fields)) {
+  std::optional<std::string> problem = startupProblem(file->fields);
+  if (!problem) problem = responsesProblem(file->sets);
+  if (problem) {
     error = path + ": " + *problem;
     return std::nullopt;
   }
@@ -50,22 +65,16 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << "brunnel: " << kit::printable(error) << '\n';
-    return 1;
+    kit::commandFailure(err, "brunnel", error);
+    return kit::kExitFileFailed;
   }
   const Scores& scores = scored->scores;
   if (scores.unscoreable) {
-    err << "brunnel: " << kit::printable(path) << ": UNSCOREABLE: Too many items missing.\n";
-    return 3;
+    kit::commandFailure(err, "brunnel", path + ": UNSCOREABLE: Too many items missing.");
+    return kit::kExitUnscoreable;
   }
   const std::string bytes = printerBytes(reportLines(scored->file.fields, scores, texts));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << "brunnel: cannot write the report to standard output\n";
-    return 1;
-  }
-  return 0;
+  return kit::writeReport(out, err, "brunnel", bytes);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

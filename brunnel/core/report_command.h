@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/texts.h"
@@ -16,21 +17,25 @@ namespace brunnel {
 // that is not all digits and a sex other than M or F are refused too.
 std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
 
+// Why the response blocks hold what the grid could never have stored (only
+// "0", "1", "2" or nothing), or nothing. Both raters' blocks are looked at,
+// since either may be shown in the grid and saved again.
+std::optional<std::string> responsesProblem(const std::vector<ratingshell::Responses>& sets);
+
 // A saved file read, checked and scored as the report command does it.
 struct ScoredFile {
   ratingshell::RatingFile file;
   Scores scores;  // scores.unscoreable when the rules forbid a report
 };
 
-// Loads `path` as the load command does and scores it as after the item
-// grid (each rater's missing-items flag set when any of its responses is
-// empty); nothing and `error`, one line naming the file, when it is missing
-// or refused.
+// Loads `path` as the load command does (refusing what startupProblem and
+// responsesProblem find) and scores it as after the item grid (each rater's
+// missing-items flag set when any of its responses is empty); nothing and
+// `error`, one line naming the file, when it is missing or refused.
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error);
 
-// Loads `path` as the load command does, scores it as after the item grid
-// (each rater's missing-items flag set when any of its responses is empty;
-// "0" is a rating) and writes the printer's bytes to `out`.
+// Loads and scores `path` as loadAndScore does ("0" is a rating, only an
+// empty response is missing) and writes the printer's bytes to `out`.
 // Returns 0; 1 with one line on `err` and nothing on `out` for a missing or
 // invalid file, 1 with one line on `err` for a failed write; 3 with one line
 // on `err` and nothing on `out` when the test is unscoreable.

@@ -21,16 +21,14 @@ int value(const std::string& rating) { return rating == "1" ? 1 : rating == "2" 
 // sum / count rounded to a whole number, halves up (sum, count > 0).
 int roundedMean(int sum, int count) { return (2 * sum + count) / (2 * count); }
 
-// num / den rounded to a whole number, halves away from zero (den > 0).
-long long roundRatio(long long num, long long den) {
-  return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
-}
-
 void setT(MeasureScore& s, const Measure& m) {
-  // T = (raw - mean) / SD * 10 + 50, in hundredths over hundredths.
+  // T = (raw - mean) / SD * 10 + 50, in hundredths over hundredths. The one
+  // division of two exact integers lands exactly on a half when the true
+  // value is one (42.5 is exact in binary), and no other quotient with a
+  // divisor this small comes near enough a half to be mistaken for one.
   const long long num = 10LL * (s.rawTenths * 10LL - m.meanHundredths) + 50LL * m.sdHundredths;
   s.t = static_cast<double>(num) / m.sdHundredths;
-  s.tText = std::to_string(roundRatio(num, m.sdHundredths));
+  s.tText = std::to_string(common::roundHalfAway(s.t));
 }
 
 // An unscoreable test shows TOTAL raw and T as 0.

@@ -2,6 +2,7 @@
 // entry, erasing, help, and brunnel's choice of rater.
 #include <string>
 
+#include "common/numtext.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/shell.h"
@@ -70,8 +71,6 @@ bool Shell::missingDataNote(platform::Console& console, const Responses& respons
   return missing;
 }
 
-namespace {
-
 void drawGridBase(Screen& s, const InstrumentDescription& d) {
   const GridParameters& g = d.grid;
   s.clearAll(look::kWhiteOnBlue);
@@ -91,6 +90,8 @@ void drawGridBase(Screen& s, const InstrumentDescription& d) {
   if (g.drawExtras) g.drawExtras(s);
 }
 
+namespace {
+
 void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed>& lines) {
   Screen& s = console.screen();
   const Screen before = s;
@@ -107,12 +108,7 @@ void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed
 EntryEnd Shell::runGrid(platform::Console& console) {
   Screen& s = console.screen();
   const GridParameters& g = d.grid;
-  if (!gridImage) {
-    drawGridBase(s, d);
-    gridImage = s;
-  } else {
-    s.copyCellsFrom(*gridImage);
-  }
+  s.copyCellsFrom(gridImage);
   s.setCursorShape(platform::CursorShape::Hidden);
 
   if (twoRaterSets()) {
@@ -214,7 +210,9 @@ EntryEnd Shell::runOnline(platform::Console& console) {
   const auto drawLine = [&](int r, std::uint8_t attribute) {
     const int item = itemAt(r);
     if (item > lastItemOf(screen)) return;
-    s.write(4, r, o.itemLine(fields, item) + " [.]", attribute);
+    // The wording fills columns 4 to 74 whatever its own width, so that the
+    // mark (75) and the answer (77) stand before and inside the brackets.
+    s.write(4, r, common::leftJustify(o.itemLine(fields, item), kOnlineMark - 4) + " [.]", attribute);
     const std::string& v = answers[static_cast<std::size_t>(item - 1)];
     if (!v.empty()) s.write(kOnlineAnswer, r, v, look::kYellowOnBlue);
   };

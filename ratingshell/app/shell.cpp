@@ -51,7 +51,7 @@ void Shell::enterAndScore(platform::Console& console) {
   const std::optional<std::string> failed =
       io.print ? io.print(test.reportBytes()) : std::optional<std::string>("no printer");
   s.restore(under);
-  if (failed) failure(console, "Not printed: " + *failed);
+  if (failed) failure(console, "Not printed: ", *failed);
 }
 
 void Shell::mainLoop(platform::Console& console) {
@@ -62,7 +62,7 @@ int runRatingProgram(platform::Console& console, const InstrumentDescription& d,
                      bool onlineAvailable) {
   kit::showTitle(console, d.title);
   Shell shell(d, std::move(io), onlineAvailable);
-  if (!d.textsProblem.empty()) shell.failure(console, d.textsProblem);
+  if (!d.textsProblem.empty()) shell.failure(console, "", d.textsProblem);
   shell.mainLoop(console);
   console.screen().clearAll(look::kPlain);
   console.screen().setCursorShape(platform::CursorShape::Underline);

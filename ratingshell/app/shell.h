@@ -29,6 +29,11 @@ GridPosition gridRight(GridPosition p, int columns);
 GridPosition gridLeft(GridPosition p, int columns);
 GridPosition gridPositionOf(int item);  // item 1 at 14,6, 16 at 24,6, ...
 
+// The fixed parts of the two screens: frames, header, key line and, for the
+// grid, the item numbers and the program's extras.
+void drawStartupBase(platform::Screen& s, const InstrumentDescription& d);
+void drawGridBase(platform::Screen& s, const InstrumentDescription& d);
+
 // How item entry ended.
 enum class EntryEnd { Startup, Scoring };
 
@@ -44,9 +49,10 @@ struct Shell {
   std::vector<bool> itemsMissing;  // per set
   int row = kFirstFieldRow;        // the start-up screen's current row
 
-  // Built once, restored on later visits.
-  std::optional<platform::Screen> startupImage;
-  std::optional<platform::Screen> gridImage;
+  // The fixed parts of the start-up and grid screens, built off the
+  // display when the shell starts; every visit restores them.
+  platform::Screen startupImage;
+  platform::Screen gridImage;
 
   Shell(const InstrumentDescription& description, kit::Services services, bool online = false);
 
@@ -68,8 +74,10 @@ struct Shell {
   // --- messages: written at their place, one key awaited, what they
   // covered put back, waiting keys discarded.
   void message(platform::Console& console, const Placed& text) const;
-  // A failure in the program's style ("...:  Press a Key") on the message row.
-  void failure(platform::Console& console, std::string_view reason) const;
+  // A failure in the program's style ("...:  Press a Key") on the message
+  // row: what did not happen ("Not saved: "), given up first when the
+  // line is short of room, then why.
+  void failure(platform::Console& console, std::string_view what, std::string_view reason) const;
 
   // --- the start-up screen
   void clearAll();

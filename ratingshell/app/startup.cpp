@@ -66,6 +66,8 @@ std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
 
 Shell::Shell(const InstrumentDescription& description, kit::Services services, bool online)
     : d(description), io(std::move(services)), onlineAvailable(online && description.online.has_value()) {
+  drawStartupBase(startupImage, d);
+  drawGridBase(gridImage, d);
   clearAll();
 }
 
@@ -96,9 +98,14 @@ void Shell::message(platform::Console& console, const Placed& text) const {
   console.refresh();
 }
 
-void Shell::failure(platform::Console& console, std::string_view reason) const {
+void Shell::failure(platform::Console& console, std::string_view what, std::string_view reason) const {
   constexpr std::size_t kWidth = 78;
-  const std::string line = kit::failureLine(reason, kit::MessageStyle{"", ":  Press a Key", kWidth});
+  constexpr std::string_view kSuffix = ":  Press a Key";
+  // Paths shorten first; only when the cause would still be cut does
+  // "Not saved: " make room for it.
+  std::string line = kit::failureLine(std::string(what) + std::string(reason), kit::MessageStyle{"", kSuffix, kWidth});
+  if (line.ends_with("..." + std::string(kSuffix)))
+    line = kit::failureLine(reason, kit::MessageStyle{what, kSuffix, kWidth});
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
   message(console, Placed{column, d.messageRow, line, d.noteAttribute});
@@ -124,24 +131,23 @@ void writeValue(Screen& s, int field, const std::string& value) {
 
 }  // namespace
 
+void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+  s.clearAll(look::kWhiteOnBlue);
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
+  s.write(3, 2, d.header, d.headerAttribute);
+  s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
+  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+  const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
+  if (d.keyLineCentred)
+    s.writeCentred(23, keys, look::kYellowOnBlue);
+  else
+    s.write(8, 23, keys, look::kYellowOnBlue);
+}
+
 void Shell::drawStartup(platform::Console& console) {
   Screen& s = console.screen();
-  if (!startupImage) {
-    s.clearAll(look::kWhiteOnBlue);
-    s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-    s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
-    s.write(3, 2, d.header, d.headerAttribute);
-    s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
-    if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
-    const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
-    if (d.keyLineCentred)
-      s.writeCentred(23, keys, look::kYellowOnBlue);
-    else
-      s.write(8, 23, keys, look::kYellowOnBlue);
-    startupImage = s;
-  } else {
-    s.copyCellsFrom(*startupImage);
-  }
+  s.copyCellsFrom(startupImage);
   s.setCursorShape(platform::CursorShape::Hidden);
   for (int f = 1; f <= kShownFields; ++f) {
     s.write(11, f + kFirstFieldRow - 1, d.labels[static_cast<std::size_t>(f - 1)], look::kWhiteOnBlue);
@@ -265,12 +271,12 @@ void Shell::save(platform::Console& console) {
     message(console, Placed{24, d.messageRow, "File NAME NEEDED:  Press a Key", d.noteAttribute});
   } else if (!common::isPlainFileName(code)) {
     // Only a file read from disk can hold such a name; the screen cannot type it.
-    failure(console, "Not saved: the name \"" + kit::printable(code) + "\" is not a plain file name");
+    failure(console, "Not saved: ", "the name \"" + kit::printable(code) + "\" is not a plain file name");
   } else {
     RatingFile file{fields, sets};
     const std::string path = io.inDirectory(ratingFileName(code, d.extension));
     if (const std::optional<std::string> failed = common::writeFileAtomic(path, encodeRatingFile(file, d.layout))) {
-      failure(console, "Not saved: " + *failed);
+      failure(console, "Not saved: ", *failed);
     } else {
       errorBeep(console);
       message(console, Placed{20, d.messageRow, "Data Saved:  Press a Key", d.noteAttribute});
@@ -289,9 +295,9 @@ void Shell::load(platform::Console& console) {
     std::string error;
     std::optional<RatingFile> file = readRatingFile(path, d.layout, error);
     if (!file)
-      problem = "Not loaded: " + error;
+      problem = error;
     else if (d.loadProblem)
-      if (std::optional<std::string> why = d.loadProblem(*file)) problem = "Not loaded: " + path + ": " + *why;
+      if (std::optional<std::string> why = d.loadProblem(*file)) problem = path + ": " + *why;
     if (!problem) {
       fields = file->fields;
       sets = file->sets;
@@ -301,7 +307,7 @@ void Shell::load(platform::Console& console) {
   }
   drawStartup(console);
   if (problem) {
-    failure(console, *problem);
+    failure(console, "Not loaded: ", *problem);
   } else if (d.tellsPickOutcome) {
     errorBeep(console);
     message(console, Placed{24, d.messageRow, chosen ? "Data Loaded:  Press a Key" : "No file Chosen:  Press a Key",
@@ -316,7 +322,7 @@ void Shell::remove(platform::Console& console) {
   if (chosen) failed = common::removeFile(kit::pathFromCurrent(picked.path));
   drawStartup(console);
   if (failed) {
-    failure(console, "Not removed: " + *failed);
+    failure(console, "Not removed: ", *failed);
   } else if (chosen || d.tellsPickOutcome) {
     errorBeep(console);
     message(console, Placed{24, d.messageRow, chosen ? "File Erased:  Press a Key" : "No file Chosen:  Press a Key",

@@ -269,7 +269,9 @@ TEST(Online, TheSubjectAnswersOnScreenAndTheExaminerGoesOnWithF7) {
   EXPECT_EQ(w.textAt(screen1 + 1, 75, 3, 1), "\x10");
   EXPECT_EQ(w.at(screen1 + 1).at(4, 3).attr, platform::attr(14, 1));  // the current item's line
   EXPECT_EQ(w.at(screen1 + 2).at(4, 3).attr, platform::attr(15, 1));
-  EXPECT_EQ(w.textAt(screen1 + 2, 77, 3, 1), "Y");
+  // The answer stands inside its brackets, the mark just before them.
+  EXPECT_EQ(w.textAt(screen1 + 2, 75, 3, 4), " [Y]");
+  EXPECT_EQ(w.textAt(screen1 + 2, 75, 4, 4), "\x10[.]");
   EXPECT_EQ(w.textAt(screen3 + 1, 4, 3, 4), "45. ");
   EXPECT_EQ(w.textAt(onlineHelp, 5, 8, 16), "Data Entry Help:");
   EXPECT_EQ(w.textAt(onlineHelp, 28, 25, 19), "    Press a Key    ");

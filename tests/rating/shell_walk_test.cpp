@@ -117,6 +117,25 @@ TEST_P(ShellWalk, AnUnscoreableTestIsNeverPrinted) {
   EXPECT_FALSE(atPrint_);
 }
 
+TEST_P(ShellWalk, APrinterThatFailsIsToldWithItsCauseAndTheDataStay) {
+  w_.printFailure = "Cannot open printer /nonexistent/directory/LPT1.PRN: No such file or directory";
+  typeStartup(true);
+  w_.press({key::F2});
+  answerAll();
+  w_.press({key::F2});
+  pressThroughResults();
+  const std::size_t told = w_.press({' '});
+  const std::size_t back = w_.press({key::F10});
+  run();
+
+  // The cause is kept whole; what gives way is the path and "Not printed: ".
+  const std::string row = w_.rowAt(told, p_.messageRow);
+  EXPECT_NE(row.find("LPT1.PRN: No such file or directory:  Press a Key"), std::string::npos) << row;
+  EXPECT_NE(w_.rowAt(back, 2).find("[ Startup  Data ]"), std::string::npos);
+  EXPECT_EQ(shell_->fields[2], "KIM");
+  for (int i = 0; i < p_.items; ++i) EXPECT_EQ(shell_->sets[0][static_cast<std::size_t>(i)], p_.stored);
+}
+
 TEST_P(ShellWalk, FieldsTakeTheirCharactersUpToTheirWidth) {
   const std::size_t onRow7 = w_.type(p_.form);  // field 1 full: the cursor moves on
   w_.press({key::Up});

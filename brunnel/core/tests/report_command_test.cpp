@@ -113,26 +113,64 @@ TEST_F(ReportCommand, RefusedFiles) {
   EXPECT_NE(err.str().find("MISSING.BRN"), std::string::npos);
 }
 
+TEST_F(ReportCommand, ARatingTheGridCannotStoreRefusesTheFile) {
+  struct Case {
+    const char* what;
+    int rater, item;
+    const char* value;
+    const char* named;  // how the message names it
+  };
+  const Case cases[] = {
+      {"a 3", 1, 5, "3", "rater 1, item 5 holds \"3\""},
+      {"two digits", 1, 60, "12", "rater 1, item 60 holds \"12\""},
+      {"a letter in rater 2's block with one rater", 2, 1, "x", "rater 2, item 1 holds \"x\""},
+      {"a control byte", 2, 7, "\t", "rater 2, item 7 holds \"\\x09\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> sets[2] = {all("1"), all("1")};
+    sets[c.rater - 1][c.item - 1] = c.value;
+    tmp.write("ODD.BRN", dataFile({"1", "", "ODD"}, sets[0], sets[1]));
+    EXPECT_EQ(run("ODD.BRN"), 1) << c.what;
+    expectOneErrorLine(c.what);
+    EXPECT_NE(err.str().find(c.named), std::string::npos) << c.what << ": " << err.str();
+  }
+}
+
 TEST_F(ReportCommand, ResponsesOfAnyBytesAreScoredOrRefusedWithoutHarm) {
-  // Hand-edited files may hold anything in a response line; each is scored
-  // (values other than 1 and 2 add nothing) or the test is unscoreable.
+  // Hand-edited files may hold anything in a response line: a file whose
+  // lines are all 0, 1, 2 or empty is scored (or unscoreable), any other is
+  // refused.
   std::mt19937 random(13);
-  const std::string alphabet = std::string("0122 x.") + '\xff' + '\t';
-  for (int round = 0; round < 200; ++round) {
+  const std::string ratingsOnly = "0122";
+  const std::string anyBytes = std::string("0122 x.") + '\xff' + '\t';
+  int scored = 0;
+  for (int round = 0; round < 300; ++round) {
+    // Half the files hold nothing but ratings and empty lines.
+    const std::string& alphabet = round % 4 < 2 ? ratingsOnly : anyBytes;
     std::vector<std::string> sets[2];
+    bool valid = true;
     for (auto& set : sets)
       for (int i = 0; i < 60; ++i) {
         std::string v;
-        for (std::size_t n = random() % 4; n > 0; --n) v += alphabet[random() % alphabet.size()];
+        const std::size_t length = alphabet == ratingsOnly ? random() % 4 == 0 ? 0 : 1 : random() % 4;
+        for (std::size_t n = 0; n < length; ++n) v += alphabet[random() % alphabet.size()];
+        if (!(v.empty() || v == "0" || v == "1" || v == "2")) valid = false;
         set.push_back(v);
       }
     tmp.write("ODD.BRN", dataFile({round % 2 ? "1" : "2", "", "ODD"}, sets[0], sets[1]));
     const int code = run("ODD.BRN");
+    if (!valid) {
+      EXPECT_EQ(code, 1) << round;
+      expectOneErrorLine("refused");
+      continue;
+    }
+    ++scored;
     ASSERT_TRUE(code == 0 || code == 3) << round << ": " << err.str();
     const std::string report = out.str();
     if (code == 0) EXPECT_EQ(std::count(report.begin(), report.end(), '\f'), 2);
     else expectOneErrorLine("unscoreable");
   }
+  EXPECT_GT(scored, 0);  // the scored branch was taken
 }
 
 TEST_F(ReportCommand, FailedWriteGivesExitOne) {

@@ -1,0 +1,171 @@
+// brunnel as a real process in a pseudo-terminal: two raters, both result
+// screens, the printed report, save, clear, load, remove and quit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace key = platform::key;
+using harness::PtySession;
+
+// The character in cell (column, row), decoded from the row's UTF-8.
+std::string cell(const PtySession& s, int column, int row) {
+  const std::string text = s.row(row);
+  int at = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = 1;
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0xF0) length = 4;
+    else if (c >= 0xE0) length = 3;
+    else if (c >= 0xC0) length = 2;
+    if (at == column) return text.substr(i, length);
+    i += length;
+    ++at;
+  }
+  return "";
+}
+
+const std::string kMark = "\u25BA";  // the cursor mark, character 16
+
+int markColumn(int item) { return 14 + 10 * ((item - 1) / 15); }
+int markRow(int item) { return 6 + (item - 1) % 15; }
+
+// Rates items 1 to 60 with `keys` (a space erases), waiting after each key
+// for the mark to reach the next item: the grid discards keys typed ahead.
+void rateAll(PtySession& s, const std::string& keys) {
+  for (int item = 1; item <= 60; ++item) {
+    s.send(std::string(1, keys[static_cast<std::size_t>(item - 1)]));
+    const int next = item == 60 ? 1 : item + 1;
+    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cell(p, markColumn(next), markRow(next)) == kMark; }))
+        << "item " << item << "\n" << s.dump();
+  }
+}
+
+std::vector<std::string> crlfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(bytes.substr(from, at - from));
+  return lines;
+}
+
+TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
+  test_support::TempDir tmp("brunnel-e2e");
+  tmp.write("BRUNNEL.TXT", "item11=Cries often\r\ncredits.screen=Screen credits\r\n");
+  const std::string printer = tmp.file("printer.out");
+  PtySession s(harness::binaryPath("brunnel"), {}, tmp.str(), {{"LPT1", printer}});
+
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(9, "Brunnel") && p.rowHas(24, " Press a Key "); },
+                          10000))
+      << s.dump();
+  s.send(" ");
+  // The credits line from BRUNNEL.TXT.
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) {
+    return p.rowHas(2, "[ Startup  Data ]") && p.rowHas(25, "Screen credits");
+  })) << s.dump();
+
+  // Two raters, age 9, KIM, F, a printed report. Full fields move on by
+  // themselves.
+  s.send("209KIM");
+  s.sendKey(key::Down);
+  s.send("F");
+  s.sendKey(key::Down);
+  s.send("Y");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(11, "[Y]"); })) << s.dump();
+  s.sendKey(key::F2);
+
+  // Rater 1: every item 1 but Crying Spells (item 14) 2. Rater 2: every
+  // item 1, item 2 left empty.
+  ASSERT_TRUE(s.waitForText("[ Rater 1 ]")) << s.dump();
+  std::string rater1(60, '1'), rater2(60, '1');
+  rater1[13] = '2';
+  rater2[1] = ' ';
+  rateAll(s, rater1);
+  s.sendKey(key::F2);
+  ASSERT_TRUE(s.waitForText("[ Rater 2 ]")) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cell(p, 16, 6) == "."; })) << s.dump();
+  rateAll(s, rater2);
+  s.sendKey(key::F2);
+  ASSERT_TRUE(s.waitForText("  NOTE:  Data Items Missing:  Press a Key  ")) << s.dump();
+  s.send(" ");
+
+  // Anger/Self-Control 5.0 for both (item 2 takes rater 1's rating), T
+  // (5 - 2.23) / 2.73 x 10 + 50 = 60.1; Crying Spells (2 + 1) / 2 = 1.5, T
+  // 72.2; TOTAL (61 + 60) / 2 = 60.5, T 82.7.
+  // Rows arrive in pieces: wait until all that is checked stands.
+  EXPECT_TRUE(s.waitUntil([](const PtySession& p) {
+    return p.rowHas(19, "[ Based on Combined Ratings ]") &&
+           p.rowHas(7, "Anger/Self-Control    5.0 * 60   Crying Spells         1.5   72") &&
+           p.rowHas(18, "TOTAL SCORE   60.5   83        * indicates missing data. ");
+  })) << s.dump();
+  s.send(" ");
+  // Scales with cutoff 5 are at it with 5.0; those with cutoff 6 are not.
+  EXPECT_TRUE(s.waitUntil([](const PtySession& p) {
+    return p.rowHas(2, "[ Dual Diagnosis ]") && p.rowHas(7, "Anxiety Disorder" + std::string(16, ' ') + "Crying Spells") &&
+           p.rowHas(12, "Somatization") && p.rowHas(13, "TOTAL SCORE") &&
+           p.rowHas(19, "The subject tests positive for dual diagnosis based on these scores");
+  })) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+
+  const std::vector<std::string> report = crlfLines(tmp.read("printer.out"));
+  ASSERT_EQ(report.size(), 56u + 51u);
+  EXPECT_EQ(report[3], "Raters           :   2");
+  EXPECT_EQ(report[17], "|      Anger/Self-Control    5.0 * 60    Crying Spells         1.5   72      |");
+  EXPECT_EQ(report[28], "|" + std::string(23, ' ') + "TOTAL SCORE   60.5   83  " + std::string(28, ' ') + "|");
+  EXPECT_EQ(report[55], "\f");
+  // Page 2, the third pair's first line: Conduct Disorder's item 10, then
+  // Depression's item 11 with its name from BRUNNEL.TXT.
+  EXPECT_EQ(report[56 + 5 + 8 + 8 + 2], "10. Item 10 (placeholder)" + std::string(7, ' ') + "1.0      " + "11. Cries often" +
+                                            std::string(17, ' ') + "1.0      ");
+  EXPECT_EQ(report.back(), "\f");
+
+  // Save: the raters' arrays as entered (item 2 of rater 2 still empty).
+  s.sendKey(key::F3);
+  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
+  s.send(" ");
+  // Keys sent before the message has gone would be discarded with the rest.
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(24, "Data Saved"); })) << s.dump();
+  const std::vector<std::string> saved = crlfLines(tmp.read("KIM.BRN"));
+  ASSERT_EQ(saved.size(), 135u);
+  EXPECT_EQ(saved[0], "2");
+  EXPECT_EQ(saved[2], "KIM");
+  EXPECT_EQ(saved[5], "Y");
+  EXPECT_EQ(saved[15 + 13], "2");
+  EXPECT_EQ(saved[75], "1");
+  EXPECT_EQ(saved[76], "");
+
+  // Clear, then load what was saved.
+  s.sendKey(key::F5);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); })) << s.dump();
+  s.sendKey(key::F4);
+  ASSERT_TRUE(s.waitForText("FILE TO LOAD")) << s.dump();
+  ASSERT_TRUE(s.waitForText("KIM.BRN")) << s.dump();
+  s.sendKey(key::Down);
+  s.sendKey(key::Enter);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[KIM.....]") && p.rowHas(6, "[2]"); }))
+      << s.dump();
+
+  // Remove it; the data in memory stay.
+  s.sendKey(key::F6);
+  ASSERT_TRUE(s.waitForText("FILE TO REMOVE")) << s.dump();
+  ASSERT_TRUE(s.waitForText("KIM.BRN")) << s.dump();
+  s.sendKey(key::Down);
+  s.sendKey(key::Enter);
+  ASSERT_TRUE(s.waitForText("File Erased:  Press a Key")) << s.dump();
+  EXPECT_FALSE(tmp.exists("KIM.BRN"));
+  s.send(" ");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(24, "File Erased"); })) << s.dump();
+  EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
+
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
+}  // namespace

@@ -108,10 +108,4 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   return lines;
 }
 
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 }  // namespace brunnel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brunnel/core/scoring.h"
+#include "common/lines.h"
 #include "brunnel/core/texts.h"
 #include "ratingshell/core/datafile.h"
 
@@ -15,7 +16,6 @@ namespace brunnel {
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const Scores& scores,
                                      const InstrumentTexts& texts);
 
-// Every line followed by carriage return and line feed.
-std::string printerBytes(const std::vector<std::string>& lines);
+using common::printerBytes;
 
 }  // namespace brunnel

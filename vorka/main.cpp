@@ -1,5 +1,7 @@
 // vorka: scores the adult psychopathology instrument on the screen, or
 // prints the report of a saved data file with --report.
+#include <ostream>
+
 #include "ratingshell/app/entry.h"
 #include "vorka/app/description.h"
 #include "vorka/core/report_command.h"
@@ -17,7 +19,10 @@ int main(int argc, char** argv) {
     d.textsProblem = textsError;
     return d;
   };
-  entry.report = [&texts](const std::string& path, std::ostream& out, std::ostream& err) {
+  // The report matches the printed one, so it takes the same texts; the
+  // screens tell why the text file was not used, and so does the report.
+  entry.report = [&texts, &textsError](const std::string& path, std::ostream& out, std::ostream& err) {
+    if (!textsError.empty()) err << vorka::kProgramName << ": " << textsError << '\n';
     return vorka::runReportCommand(path, texts, out, err);
   };
   return ratingshell::runRatingMain(entry, argc, argv);

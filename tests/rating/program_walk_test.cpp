@@ -270,6 +270,8 @@ TEST(Online, TheSubjectAnswersOnScreenAndTheExaminerGoesOnWithF7) {
   EXPECT_EQ(w.at(screen1 + 1).at(4, 3).attr, platform::attr(14, 1));  // the current item's line
   EXPECT_EQ(w.at(screen1 + 2).at(4, 3).attr, platform::attr(15, 1));
   EXPECT_EQ(w.textAt(screen1 + 2, 77, 3, 1), "Y");
+  EXPECT_EQ(w.textAt(screen1 + 2, 75, 3, 4), " [Y]");  // the answer inside the brackets ...
+  EXPECT_EQ(w.textAt(screen1 + 2, 75, 4, 4), "\x10[.]");  // ... and the mark before them
   EXPECT_EQ(w.textAt(screen3 + 1, 4, 3, 4), "45. ");
   EXPECT_EQ(w.textAt(onlineHelp, 5, 8, 16), "Data Entry Help:");
   EXPECT_EQ(w.textAt(onlineHelp, 28, 25, 19), "    Press a Key    ");
@@ -308,6 +310,41 @@ TEST(Online, AFileSavedWithTheOnLineChoiceSkipsTheGridButNotTheMissingDataCheck)
       // Two items filled and printed; a test with every item missing is never printed.
       EXPECT_EQ(w.printed.empty(), !nearlyAll) << what;
     }
+  }
+}
+
+TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
+  test_support::TempDir dir("rating-bad-response");
+  struct Case {
+    const char* program;
+    const char* answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"quillam", "6", "not 0 to 5"}, {"quillam", "Y", "not 0 to 5"}, {"vorka", "1", "not 0, Y or N"},
+      {"vorka", "y", "not 0, Y or N"}, {"vorka", "X", "not 0, Y or N"},
+  };
+  for (const Case& c : cases) {
+    const Program& p = program(c.program);
+    const ratingshell::InstrumentDescription d = p.describe();
+    std::string bytes;
+    for (const char* f : {p.form.c_str(), "12", "FILE", "F", "", "", "", "", "", "", "", "", "", "", ""})
+      bytes += std::string(f) + "\r\n";
+    for (int i = 1; i <= p.items; ++i) bytes += (i == 5 ? std::string(c.answer) : p.stored) + "\r\n";
+    dir.write("BAD" + d.extension, bytes);
+    test_support::Walk w;
+    typeStartup(w, p.form);
+    w.pickResult = {dir.file("BAD" + d.extension), textkit::PickChosen};
+    const std::size_t loaded = w.press({key::F4});
+    w.press({' ', key::F10});
+    Shell shell(d, w.standIns(dir.slashed()), false);
+    shell.mainLoop(w.console);
+    const std::string what = std::string(c.program) + " " + c.answer;
+    const std::string row = w.rowAt(loaded + 1, 25);
+    EXPECT_NE(row.find("Not loaded:"), std::string::npos) << what << ": " << row;
+    EXPECT_NE(row.find(std::string("item 5 holds \"") + c.answer + "\", " + c.why), std::string::npos) << row;
+    EXPECT_EQ(shell.fields[2], "KIM") << what;
+    EXPECT_EQ(shell.sets[0][4], "") << what;
   }
 }
 

@@ -21,6 +21,26 @@ bool anyItemMissing(const ratingshell::Responses& responses) {
   return false;
 }
 
+bool isValidResponse(std::string_view response) {
+  return response.empty() || response == "0" || response == "Y" || response == "N";
+}
+
+std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses) {
+  for (std::size_t i = 0; i < responses.size(); ++i)
+    if (!isValidResponse(responses[i])) return static_cast<int>(i + 1);
+  return std::nullopt;
+}
+
+std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
+  if (!formOf(field(fields, kFieldForm))) return "an O or S is needed in the first line";
+  if (field(fields, kFieldName).empty()) return "Name or ID Code needed";
+  for (char c : field(fields, kFieldAge))
+    if (c < '0' || c > '9') return "the age must be given in digits";
+  const std::string& sex = field(fields, kFieldSex);
+  if (!sex.empty() && sex != "M" && sex != "F") return "the sex must be M or F";
+  return std::nullopt;
+}
+
 std::optional<std::string> cellCode(int key) {
   switch (key) {
     case '0':

@@ -7,14 +7,16 @@
 namespace vorka {
 
 std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::string& error) {
-  const std::string& code = field(file.fields, kFieldForm);
-  const std::optional<Form> form = formOf(code);
-  if (!form) {
-    error = "the form (first line) is \"" + code + "\", not O or S";
+  if (const std::optional<std::string> problem = startupProblem(file.fields)) {
+    error = *problem;
     return std::nullopt;
   }
   const ratingshell::Responses& responses = file.sets.at(0);
-  return scoreResponses(responses, *form, anyItemMissing(responses));
+  if (const std::optional<int> item = firstInvalidResponse(responses)) {
+    error = "the answer to item " + std::to_string(*item) + " is not empty, 0, Y or N";
+    return std::nullopt;
+  }
+  return scoreResponses(responses, *formOf(field(file.fields, kFieldForm)), anyItemMissing(responses));
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
@@ -27,7 +29,7 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   }
   const std::optional<Scores> scores = scoreLoadedFile(*file, error);
   if (!scores) {
-    err << program << "Damaged file " << path << ": " << error << '\n';
+    err << program << path << ": not scored: " << error << '\n';
     return 1;
   }
   if (scores->unscoreable) {

@@ -1,0 +1,52 @@
+#pragma once
+// Test support for walks of a built program: one cell of the pseudo-terminal's
+// screen, and a run of the program on the command line.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace test_support {
+
+// The character at column 1-80 of row 1-25 of the session's screen.
+inline char32_t cellAt(const harness::PtySession& s, int column, int row) {
+  const std::string text = s.row(row);
+  int at = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if (at == column) return c;
+    ++at;
+    i += length;
+  }
+  return U' ';
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the built `program` with `args` (already quoted as the shell wants
+// them) in `dir`, standard output and error caught.
+inline Outcome runProgram(const TempDir& dir, const std::string& program, const std::string& args) {
+  const std::string cmd = "cd '" + dir.str() + "' && '" + harness::binaryPath(program) + "' " + args +
+                          " >run-out.txt 2>run-err.txt";
+  Outcome r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = dir.read("run-out.txt");
+  r.err = dir.read("run-err.txt");
+  std::filesystem::remove(dir.path() / "run-out.txt");
+  std::filesystem::remove(dir.path() / "run-err.txt");
+  return r;
+}
+
+}  // namespace test_support

@@ -138,9 +138,10 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
       const std::string next = std::to_string(item + 1) + ". ";
       ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n" << s.dump();
     } else {
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cellAt(p, 75, row + 1) == kMark; }))
-          << item << "\n" << s.dump();
-      EXPECT_EQ(cellAt(s, 77, row), isTeacherAppropriate(item) ? U'5' : U'3') << item;
+      const char32_t answer = isTeacherAppropriate(item) ? U'5' : U'3';
+      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
+        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 77, row) == answer;
+      })) << item << "\n" << s.dump();
     }
   }
   s.sendKey(key::F2);  // nothing missing: no note

@@ -55,9 +55,11 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   // are dropped.
   for (int item = 1; item <= 56; ++item) {
     s.send("1");
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cellAt(p, gridX(item + 1), gridY(item + 1)) == kMark; }))
-        << item << "\n" << s.dump();
-    EXPECT_EQ(cellAt(s, gridX(item) + 2, gridY(item)), U'Y') << item;
+    // The screen may arrive in pieces: the mark at the top of the next
+    // column comes before the cell at the bottom of this one.
+    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
+      return cellAt(p, gridX(item + 1), gridY(item + 1)) == kMark && cellAt(p, gridX(item) + 2, gridY(item)) == U'Y';
+    })) << item << "\n" << s.dump();
   }
   s.sendKey(key::F2);
   waitForResults(s);
@@ -124,12 +126,11 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
       const std::string next = std::to_string(item + 1) + ". ";
       ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n" << s.dump();
     } else {
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cellAt(p, 75, row + 1) == kMark; }))
-          << item << "\n" << s.dump();
       // The answer inside its brackets.
-      EXPECT_EQ(cellAt(s, 76, row), U'[') << item;
-      EXPECT_EQ(cellAt(s, 77, row), U'Y') << item;
-      EXPECT_EQ(cellAt(s, 78, row), U']') << item;
+      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
+        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 76, row) == U'[' && cellAt(p, 77, row) == U'Y' &&
+               cellAt(p, 78, row) == U']';
+      })) << item << "\n" << s.dump();
     }
   }
   s.sendKey(key::F2);

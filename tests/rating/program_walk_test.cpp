@@ -367,6 +367,8 @@ TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitT
   };
   EXPECT_NE(kit::usage(ratingshell::ratingCommandLine(vorka, screens)).find("vorka --online"), std::string::npos);
   EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(brunnel, screens)).find("--online"), std::string::npos);
+  std::istringstream usage(kit::usage(ratingshell::ratingCommandLine(vorka, screens)));
+  for (std::string line; std::getline(usage, line);) EXPECT_LE(line.size(), 80u) << line;
 
   std::ostringstream out, err;
   EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka, screens), {"--online"}, out, err), 0);

@@ -186,6 +186,24 @@ TEST(QuillamForms, ContinueChecksInTheirOrder) {
   }
 }
 
+TEST(QuillamForms, AnAgeFromAFileTooLongForANumberIsOutOfRange) {
+  test_support::TempDir dir("quillam-age");
+  const ratingshell::InstrumentDescription d = program("quillam").describe();
+  for (const char* age : {"99999999999", "0000000000012", "0000000000003"}) {
+    dir.write("AGE.QLM", std::string("T\r\n") + age + "\r\nKIM\r\nF\r\n");
+    test_support::Walk w;
+    w.pickResult = {dir.file("AGE.QLM"), textkit::PickChosen};
+    w.press({key::F4, ' '});
+    const std::size_t f2 = w.press({key::F2});
+    w.press({key::Esc, key::F10});  // Esc: back from the grid when the age passes
+    Shell shell(d, w.standIns(dir.slashed()), false);
+    shell.mainLoop(w.console);
+    const bool inRange = std::string(age).ends_with("12");
+    EXPECT_EQ(w.textAt(f2 + 1, 34, 7, 46) == "<< Error:  Age must be in range 4 through 18. ", !inRange) << age;
+    EXPECT_EQ(w.rowAt(f2 + 1, 2).find("[ Data Entry ]") != std::string::npos, inRange) << age;
+  }
+}
+
 TEST(BrunnelRaters, EscDuringRaterTwoKeepsItsRatingsAndStartsAgainAtRaterOne) {
   const Program& p = program("brunnel");
   const ratingshell::InstrumentDescription d = p.describe();

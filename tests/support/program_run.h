@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "tests/harness/pty_harness.h"
@@ -37,8 +38,8 @@ struct Outcome {
 // Runs the built `program` with `args` (already quoted as the shell wants
 // them) in `dir`, standard output and error caught.
 inline Outcome runProgram(const TempDir& dir, const std::string& program, const std::string& args) {
-  const std::string cmd = "cd '" + dir.str() + "' && '" + harness::binaryPath(program) + "' " + args +
-                          " >run-out.txt 2>run-err.txt";
+  const std::string cmd =
+      "cd '" + dir.str() + "' && '" + harness::binaryPath(program) + "' " + args + " >run-out.txt 2>run-err.txt";
   Outcome r;
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -48,5 +49,22 @@ inline Outcome runProgram(const TempDir& dir, const std::string& program, const 
   std::filesystem::remove(dir.path() / "run-err.txt");
   return r;
 }
+
+// Lines each ended by CR LF, as the data files and the printer have them.
+inline std::string crlfLines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The rating programs: their title passed to the Startup Data, and where
+// the grid's mark stands for an item (14,6 for item 1, columns of 15).
+inline bool passRatingTitle(harness::PtySession& s) {
+  if (!s.waitUntil([](const harness::PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) return false;
+  s.send(" ");
+  return s.waitForText("[ Startup  Data ]");
+}
+inline int gridMarkX(int item) { return 14 + 10 * ((item - 1) / 15); }
+inline int gridMarkY(int item) { return 6 + (item - 1) % 15; }
 
 }  // namespace test_support

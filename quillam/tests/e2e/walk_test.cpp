@@ -15,6 +15,9 @@ namespace {
 namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
+using test_support::crlfLines;
+using test_support::gridMarkX;
+using test_support::gridMarkY;
 
 constexpr char32_t kMark = U'\u25BA';
 
@@ -26,22 +29,6 @@ bool isTeacherAppropriate(int item) {
   return false;
 }
 
-std::string crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
-
-void passTitle(PtySession& s) {
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-}
-
-// The grid's cell of an item: the mark's column and row.
-int gridX(int item) { return 14 + 10 * ((item - 1) / 15); }
-int gridY(int item) { return 6 + (item - 1) % 15; }
-
 class Walk : public ::testing::Test {
  protected:
   test_support::TempDir tmp_{"quillam-e2e"};
@@ -49,7 +36,7 @@ class Walk : public ::testing::Test {
 
 TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   PtySession s(harness::binaryPath("quillam"), {}, tmp_.str(), {{"LPT1", tmp_.file("printer.out")}});
-  passTitle(s);
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   s.send("S10KIM\rM\rY");  // form, age, name, sex, referral left empty, printer
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
@@ -58,8 +45,11 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   // dropped, so wait for it.
   for (int item = 1; item <= 62; ++item) {
     s.send("3");
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cellAt(p, gridX(item + 1), gridY(item + 1)) == kMark; }))
-        << item << "\n" << s.dump();
+    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
+      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark;
+    })) << item
+        << "\n"
+        << s.dump();
   }
   s.send("4");  // cell 63 is no item of the Self form
   s.pump(200);
@@ -100,7 +90,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 
-  std::string saved = crlf({"S", "10", "KIM", "M", "", "Y", "", "", "", "", "", "", "", "", ""});
+  std::string saved = crlfLines({"S", "10", "KIM", "M", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) saved += item <= 62 ? "3\r\n" : "\r\n";
   EXPECT_EQ(tmp_.read("KIM.QLM"), saved);
 
@@ -120,7 +110,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
 
 TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("quillam"), {"--online"}, tmp_.str(), {{"LPT1", tmp_.file("printer.out")}});
-  passTitle(s);
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   s.sendKey(key::Up);  // row 16: the on-line choice
   ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
   s.send("Y");  // full: on to row 6
@@ -136,12 +126,15 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
     const int row = 3 + (item - 1) % 22;
     if (item % 22 == 0) {  // the next screen
       const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n" << s.dump();
+      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
+                                                                                              << s.dump();
     } else {
       const char32_t answer = isTeacherAppropriate(item) ? U'5' : U'3';
       ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
         return cellAt(p, 75, row + 1) == kMark && cellAt(p, 77, row) == answer;
-      })) << item << "\n" << s.dump();
+      })) << item
+          << "\n"
+          << s.dump();
     }
   }
   s.sendKey(key::F2);  // nothing missing: no note
@@ -162,7 +155,7 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
 }
 
 TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
-  std::string file = crlf({"T", "10", "KIM", "F", "", "", "", "", "", "", "", "", "", "", ""});
+  std::string file = crlfLines({"T", "10", "KIM", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) file += "4\r\n";
   tmp_.write("KIM.QLM", file);
   tmp_.write("QUILLAM.TXT", "# licensed texts\nteacher2=2.  Licensed wording two\ncredits.report=Closing line\n");

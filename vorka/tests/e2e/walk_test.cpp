@@ -16,28 +16,16 @@ namespace {
 namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
+using test_support::crlfLines;
+using test_support::gridMarkX;
+using test_support::gridMarkY;
 
 constexpr char32_t kMark = U'\u25BA';
-
-std::string crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
-
-void passTitle(PtySession& s) {
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-}
 
 void waitForResults(PtySession& s) {
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
   ASSERT_TRUE(s.rowHas(2, "[ Raw Sums  ]")) << s.dump();
 }
-
-int gridX(int item) { return 14 + 10 * ((item - 1) / 15); }
-int gridY(int item) { return 6 + (item - 1) % 15; }
 
 class Walk : public ::testing::Test {
  protected:
@@ -46,7 +34,7 @@ class Walk : public ::testing::Test {
 
 TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   PtySession s(harness::binaryPath("vorka"), {}, tmp_.str(), {{"LPT1", tmp_.file("printer.out")}});
-  passTitle(s);
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   s.send("s\rJDOE\r\r\ry");  // form; age, sex and race left empty; printer
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
@@ -58,8 +46,11 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
     // The screen may arrive in pieces: the mark at the top of the next
     // column comes before the cell at the bottom of this one.
     ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cellAt(p, gridX(item + 1), gridY(item + 1)) == kMark && cellAt(p, gridX(item) + 2, gridY(item)) == U'Y';
-    })) << item << "\n" << s.dump();
+      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark &&
+             cellAt(p, gridMarkX(item) + 2, gridMarkY(item)) == U'Y';
+    })) << item
+        << "\n"
+        << s.dump();
   }
   s.sendKey(key::F2);
   waitForResults(s);
@@ -95,7 +86,7 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 
-  std::string saved = crlf({"S", "", "JDOE", "", "", "Y", "", "", "", "", "", "", "", "", ""});
+  std::string saved = crlfLines({"S", "", "JDOE", "", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) saved += "Y\r\n";
   EXPECT_EQ(tmp_.read("JDOE.VRK"), saved);
 
@@ -109,7 +100,7 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
 
 TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("vorka"), {"--online"}, tmp_.str());
-  passTitle(s);
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   s.sendKey(key::Up);  // row 16: the on-line choice
   ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
   s.send("y");  // full: on to row 6
@@ -124,13 +115,16 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
     const int row = 3 + (item - 1) % 22;
     if (item % 22 == 0) {
       const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n" << s.dump();
+      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
+                                                                                              << s.dump();
     } else {
       // The answer inside its brackets.
       ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
         return cellAt(p, 75, row + 1) == kMark && cellAt(p, 76, row) == U'[' && cellAt(p, 77, row) == U'Y' &&
                cellAt(p, 78, row) == U']';
-      })) << item << "\n" << s.dump();
+      })) << item
+          << "\n"
+          << s.dump();
     }
   }
   s.sendKey(key::F2);
@@ -148,7 +142,7 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
 }
 
 TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
-  std::string file = crlf({"O", "41", "JDOE", "F", "", "", "", "", "", "", "", "", "", "", ""});
+  std::string file = crlfLines({"O", "41", "JDOE", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) file += "N\r\n";
   tmp_.write("JDOE.VRK", file);
   tmp_.write("VORKA.TXT", "item6=6.  Licensed wording six\r\ncredits.report=Closing line\r\n");

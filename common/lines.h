@@ -1,6 +1,7 @@
 #pragma once
 // The one way text files are split into lines: LF or CR LF, and a last line
-// without an ending still counts.
+// without an ending still counts; and lines joined again with their endings.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,16 @@ inline std::vector<std::string_view> splitLines(std::string_view text, std::size
   std::size_t pos = 0;
   while (pos < text.size() && lines.size() < limit) lines.push_back(takeLine(text, pos));
   return lines;
+}
+
+// `lines` each followed by `ending`: CR LF for the printer and the data files.
+inline std::string joinLines(const std::vector<std::string>& lines, std::string_view ending = "\r\n") {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += ending;
+  }
+  return text;
 }
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "quillam/core/report.h"
 
+#include "common/lines.h"
+
 namespace quillam {
 
 std::string itemReportLine(const Score& score, const InstrumentTexts& texts, int item) {
@@ -60,10 +62,6 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   return out;
 }
 
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
+std::string printerBytes(const std::vector<std::string>& lines) { return common::joinLines(lines); }
 
 }  // namespace quillam

@@ -1,5 +1,7 @@
 #include "vorka/core/report.h"
 
+#include "common/lines.h"
+
 namespace vorka {
 
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
@@ -50,13 +52,6 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   return lines;
 }
 
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
-}
+std::string printerBytes(const std::vector<std::string>& lines) { return common::joinLines(lines); }
 
 }  // namespace vorka

@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
     return d;
   };
   // The report matches the printed one, so it takes the same texts.
+  // The report matches the printed one, so it takes the same texts; as the
+  // screens do, a written report tells why the text file was not used (a
+  // refusal keeps to its one line).
   entry.report = [&texts, &textsError](const std::string& path, std::ostream& out, std::ostream& err) {
-    // The screens tell why the text file was not used; so does the report.
-    if (!textsError.empty()) err << quillam::kProgramName << ": " << textsError << '\n';
-    return quillam::runReportCommand(path, texts, out, err);
+    const int code = quillam::runReportCommand(path, texts, out, err);
+    if (code == quillam::kReportDone && !textsError.empty()) err << quillam::kProgramName << ": " << textsError << '\n';
+    return code;
   };
   return ratingshell::runRatingMain(entry, argc, argv);
 }

@@ -19,11 +19,13 @@ int main(int argc, char** argv) {
     d.textsProblem = textsError;
     return d;
   };
-  // The report matches the printed one, so it takes the same texts; the
-  // screens tell why the text file was not used, and so does the report.
+  // The report matches the printed one, so it takes the same texts; as the
+  // screens do, a written report tells why the text file was not used (a
+  // refusal keeps to its one line).
   entry.report = [&texts, &textsError](const std::string& path, std::ostream& out, std::ostream& err) {
-    if (!textsError.empty()) err << vorka::kProgramName << ": " << textsError << '\n';
-    return vorka::runReportCommand(path, texts, out, err);
+    const int code = vorka::runReportCommand(path, texts, out, err);
+    if (code == 0 && !textsError.empty()) err << vorka::kProgramName << ": " << textsError << '\n';
+    return code;
   };
   return ratingshell::runRatingMain(entry, argc, argv);
 }

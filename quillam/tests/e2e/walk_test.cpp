@@ -172,6 +172,14 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   EXPECT_EQ(ignored.err, "quillam: QUILLAM.TXT not used: line 1, no \"=\"\n");
   EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
   EXPECT_NE(ignored.out.find("\r\n2.  Teacher form item 2"), std::string::npos);
+
+  // A refusal stays one line.
+  tmp_.write("EMPTY.QLM", crlfLines({"T", "10", "KIM", "F"}));
+  const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "quillam", "--report EMPTY.QLM");
+  EXPECT_EQ(unscoreable.status, 3);
+  EXPECT_EQ(unscoreable.out, "");
+  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
+  EXPECT_EQ(unscoreable.err.find("QUILLAM.TXT"), std::string::npos) << unscoreable.err;
 }
 
 }  // namespace

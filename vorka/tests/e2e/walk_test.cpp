@@ -158,6 +158,14 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   EXPECT_EQ(ignored.status, 0);
   EXPECT_EQ(ignored.err, "vorka: VORKA.TXT not used: line 1, unknown key \"item99\"\n");
   EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
+
+  // A refusal stays one line.
+  tmp_.write("EMPTY.VRK", crlfLines({"O", "", "JDOE"}));
+  const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "vorka", "--report EMPTY.VRK");
+  EXPECT_EQ(unscoreable.status, 3);
+  EXPECT_EQ(unscoreable.out, "");
+  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
+  EXPECT_EQ(unscoreable.err.find("VORKA.TXT"), std::string::npos) << unscoreable.err;
 }
 
 }  // namespace

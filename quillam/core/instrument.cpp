@@ -101,8 +101,8 @@ std::optional<StartupProblem> checkStartup(const ratingshell::StartupFields& fie
     return StartupProblem{34, 7, "<< Error:  Student Age is needed to continue. "};
   if (field(fields, kNameField).empty())
     return StartupProblem{34, 8, "<< Error:  Name or ID Code needed to continue."};
-  if (field(fields, kSexField).empty())
-    return StartupProblem{34, 9, "<< Error:  an M or F is needed to continue.   "};
+  const std::string& sex = field(fields, kSexField);
+  if (sex != "M" && sex != "F") return StartupProblem{34, 9, "<< Error:  an M or F is needed to continue.   "};
   const std::optional<int> age = ageNumber(field(fields, kAgeField));
   if (!age || *age < kMinAge || *age > kMaxAge)
     return StartupProblem{34, 7, "<< Error:  Age must be in range 4 through 18. "};

@@ -79,13 +79,14 @@ Norm normFor(Form form, bool male, int ageGroup, int factor);
 struct Subject {
   Form form = Form::Self;
   int age = 0;
-  bool male = false;  // field 4 "M"; anything else scores as female
+  bool male = false;  // field 4 "M"; "F" scores as female
 };
 
 // The first check that fails when the start-up screen is left with F2, with
-// the message the screen shows at (column, row). A form other than S or T, or
-// an age that is not a number, can only come from a file written by hand, and
-// fails as an empty form or an age out of range.
+// the message the screen shows at (column, row). A form other than S or T, a
+// sex other than M or F, or an age that is not a number, can only come from a
+// file written by hand, and fails as an empty field or an age out of range
+// does, as the start-up screen's F2 refuses it.
 struct StartupProblem {
   int column;
   int row;

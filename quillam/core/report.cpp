@@ -1,5 +1,7 @@
 #include "quillam/core/report.h"
 
+#include "common/lines.h"
+
 namespace quillam {
 
 namespace {
@@ -79,10 +81,5 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   return out;
 }
 
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
 
 }  // namespace quillam

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/lines.h"
+
 #include "quillam/core/scoring.h"
 #include "quillam/core/texts.h"
 #include "ratingshell/core/datafile.h"
@@ -26,7 +28,6 @@ std::string itemReportLine(const Score& score, const InstrumentTexts& texts, int
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const Score& score,
                                      const InstrumentTexts& texts);
 
-// The printer stream: every line followed by CR LF.
-std::string printerBytes(const std::vector<std::string>& lines);
+using common::printerBytes;
 
 }  // namespace quillam

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "kit/core/messages.h"
+#include "kit/core/command_output.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/scoring.h"
@@ -31,23 +31,18 @@ int runReportCommand(const std::string& path, const InstrumentTexts& texts, std:
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << kProgramName << ": " << kit::printable(error) << '\n';
+    kit::commandFailure(err, kProgramName, error);
     return kReportFailed;
   }
   const Score& score = scored->score;
   if (score.unscoreable) {
-    err << kProgramName << ": " << kit::printable(path) << ": unscoreable: " << score.unanswered
-        << " items unanswered (at most " << kMaxUnanswered << " may be)\n";
+    kit::commandFailure(err, kProgramName,
+                        path + ": unscoreable: " + std::to_string(score.unanswered) + " items unanswered (at most " +
+                            std::to_string(kMaxUnanswered) + " may be)");
     return kReportUnscoreable;
   }
   const std::string bytes = printerBytes(reportLines(scored->file.fields, score, texts));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << kProgramName << ": cannot write the report to standard output\n";
-    return kReportFailed;
-  }
-  return kReportDone;
+  return kit::writeReport(out, err, kProgramName, bytes);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

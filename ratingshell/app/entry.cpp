@@ -11,15 +11,15 @@ namespace ratingshell {
 kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::function<int(bool online)>& screens) {
   kit::CommandLine line = kit::standardCommandLine(
       entry.program, entry.version, {"enter and score a test on the screen"},
-      {"write the printed report of a saved " + entry.extension + " file to standard output",
-       "(exit 3, nothing written, when the test cannot be scored)"},
+      {"write the printed report of a saved " + entry.extension + " file",
+       "to standard output (exit 3, nothing written,", "when the test cannot be scored)"},
       entry.report);
   if (entry.scores.row) line.commands.push_back(kit::scoresCommand(entry.program, entry.scores));
   if (entry.hasOnline)
     line.commands.push_back(kit::Command{
         "--online",
         {},
-        {"the screens, with on-line administration offered on the start-up screen"},
+        {"the screens, with on-line administration", "offered on the start-up screen"},
         [screens](const std::vector<std::string>&, std::ostream&, std::ostream&) { return screens(true); }});
   return line;
 }

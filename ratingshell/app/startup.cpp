@@ -1,5 +1,6 @@
 // The start-up screen: its fields and keys, help, the F2 check, and the
 // file commands save, load and remove.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -175,7 +176,10 @@ std::optional<FieldProblem> Shell::checkFields() const {
   if (!age.empty()) {
     bool fits = allDigits(age);
     if (fits && r.ageMax > 0) {
-      const int years = std::stoi(age);
+      // A file can hold up to 40 digits, too many for any number type.
+      const std::size_t first = std::min(age.find_first_not_of('0'), age.size());
+      const std::string_view digits = std::string_view(age).substr(first);
+      const int years = digits.size() > 3 ? r.ageMax + 1 : digits.empty() ? 0 : std::stoi(std::string(digits));
       fits = years >= r.ageMin && years <= r.ageMax;
     }
     if (!fits) return FieldProblem{34, 7, r.ageMessage};

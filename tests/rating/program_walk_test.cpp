@@ -186,6 +186,24 @@ TEST(QuillamForms, ContinueChecksInTheirOrder) {
   }
 }
 
+TEST(QuillamForms, AnAgeFromAFileTooLongForANumberIsOutOfRange) {
+  test_support::TempDir dir("quillam-age");
+  const ratingshell::InstrumentDescription d = program("quillam").describe();
+  for (const char* age : {"99999999999", "0000000000012", "0000000000003"}) {
+    dir.write("AGE.QLM", std::string("T\r\n") + age + "\r\nKIM\r\nF\r\n");
+    test_support::Walk w;
+    w.pickResult = {dir.file("AGE.QLM"), textkit::PickChosen};
+    w.press({key::F4, ' '});
+    const std::size_t f2 = w.press({key::F2});
+    w.press({key::Esc, key::F10});  // Esc: back from the grid when the age passes
+    Shell shell(d, w.standIns(dir.slashed()), false);
+    shell.mainLoop(w.console);
+    const bool inRange = std::string(age).ends_with("12");
+    EXPECT_EQ(w.textAt(f2 + 1, 34, 7, 46) == "<< Error:  Age must be in range 4 through 18. ", !inRange) << age;
+    EXPECT_EQ(w.rowAt(f2 + 1, 2).find("[ Data Entry ]") != std::string::npos, inRange) << age;
+  }
+}
+
 TEST(BrunnelRaters, EscDuringRaterTwoKeepsItsRatingsAndStartsAgainAtRaterOne) {
   const Program& p = program("brunnel");
   const ratingshell::InstrumentDescription d = p.describe();
@@ -313,6 +331,41 @@ TEST(Online, AFileSavedWithTheOnLineChoiceSkipsTheGridButNotTheMissingDataCheck)
   }
 }
 
+TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
+  test_support::TempDir dir("rating-bad-response");
+  struct Case {
+    const char* program;
+    const char* answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"quillam", "6", "not 0 to 5"}, {"quillam", "Y", "not 0 to 5"}, {"vorka", "1", "not 0, Y or N"},
+      {"vorka", "y", "not 0, Y or N"}, {"vorka", "X", "not 0, Y or N"},
+  };
+  for (const Case& c : cases) {
+    const Program& p = program(c.program);
+    const ratingshell::InstrumentDescription d = p.describe();
+    std::string bytes;
+    for (const char* f : {p.form.c_str(), "12", "FILE", "F", "", "", "", "", "", "", "", "", "", "", ""})
+      bytes += std::string(f) + "\r\n";
+    for (int i = 1; i <= p.items; ++i) bytes += (i == 5 ? std::string(c.answer) : p.stored) + "\r\n";
+    dir.write("BAD" + d.extension, bytes);
+    test_support::Walk w;
+    typeStartup(w, p.form);
+    w.pickResult = {dir.file("BAD" + d.extension), textkit::PickChosen};
+    const std::size_t loaded = w.press({key::F4});
+    w.press({' ', key::F10});
+    Shell shell(d, w.standIns(dir.slashed()), false);
+    shell.mainLoop(w.console);
+    const std::string what = std::string(c.program) + " " + c.answer;
+    const std::string row = w.rowAt(loaded + 1, 25);
+    EXPECT_NE(row.find("Not loaded:"), std::string::npos) << what << ": " << row;
+    EXPECT_NE(row.find(std::string("item 5 holds \"") + c.answer + "\", " + c.why), std::string::npos) << row;
+    EXPECT_EQ(shell.fields[2], "KIM") << what;
+    EXPECT_EQ(shell.sets[0][4], "") << what;
+  }
+}
+
 TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitThreeWhenUnscoreable) {
   ratingshell::ProgramEntry vorka;
   vorka.program = "vorka";
@@ -332,6 +385,8 @@ TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitT
   };
   EXPECT_NE(kit::usage(ratingshell::ratingCommandLine(vorka, screens)).find("vorka --online"), std::string::npos);
   EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(brunnel, screens)).find("--online"), std::string::npos);
+  std::istringstream usage(kit::usage(ratingshell::ratingCommandLine(vorka, screens)));
+  for (std::string line; std::getline(usage, line);) EXPECT_LE(line.size(), 80u) << line;
 
   std::ostringstream out, err;
   EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka, screens), {"--online"}, out, err), 0);

@@ -74,7 +74,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   ratingshell::OnlineParameters online;
   online.legend = kOnlineLegend;
-  online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item); };
+  // The shell puts the mark at column 75 and the answer at 77, inside the
+  // " [.]" that follows the line; a 69-character item text needs two more
+  // columns to bring the brackets there.
+  online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item) + "  "; };
   online.helpLines = [shared, help](const ratingshell::StartupFields& fields) {
     std::vector<Placed> lines;
     for (const HelpLine& h : onlineHelpLines()) lines.push_back({5, h.row, h.text, help});
@@ -98,6 +101,13 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
       return printerBytes(reportLines(fields, responses, scores, *shared));
     };
     return test;
+  };
+  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
+    const ratingshell::Responses& responses = file.sets.at(0);
+    if (const std::optional<int> item = firstInvalidResponse(responses))
+      return "item " + std::to_string(*item) + " holds \"" + responses[static_cast<std::size_t>(*item - 1)] +
+             "\", not 0, Y or N";
+    return std::nullopt;
   };
   return d;
 }

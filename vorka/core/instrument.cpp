@@ -1,5 +1,7 @@
 #include "vorka/core/instrument.h"
 
+#include "kit/core/messages.h"
+
 namespace vorka {
 
 std::optional<Form> formOf(std::string_view field1) {
@@ -19,6 +21,27 @@ bool anyItemMissing(const ratingshell::Responses& responses) {
   for (int item = 1; item <= kItemCount; ++item)
     if (isUnanswered(responseOf(responses, item))) return true;
   return false;
+}
+
+bool isValidResponse(std::string_view response) {
+  return response.empty() || response == "0" || response == "Y" || response == "N";
+}
+
+std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses) {
+  for (std::size_t i = 0; i < responses.size(); ++i)
+    if (!isValidResponse(responses[i])) return static_cast<int>(i + 1);
+  return std::nullopt;
+}
+
+std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
+  if (!formOf(field(fields, kFieldForm)))
+    return "the form (first line) is \"" + kit::printable(field(fields, kFieldForm)) + "\", not O or S";
+  if (field(fields, kFieldName).empty()) return "Name or ID Code needed";
+  for (char c : field(fields, kFieldAge))
+    if (c < '0' || c > '9') return "the age must be given in digits";
+  const std::string& sex = field(fields, kFieldSex);
+  if (!sex.empty() && sex != "M" && sex != "F") return "the sex must be M or F";
+  return std::nullopt;
 }
 
 std::optional<std::string> cellCode(int key) {

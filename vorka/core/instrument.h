@@ -51,6 +51,18 @@ std::string_view responseOf(const ratingshell::Responses& responses, int item);
 // items 1 to 56 unanswered?
 bool anyItemMissing(const ratingshell::Responses& responses);
 
+// A response the grid could have stored: empty, "0", "Y" or "N".
+bool isValidResponse(std::string_view response);
+// The first of `responses` the grid could not have stored (1-based), else
+// nothing: a file holding one was not written by this program.
+std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses);
+
+// Why the start-up screen's F2 would refuse these fields, as one line
+// without the screen's "<< Error:" marker: a form other than O or S, no
+// name, an age that is not digits, a sex other than M or F (age and sex may
+// be empty). Nothing when they pass. Only a file can hold the last two.
+std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
+
 // --- The item grid -------------------------------------------------------
 
 inline constexpr int kGridColumns = 4;         // cursor marks at x 14, 24, 34, 44

@@ -1,5 +1,7 @@
 #include "vorka/core/report.h"
 
+#include "common/lines.h"
+
 namespace vorka {
 
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
@@ -55,15 +57,6 @@ int reportedFillCount(const ratingshell::Responses& responses) {
   for (const Factor& factor : factors())
     for (int item : factor.items) count += isUnanswered(responseOf(responses, item)) ? 1 : 0;
   return count;
-}
-
-std::string printerBytes(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
 }
 
 }  // namespace vorka

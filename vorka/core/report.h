@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/lines.h"
+
 #include "ratingshell/core/datafile.h"
 #include "vorka/core/scoring.h"
 #include "vorka/core/texts.h"
@@ -22,7 +24,6 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
 // those its factors list whose answer is unanswered.
 int reportedFillCount(const ratingshell::Responses& responses);
 
-// Each line followed by carriage return and line feed.
-std::string printerBytes(const std::vector<std::string>& lines);
+using common::printerBytes;
 
 }  // namespace vorka

@@ -2,20 +2,23 @@
 
 #include <ostream>
 
-#include "kit/core/messages.h"
+#include "kit/core/command_line.h"
+#include "kit/core/command_output.h"
 #include "vorka/core/report.h"
 
 namespace vorka {
 
 std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::string& error) {
-  const std::string& code = field(file.fields, kFieldForm);
-  const std::optional<Form> form = formOf(code);
-  if (!form) {
-    error = "the form (first line) is \"" + code + "\", not O or S";
+  if (const std::optional<std::string> problem = startupProblem(file.fields)) {
+    error = *problem;
     return std::nullopt;
   }
   const ratingshell::Responses& responses = file.sets.at(0);
-  return scoreResponses(responses, *form, anyItemMissing(responses));
+  if (const std::optional<int> item = firstInvalidResponse(responses)) {
+    error = "the answer to item " + std::to_string(*item) + " is not empty, 0, Y or N";
+    return std::nullopt;
+  }
+  return scoreResponses(responses, *formOf(field(file.fields, kFieldForm)), anyItemMissing(responses));
 }
 
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
@@ -30,28 +33,23 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  const std::string program = std::string(kProgramName) + ": ";
   std::string error;
   const std::optional<ScoredFile> scored = loadAndScore(path, error);
   if (!scored) {
-    err << program << kit::printable(error) << '\n';
-    return 1;
+    kit::commandFailure(err, kProgramName, error);
+    return kit::kExitFileFailed;
   }
   const ratingshell::RatingFile& file = scored->file;
   const Scores& scores = scored->scores;
   if (scores.unscoreable) {
-    err << program << kit::printable(path) << ": UNSCOREABLE: Too many items missing (" << scores.unanswered << " of "
-        << kItemCount << " unanswered, at most " << kMostUnanswered << " allowed); no report\n";
-    return 3;
+    kit::commandFailure(err, kProgramName,
+                        path + ": UNSCOREABLE: Too many items missing (" + std::to_string(scores.unanswered) + " of " +
+                            std::to_string(kItemCount) + " unanswered, at most " + std::to_string(kMostUnanswered) +
+                            " allowed); no report");
+    return kit::kExitUnscoreable;
   }
   const std::string bytes = printerBytes(reportLines(file.fields, file.sets.at(0), scores, texts));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    err << program << "cannot write the report to standard output\n";
-    return 1;
-  }
-  return 0;
+  return kit::writeReport(out, err, kProgramName, bytes);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

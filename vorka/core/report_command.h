@@ -13,7 +13,8 @@ namespace vorka {
 
 // What the print command computes after a load: the form from field 1 and
 // the missing-items flag from the loaded responses, as leaving the grid
-// would set it. Nothing, and `error`, when field 1 names no form.
+// would set it. Nothing, and `error`, when the fields would not pass the
+// start-up screen or a response is one the grid cannot store.
 std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::string& error);
 
 // A saved file read and scored as the report command does it.

@@ -31,6 +31,7 @@ TEST(Startup, ChecksInTheirOrderOfPrecedence) {
       {"S", "", "", "", 7, "<< Error:  Student Age is needed to continue. "},
       {"T", "3", "", "M", 8, "<< Error:  Name or ID Code needed to continue."},
       {"T", "3", "A", "", 9, "<< Error:  an M or F is needed to continue.   "},
+      {"T", "3", "A", "X", 9, "<< Error:  an M or F is needed to continue.   "},  // only a file holds it
       {"T", "3", "A", "M", 7, "<< Error:  Age must be in range 4 through 18. "},
       {"S", "19", "A", "F", 7, "<< Error:  Age must be in range 4 through 18. "},
       {"S", "1x", "A", "F", 7, "<< Error:  Age must be in range 4 through 18. "},
@@ -58,7 +59,7 @@ TEST(Startup, SubjectOfTheFields) {
   EXPECT_EQ(boy->age, 9);
   EXPECT_TRUE(boy->male);
   EXPECT_FALSE(subjectOf(fields("S", "12", "A", "F"))->male);
-  EXPECT_FALSE(subjectOf(fields("S", "12", "A", "X"))->male);  // anything but "M" scores as female
+  EXPECT_FALSE(subjectOf(fields("S", "12", "A", "X")));  // F2 refuses it, so it is never scored
   EXPECT_FALSE(subjectOf(fields("S", "20", "A", "M")));
 }
 

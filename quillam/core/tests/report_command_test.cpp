@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -113,6 +114,8 @@ TEST_F(ReportCommand, MissingOrDamagedFilesGiveExit1AndOneLine) {
       {"OTHERFORM.QLM", fileImage("O", "10", "M", "3")},
       {"YOUNG.QLM", fileImage("S", "3", "M", "3")},
       {"NOSEX.QLM", fileImage("S", "10", "", "3")},
+      {"SEXX.QLM", fileImage("S", "10", "X", "3")},
+      {"OLD.QLM", fileImage("S", "99999999999", "M", "3")},
       {"SIX.QLM", fileImage("S", "10", "M", "3", {{12, "6"}})},
   };
   for (const Case& c : cases) {
@@ -124,6 +127,45 @@ TEST_F(ReportCommand, MissingOrDamagedFilesGiveExit1AndOneLine) {
   std::filesystem::create_directory("DIR.QLM");
   EXPECT_EQ(run("DIR.QLM"), 1);
   expectOneLine();
+}
+
+TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
+  // Files near the format, so that every outcome is reached: fields and
+  // answers mostly fitting, now and then not, lines cut short, stray bytes.
+  std::mt19937 random(14);
+  auto pick = [&](std::initializer_list<const char*> choices) {
+    return std::string(choices.begin()[random() % choices.size()]);
+  };
+  int outcomes[4] = {};
+  for (int round = 0; round < 300; ++round) {
+    const std::string end = pick({"\r\n", "\n", "\r"});
+    std::string bytes = pick({"S", "T", "T", "", "O"}) + end;
+    bytes += pick({"10", "15", "3", "", "1x", "123456789012345"}) + end;
+    bytes += pick({"KIM", "KIM", "", "\xff\x1a"}) + end;
+    bytes += pick({"M", "F", "F", "", "X"}) + end;
+    for (int f = 5; f <= 15; ++f) bytes += pick({"", "Y", "KIM", std::string(60, 'z').c_str()}) + end;
+    const int responses = static_cast<int>(random() % 4 == 0 ? random() % 64 : 64 + random() % 10);
+    for (int i = 0; i < responses; ++i) {
+      const unsigned kind = random() % 70;
+      bytes += (kind == 0 ? pick({"6", "x", "345"}) : kind < 7 ? pick({"0", ""}) : pick({"1", "2", "3", "4", "5"})) + end;
+    }
+    if (random() % 4 == 0) bytes += pick({"\xff", "\x0c", "3", "\r\n\r\n"});
+    SCOPED_TRACE(round);
+    tmp.write("RANDOM.QLM", bytes);
+    const int code = run("RANDOM.QLM");
+    ASSERT_TRUE(code == 0 || code == 1 || code == 3) << code;
+    ++outcomes[code];
+    if (code == 0) {
+      EXPECT_EQ(err.str(), "");
+      EXPECT_TRUE(out.str().ends_with("\r\n\f\r\n"));
+    } else {
+      EXPECT_EQ(out.str(), "");
+      expectOneLine();
+    }
+  }
+  EXPECT_GT(outcomes[0], 0);
+  EXPECT_GT(outcomes[1], 0);
+  EXPECT_GT(outcomes[3], 0);
 }
 
 TEST_F(ReportCommand, AFailedWriteIsNoSuccess) {

@@ -87,12 +87,27 @@ TEST_F(ReportCommand, MissingOrDamagedFilesGiveExitOne) {
   expectRefused("NOBODY.VRK", 1, "missing");
   std::filesystem::create_directory(tmp.path() / "DIR.VRK");
   expectRefused("DIR.VRK", 1, "a directory");
-  for (const char* form : {"", "X", "s"}) {
+  // Fields the start-up screen's F2 refuses: the print never sees them.
+  const std::pair<int, const char*> badFields[] = {{1, ""}, {1, "X"}, {1, "s"}, {3, ""}, {2, "4x"}, {4, "X"}};
+  for (const auto& [number, value] : badFields) {
     ratingshell::StartupFields fields = test_subject::fields();
-    fields[0] = form;
-    tmp.write("BADFORM.VRK", fileBytes(fields, test_subject::responses()));
-    expectRefused("BADFORM.VRK", 1, form);
+    fields[static_cast<std::size_t>(number - 1)] = value;
+    tmp.write("BADFIELD.VRK", fileBytes(fields, test_subject::responses()));
+    expectRefused("BADFIELD.VRK", 1, value);
   }
+  // Responses the grid cannot store; "1" and "y" it stores as "Y".
+  for (const char* answer : {"1", "y", "2", "X", "YN"}) {
+    ratingshell::Responses responses = test_subject::responses();
+    responses[40] = answer;
+    tmp.write("BADANSWER.VRK", fileBytes(test_subject::fields(), responses));
+    expectRefused("BADANSWER.VRK", 1, answer);
+    EXPECT_NE(err.str().find("item 41"), std::string::npos) << err.str();
+  }
+  // Age and sex may be left empty.
+  ratingshell::StartupFields optional = test_subject::fields();
+  optional[1] = optional[3] = "";
+  tmp.write("OPTIONAL.VRK", fileBytes(optional, test_subject::responses()));
+  EXPECT_EQ(run("OPTIONAL.VRK"), 0) << err.str();
 }
 
 TEST_F(ReportCommand, AFailedWriteGivesExitOne) {
@@ -113,9 +128,17 @@ TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
   for (int round = 0; round < 300; ++round) {
     const std::string end = pick({"\r\n", "\n", "\r"});
     std::string bytes = pick({"S", "O", "", "X", "s"}) + end;
-    for (int f = 2; f <= 15; ++f) bytes += pick({"", "41", "JDOE", "\xff\x1a", std::string(60, 'z').c_str()}) + end;
-    const int responses = static_cast<int>(random() % 70);
-    for (int i = 0; i < responses; ++i) bytes += pick({"Y", "N", "Y", "N", "Y", "0", "", "x", "YNY"}) + end;
+    bytes += pick({"", "41", "4x"}) + end;
+    bytes += pick({"JDOE", "JDOE", "JDOE", "", "\xff\x1a"}) + end;
+    bytes += pick({"", "M", "F", "X"}) + end;
+    for (int f = 5; f <= 15; ++f) bytes += pick({"", "41", "JDOE", "\xff\x1a", std::string(60, 'z').c_str()}) + end;
+    // Files cut short now and then; a stray or unanswered answer now and
+    // then, so that whole, scoreable files are common too.
+    const int responses = static_cast<int>(random() % 4 == 0 ? random() % 56 : 56 + random() % 10);
+    for (int i = 0; i < responses; ++i) {
+      const unsigned kind = random() % 60;
+      bytes += (kind == 0 ? pick({"x", "YNY", "1"}) : kind < 7 ? pick({"0", ""}) : pick({"Y", "N"})) + end;
+    }
     if (random() % 4 == 0) bytes += pick({"\xff", "\x0c", "Y", "\r\n\r\n"});
     SCOPED_TRACE(round);
     tmp.write("RANDOM.VRK", bytes);

@@ -1,0 +1,70 @@
+#pragma once
+// Test support for walks of a built program: one cell of the pseudo-terminal's
+// screen, and a run of the program on the command line.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include "tests/harness/pty_harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace test_support {
+
+// The character at column 1-80 of row 1-25 of the session's screen.
+inline char32_t cellAt(const harness::PtySession& s, int column, int row) {
+  const std::string text = s.row(row);
+  int at = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if (at == column) return c;
+    ++at;
+    i += length;
+  }
+  return U' ';
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the built `program` with `args` (already quoted as the shell wants
+// them) in `dir`, standard output and error caught.
+inline Outcome runProgram(const TempDir& dir, const std::string& program, const std::string& args) {
+  const std::string cmd =
+      "cd '" + dir.str() + "' && '" + harness::binaryPath(program) + "' " + args + " >run-out.txt 2>run-err.txt";
+  Outcome r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = dir.read("run-out.txt");
+  r.err = dir.read("run-err.txt");
+  std::filesystem::remove(dir.path() / "run-out.txt");
+  std::filesystem::remove(dir.path() / "run-err.txt");
+  return r;
+}
+
+// Lines each ended by CR LF, as the data files and the printer have them.
+inline std::string crlfLines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// The rating programs: their title passed to the Startup Data, and where
+// the grid's mark stands for an item (14,6 for item 1, columns of 15).
+inline bool passRatingTitle(harness::PtySession& s) {
+  if (!s.waitUntil([](const harness::PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) return false;
+  s.send(" ");
+  return s.waitForText("[ Startup  Data ]");
+}
+inline int gridMarkX(int item) { return 14 + 10 * ((item - 1) / 15); }
+inline int gridMarkY(int item) { return 6 + (item - 1) % 15; }
+
+}  // namespace test_support

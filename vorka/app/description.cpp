@@ -74,10 +74,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   ratingshell::OnlineParameters online;
   online.legend = kOnlineLegend;
-  // The shell puts the mark at column 75 and the answer at 77, inside the
-  // " [.]" that follows the line; a 69-character item text needs two more
-  // columns to bring the brackets there.
-  online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item) + "  "; };
+  online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item); };
   online.helpLines = [shared, help](const ratingshell::StartupFields& fields) {
     std::vector<Placed> lines;
     for (const HelpLine& h : onlineHelpLines()) lines.push_back({5, h.row, h.text, help});

@@ -27,7 +27,7 @@ int runRatingMain(const ProgramEntry& entry, int argc, char** argv) {
   const auto screens = [&entry](bool online) {
     const InstrumentDescription d = entry.describe();
     return platform::runOnTerminal([&](platform::Console& console) {
-      return runRatingProgram(console, d, kit::defaultServices(), online);
+      return runRatingProgram(console, d, kit::defaultServices(), online, kit::Recovery(entry.program, ""));
     });
   };
   const kit::CommandLine line = ratingCommandLine(entry, screens);

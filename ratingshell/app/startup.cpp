@@ -97,11 +97,13 @@ void Shell::message(platform::Console& console, const Placed& text) const {
 }
 
 void Shell::failure(platform::Console& console, std::string_view reason) const {
-  constexpr std::size_t kWidth = 78;
-  const std::string line = kit::failureLine(reason, kit::MessageStyle{"", ":  Press a Key", kWidth});
+  notice(console, kit::failureLine(reason, kFailureStyle));
+}
+
+void Shell::notice(platform::Console& console, std::string_view line) const {
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
-  message(console, Placed{column, d.messageRow, line, d.noteAttribute});
+  message(console, Placed{column, d.messageRow, std::string(line), d.noteAttribute});
 }
 
 void Shell::clearAll() {
@@ -233,6 +235,7 @@ int Shell::runStartup(platform::Console& console) {
       load(console);
     } else if (k == key::F5) {
       clearAll();
+      recovery.settled();
       drawStartup(console);
     } else if (k == key::F6) {
       remove(console);
@@ -272,6 +275,7 @@ void Shell::save(platform::Console& console) {
     if (const std::optional<std::string> failed = common::writeFileAtomic(path, encodeRatingFile(file, d.layout))) {
       failure(console, "Not saved: " + *failed);
     } else {
+      recovery.settled();
       errorBeep(console);
       message(console, Placed{20, d.messageRow, "Data Saved:  Press a Key", d.noteAttribute});
     }
@@ -297,6 +301,7 @@ void Shell::load(platform::Console& console) {
       sets = file->sets;
       currentRater = 0;
       itemsMissing.assign(sets.size(), false);
+      recovery.settled();
     }
   }
   drawStartup(console);

@@ -44,6 +44,9 @@ class Console {
   // Waits for one key and returns its code (0-255); the display is shown
   // first, then the wait hook has its turn.
   int readKey() {
+    // The hook sees the data before the display shows them, so that nothing
+    // on the screen is newer than what it keeps; the slow part comes after.
+    if (waitHook_ && !inWaitHook_) waitHook_(true);
     present();
     runWaitHook();
     return nextKey();
@@ -55,11 +58,12 @@ class Console {
   virtual bool waitForKey(int /*milliseconds*/) { return true; }
 
   // Work done while the program waits for keys, such as keeping a copy of
-  // unsaved data. Called each time a key is asked for, with whether one is
-  // already waiting; it returns after how many milliseconds without a key it
-  // wants to be called again, or a negative number for not before the next
-  // key. It may show a message (which reads keys): it is not called again
-  // meanwhile.
+  // unsaved data. Called each time a key is asked for: first before the
+  // display is shown, as if a key were waiting (nothing slow may happen
+  // then), and again once it is shown, with whether one is waiting; it
+  // returns after how many milliseconds without a key it wants to be called
+  // again, or a negative number for not before the next key. It may show a
+  // message (which reads keys): it is not called again meanwhile.
   using WaitHook = std::function<int(bool keyWaiting)>;
   void setWaitHook(WaitHook hook) { waitHook_ = std::move(hook); }
   // Discards the keys waiting in the keyboard buffer.

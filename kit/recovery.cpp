@@ -242,6 +242,13 @@ void Recovery::State::takeUp(platform::Console& console) {
     if (const std::optional<std::string> inst = recovery::instanceOfCopy(program, name))
       if (it->symlink_status(ec).type() == std::filesystem::file_type::regular)
         found.push_back({*inst, modifiedSeconds(path(name))});
+    // A lock left by a killed instance that had no copy guards nothing.
+    if (const std::optional<std::string> inst = recovery::instanceOfLock(program, name))
+      if (!exists(path(recovery::copyName(program, *inst))))
+        if (const Lock lock = tryLock(*inst, false); lock.fd >= 0) {
+          ::unlink(path(name).c_str());
+          ::close(lock.fd);
+        }
   }
   // Each stale copy stays locked while it is looked at, so that another
   // instance starting now leaves it alone.

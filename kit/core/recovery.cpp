@@ -55,15 +55,27 @@ std::string damagedName(std::string_view program, std::string_view instance) {
   return stem(program, instance) + ".damaged";
 }
 
-std::optional<std::string> instanceOfCopy(std::string_view program, std::string_view fileName) {
+namespace {
+
+std::optional<std::string> instanceBetween(std::string_view program, std::string_view fileName, std::string_view end) {
   const std::string lead = "." + std::string(program) + "-";
-  if (fileName.size() <= lead.size() + kCopyEnd.size() || fileName.substr(0, lead.size()) != lead ||
-      fileName.substr(fileName.size() - kCopyEnd.size()) != kCopyEnd)
+  if (fileName.size() <= lead.size() + end.size() || fileName.substr(0, lead.size()) != lead ||
+      fileName.substr(fileName.size() - end.size()) != end)
     return std::nullopt;
-  const std::string_view instance = fileName.substr(lead.size(), fileName.size() - lead.size() - kCopyEnd.size());
+  const std::string_view instance = fileName.substr(lead.size(), fileName.size() - lead.size() - end.size());
   for (char c : instance)
     if (!((c >= '0' && c <= '9') || c == '-')) return std::nullopt;
   return std::string(instance);
+}
+
+}  // namespace
+
+std::optional<std::string> instanceOfCopy(std::string_view program, std::string_view fileName) {
+  return instanceBetween(program, fileName, kCopyEnd);
+}
+
+std::optional<std::string> instanceOfLock(std::string_view program, std::string_view fileName) {
+  return instanceBetween(program, fileName, ".lock");
 }
 
 std::string encodeCopy(std::string_view program, const Copy& copy) {

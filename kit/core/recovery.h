@@ -25,9 +25,10 @@ using Parts = std::vector<std::string>;
 std::string copyName(std::string_view program, std::string_view instance);     // ".halvex-4242.recovery"
 std::string lockName(std::string_view program, std::string_view instance);     // ".halvex-4242.lock"
 std::string damagedName(std::string_view program, std::string_view instance);  // ".halvex-4242.damaged"
-// The instance a file name is the copy of, for `program`; nothing when it is
-// not one of its copies.
+// The instance a file name is the copy (or the lock) of, for `program`;
+// nothing when it is not one of its copies (locks).
 std::optional<std::string> instanceOfCopy(std::string_view program, std::string_view fileName);
+std::optional<std::string> instanceOfLock(std::string_view program, std::string_view fileName);
 
 // ---- the file: a header naming the program, when the copy was written, the
 // parts with their lengths, and a checksum over all of it.

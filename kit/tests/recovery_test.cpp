@@ -191,6 +191,20 @@ TEST_F(RecoveryRun, ACopyThatCannotBeWrittenIsToldOnceAndTypingGoesOn) {
   EXPECT_EQ(toy.text, "ab");
 }
 
+TEST_F(RecoveryRun, ALockLeftWithoutACopyIsClearedAtStart) {
+  tmp_.write(".toy-999996.lock", "");
+  tmp_.write(".toy-999995.lock", "");
+  tmp_.write(".toy-999995.recovery", recovery::encodeCopy("toy", recovery::Copy{10, {"kept"}}));
+  ScriptedConsole console;
+  console.type(" Q");
+  Toy toy(console, tmp_.str());
+  toy.run();
+  // The copy was taken up (and quit); the lone lock is gone.
+  EXPECT_EQ(toy.shown.size(), 1u);
+  toy.recovery = Recovery();
+  EXPECT_TRUE(hiddenFiles().empty());
+}
+
 TEST_F(RecoveryRun, OffDoesNothing) {
   ScriptedConsole console;
   console.type("a").pause(10).type("Q");

@@ -15,6 +15,8 @@ TEST(RecoveryNames, CopyNamesAreHiddenAndTellTheirInstance) {
   EXPECT_EQ(damagedName("halvex", "4242-2"), ".halvex-4242-2.damaged");
   EXPECT_EQ(instanceOfCopy("halvex", ".halvex-4242.recovery"), "4242");
   EXPECT_EQ(instanceOfCopy("halvex", ".halvex-4242-2.recovery"), "4242-2");
+  EXPECT_EQ(instanceOfLock("halvex", ".halvex-4242.lock"), "4242");
+  EXPECT_FALSE(instanceOfLock("halvex", ".halvex-4242.recovery"));
   for (const char* other : {".tolvane-4242.recovery", "halvex-4242.recovery", ".halvex-.recovery",
                             ".halvex-4242.recovery.tmpAbC123", ".halvex-4242.damaged", ".halvex-42x.recovery",
                             ".halvex-4242.lock", "SMITH.HVX"})

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,7 @@ constexpr sig_atomic_t kRemove = 2;
 
 void writeCopyFromSignal() {
   const sig_atomic_t which = gSignal.ready;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   if (which == kRemove) {
     ::unlink(gSignal.copyPath);
     return;
@@ -190,6 +192,8 @@ void Recovery::State::prepare(const Parts& data) {
   } else {
     const int next = active == 0 ? 1 : 0;
     gSignal.buffer[next].assign(preparedBytes.begin(), preparedBytes.end());
+    // The buffer is whole before the handler is pointed at it.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     gSignal.ready = next;
     active = next;
   }

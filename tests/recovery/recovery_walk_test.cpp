@@ -223,6 +223,23 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
   }
   bool holdsName(const std::string& copy) const { return firstPart(copy).find(p_.lastTyped) != std::string::npos; }
 
+  // Part of the subject typed, the copy written, the name typed within the
+  // second after it, where only the signal can bring it into the copy.
+  void endBySignal(int sig) {
+    {
+      std::unique_ptr<PtySession> first = start();
+      PtySession& s = *first;
+      typeSubject(s);
+      if (HasFatalFailure()) return;
+      ASSERT_TRUE(waitForCopies(1)) << s.dump();
+      ASSERT_TRUE(p_.typeName(s)) << s.dump();
+      s.signal(sig);
+      EXPECT_EQ(s.waitForExit(), 128 + sig);
+    }
+    ASSERT_EQ(copies().size(), 1u);
+    EXPECT_TRUE(holdsName(copies()[0]));
+  }
+
   void typeSubject(PtySession& s) {
     ASSERT_TRUE(p_.title(s)) << s.dump();
     ASSERT_TRUE(p_.atEntry(s)) << s.dump();
@@ -246,20 +263,14 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
 };
 
 TEST_P(RecoveryWalk, AHangUpBringsTheCopyUpToDateAndTheNextStartTakesItUp) {
-  {
-    std::unique_ptr<PtySession> first = start();
-    PtySession& s = *first;
-    typeSubject(s);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitForCopies(1)) << s.dump();
-    // Typed within the second after the copy was written: only the hang-up
-    // can bring this into it.
-    ASSERT_TRUE(p_.typeName(s)) << s.dump();
-    s.signal(SIGHUP);
-    EXPECT_EQ(s.waitForExit(), 128 + SIGHUP);
-  }
-  ASSERT_EQ(copies().size(), 1u);
-  EXPECT_TRUE(holdsName(copies()[0]));
+  endBySignal(SIGHUP);
+  if (HasFatalFailure()) return;
+  restartAndSave();
+}
+
+TEST_P(RecoveryWalk, ATerminationDoesTheSame) {
+  endBySignal(SIGTERM);
+  if (HasFatalFailure()) return;
   restartAndSave();
 }
 

@@ -39,15 +39,12 @@ class Console {
   const Screen& screen() const { return screen_; }
 
   // Sends what changed on the display to the device.
-  void refresh() { present(); }
+  void refresh() { show(); }
 
   // Waits for one key and returns its code (0-255); the display is shown
   // first, then the wait hook has its turn.
   int readKey() {
-    // The hook sees the data before the display shows them, so that nothing
-    // on the screen is newer than what it keeps; the slow part comes after.
-    if (waitHook_ && !inWaitHook_) waitHook_(true);
-    present();
+    show();
     runWaitHook();
     return nextKey();
   }
@@ -58,9 +55,9 @@ class Console {
   virtual bool waitForKey(int /*milliseconds*/) { return true; }
 
   // Work done while the program waits for keys, such as keeping a copy of
-  // unsaved data. Called each time a key is asked for: first before the
-  // display is shown, as if a key were waiting (nothing slow may happen
-  // then), and again once it is shown, with whether one is waiting; it
+  // unsaved data. Called each time the display is shown, as if a key were
+  // waiting (nothing slow may happen then), and when a key is asked for,
+  // once the display is shown, with whether one is waiting; it
   // returns after how many milliseconds without a key it wants to be called
   // again, or a negative number for not before the next key. It may show a
   // message (which reads keys): it is not called again meanwhile.
@@ -73,7 +70,7 @@ class Console {
   virtual void sound(int hertz) = 0;
   virtual void noSound() = 0;
   void delay(int milliseconds) {
-    present();
+    show();
     wait(milliseconds);
   }
   // A beep does not hold the program while more keys are already waiting:
@@ -84,7 +81,7 @@ class Console {
   // nothing waiting behind it waits its whole length.
   void tone(int hertz, int milliseconds) {
     sound(hertz);
-    present();
+    show();
     if (milliseconds >= kBeepMinMs && typedAhead()) passWithoutWaiting(milliseconds);
     else wait(milliseconds);
     noSound();
@@ -112,6 +109,14 @@ class Console {
   Screen screen_;
 
  private:
+  // Whatever shows the display lets the hook see the data first, so that
+  // nothing on the screen is newer than what it keeps; the slow part of its
+  // work waits for a key to be asked for.
+  void show() {
+    if (waitHook_ && !inWaitHook_) waitHook_(true);
+    present();
+  }
+
   void runWaitHook() {
     if (!waitHook_ || inWaitHook_) return;
     struct Guard {

@@ -327,6 +327,15 @@ TEST_P(RecoveryWalk, ADamagedCopyIsReportedAndKeptAside) {
   EXPECT_EQ(tmp_.read(kept), "half a copy");
 }
 
+TEST_P(RecoveryWalk, TheCommandLineLeavesCopiesAlone) {
+  const std::string copy = kit::recovery::copyName(p_.name, "999999");
+  tmp_.write(copy, "not even a copy");
+  PtySession s(harness::binaryPath(p_.name), {"--report", "MISSING.DAT"}, tmp_.str());
+  EXPECT_EQ(s.waitForExit(), 1) << s.dump();
+  EXPECT_EQ(hiddenFiles(), std::vector<std::string>{copy});
+  EXPECT_EQ(tmp_.read(copy), "not even a copy");
+}
+
 INSTANTIATE_TEST_SUITE_P(EachProgram, RecoveryWalk, ::testing::ValuesIn(programs()),
                          [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 

@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   halvex::Program program;
   program.texts = halvex::loadInstrumentTexts(halvex::kTextFileName, program.textsError);
   program.io = kit::defaultServices();
+  program.recovery = kit::Recovery("halvex", program.io.directory);
   return platform::runOnTerminal([&program](platform::Console& console) { return halvex::runHalvex(console, program); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The device the programs talk to: shows a Screen, reads keys as the
 // programs' key codes, plays tones, waits, and tells the date.
+#include <functional>
 #include <string>
 
 #include "platform/screen.h"
@@ -38,15 +39,30 @@ class Console {
   const Screen& screen() const { return screen_; }
 
   // Sends what changed on the display to the device.
-  void refresh() { present(); }
+  void refresh() { show(); }
 
-  // Waits for one key and returns its code (0-255); the display is shown first.
+  // Waits for one key and returns its code (0-255); the display is shown
+  // first, then the wait hook has its turn.
   int readKey() {
-    present();
+    show();
+    runWaitHook();
     return nextKey();
   }
   // True when a key is waiting (does not take it).
   virtual bool keyPressed() = 0;
+  // Waits at most `milliseconds` for a key (does not take it); true when one
+  // is waiting. A console that cannot wait for a while says one is.
+  virtual bool waitForKey(int /*milliseconds*/) { return true; }
+
+  // Work done while the program waits for keys, such as keeping a copy of
+  // unsaved data. Called each time the display is shown, as if a key were
+  // waiting (nothing slow may happen then), and when a key is asked for,
+  // once the display is shown, with whether one is waiting; it
+  // returns after how many milliseconds without a key it wants to be called
+  // again, or a negative number for not before the next key. It may show a
+  // message (which reads keys): it is not called again meanwhile.
+  using WaitHook = std::function<int(bool keyWaiting)>;
+  void setWaitHook(WaitHook hook) { waitHook_ = std::move(hook); }
   // Discards the keys waiting in the keyboard buffer.
   virtual void flushKeys() = 0;
 
@@ -54,7 +70,7 @@ class Console {
   virtual void sound(int hertz) = 0;
   virtual void noSound() = 0;
   void delay(int milliseconds) {
-    present();
+    show();
     wait(milliseconds);
   }
   // A beep does not hold the program while more keys are already waiting:
@@ -65,7 +81,7 @@ class Console {
   // nothing waiting behind it waits its whole length.
   void tone(int hertz, int milliseconds) {
     sound(hertz);
-    present();
+    show();
     if (milliseconds >= kBeepMinMs && typedAhead()) passWithoutWaiting(milliseconds);
     else wait(milliseconds);
     noSound();
@@ -91,6 +107,33 @@ class Console {
   virtual void wait(int milliseconds) = 0;
 
   Screen screen_;
+
+ private:
+  // Whatever shows the display lets the hook see the data first, so that
+  // nothing on the screen is newer than what it keeps; the slow part of its
+  // work waits for a key to be asked for.
+  void show() {
+    if (waitHook_ && !inWaitHook_) waitHook_(true);
+    present();
+  }
+
+  void runWaitHook() {
+    if (!waitHook_ || inWaitHook_) return;
+    struct Guard {
+      bool& flag;
+      ~Guard() { flag = false; }
+    } guard{inWaitHook_};
+    inWaitHook_ = true;
+    bool waiting = keyPressed();
+    for (;;) {
+      const int again = waitHook_(waiting);
+      if (waiting || again < 0 || waitForKey(again)) return;
+      waiting = false;
+    }
+  }
+
+  WaitHook waitHook_;
+  bool inWaitHook_ = false;
 };
 
 }  // namespace platform

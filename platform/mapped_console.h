@@ -17,6 +17,7 @@ class MappedConsole : public Console {
   MappedConsole(Console& device, const AttributeMap& map);
 
   bool keyPressed() override { return device_.keyPressed(); }
+  bool waitForKey(int milliseconds) override { return device_.waitForKey(milliseconds); }
   void flushKeys() override { device_.flushKeys(); }
   void sound(int hertz) override { device_.sound(hertz); }
   void noSound() override { device_.noSound(); }

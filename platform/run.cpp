@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -13,16 +14,23 @@
 namespace platform {
 namespace {
 
-// Ends a printer command still running and gives the terminal back, then
-// dies of the signal as if nobody had caught it.
+std::atomic<void (*)()> gFatalSignalStep{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free, "read from a signal handler");
+
+// Ends a printer command still running, takes the program's own step and
+// gives the terminal back, then dies of the signal as if nobody had caught
+// it.
 void onFatalSignal(int sig) {
   Printer::endRunningCommand();
+  if (void (*step)() = gFatalSignalStep.load()) step();
   TerminalConsole::restoreFromSignal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
 }
 
 }  // namespace
+
+void setFatalSignalStep(void (*step)()) { gFatalSignalStep.store(step); }
 
 int runOnTerminal(const std::function<int(Console&)>& program) {
   // Installed before the terminal is taken over, so curses leaves them alone.

@@ -14,4 +14,9 @@ namespace platform {
 // once the terminal is back to normal).
 int runOnTerminal(const std::function<int(Console&)>& program);
 
+// A step the fatal-signal handler takes before it gives the terminal back,
+// such as bringing a copy of unsaved data up to date. It runs inside the
+// handler: async-signal-safe calls only. nullptr takes it away.
+void setFatalSignalStep(void (*step)());
+
 }  // namespace platform

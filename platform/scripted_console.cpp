@@ -1,5 +1,7 @@
 #include "platform/scripted_console.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ScriptedConsole::ScriptedConsole(std::vector<int> keys) { this->keys(keys); }
@@ -30,7 +32,29 @@ ScriptedConsole& ScriptedConsole::typeAhead(const std::vector<int>& codes) {
   return *this;
 }
 
+ScriptedConsole& ScriptedConsole::pause(int milliseconds) {
+  if (milliseconds > 0) script_.push_back(Scripted{0, false, milliseconds});
+  return *this;
+}
+
+bool ScriptedConsole::waitForKey(int milliseconds) {
+  while (!script_.empty() && script_.front().pauseMs > 0) {
+    if (milliseconds <= 0) return false;
+    const int passed = std::min(milliseconds, script_.front().pauseMs);
+    now_ += passed;
+    milliseconds -= passed;
+    script_.front().pauseMs -= passed;
+    if (script_.front().pauseMs == 0) script_.pop_front();
+  }
+  // An empty script has nothing to wait for: the next read ends the test.
+  return true;
+}
+
 int ScriptedConsole::nextKey() {
+  while (!script_.empty() && script_.front().pauseMs > 0) {
+    now_ += script_.front().pauseMs;
+    script_.pop_front();
+  }
   if (script_.empty()) throw ScriptExhausted();
   const int k = script_.front().key;
   if (observer_) observer_(screen_, k);

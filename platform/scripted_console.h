@@ -41,6 +41,11 @@ class ScriptedConsole : public Console {
   // Keys appended otherwise are typed one at a time as the program asks.
   ScriptedConsole& typeAhead(std::string_view text);
   ScriptedConsole& typeAhead(const std::vector<int>& codes);
+  // Appends a pause: for `milliseconds` of virtual time no key is waiting,
+  // so a wait hook sees a quiet moment. Only waitForKey() lets the time
+  // pass; a program that reads the next key at once skips the pause.
+  ScriptedConsole& pause(int milliseconds);
+  // Keys (and pauses) not yet used.
   std::size_t keysLeft() const { return script_.size(); }
 
   // Called with the display and the key just before the program gets each key:
@@ -61,7 +66,8 @@ class ScriptedConsole : public Console {
   std::string dump() const;
   std::uint8_t attrAt(int col, int row) const { return screen_.at(col, row).attr; }
 
-  bool keyPressed() override { return !script_.empty(); }
+  bool keyPressed() override { return !script_.empty() && script_.front().pauseMs == 0; }
+  bool waitForKey(int milliseconds) override;
   // Discards the keys of a typeAhead() still waiting.
   void flushKeys() override;
   bool typedAhead() override { return !script_.empty() && script_.front().waiting; }
@@ -79,6 +85,7 @@ class ScriptedConsole : public Console {
   struct Scripted {
     int key;
     bool waiting;  // typed with the key before it, so there when that one is read
+    int pauseMs = 0;  // a pause, not a key, while above 0
   };
   std::deque<Scripted> script_;
   std::function<void(const Screen&, int)> observer_;

@@ -39,6 +39,7 @@ class TerminalConsole : public Console {
   static void restoreFromSignal();
 
   bool keyPressed() override;
+  bool waitForKey(int milliseconds) override;
   void flushKeys() override;
   bool typedAhead() override { return keyPressed(); }
   void passWithoutWaiting(int milliseconds) override;

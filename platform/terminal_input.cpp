@@ -104,6 +104,17 @@ bool TerminalConsole::keyPressed() {
   return !pending_.empty();
 }
 
+bool TerminalConsole::waitForKey(int milliseconds) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
+  for (;;) {
+    if (keyPressed()) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+    if (left <= 0) return false;
+    readInput(static_cast<int>(left));
+  }
+}
+
 void TerminalConsole::flushKeys() {
   for (;;) {
     while (readInput(0)) {

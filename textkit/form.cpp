@@ -596,8 +596,38 @@ EndReason FormEngine::Process_Input(int startField) {
     leaveCurrentDisplay();  // left standing by the previous run
   }
   makeCurrent(startField);
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{inputRunning_};
+  inputRunning_ = true;
   while (!fm.ended) handleKey(console_.readKey());
   return fm.reason;
+}
+
+void FormEngine::withCurrentEditStored(const std::function<void()>& use) {
+  Form* fm = active_ == 0 ? nullptr : forms_[static_cast<std::size_t>(active_ - 1)].get();
+  if (!inputRunning_ || fm == nullptr || fm->ended || fm->current < 1 || fm->current > fm->count()) {
+    use();
+    return;
+  }
+  Field& f = fm->cur();
+  const std::string text = f.text ? *f.text : std::string();
+  const std::int16_t narrow = f.narrow ? *f.narrow : 0;
+  const int wide = f.wide ? *f.wide : 0;
+  const auto putBack = [&] {
+    if (f.text) *f.text = text;
+    if (f.narrow) *f.narrow = narrow;
+    if (f.wide) *f.wide = wide;
+  };
+  storeField(f);
+  try {
+    use();
+  } catch (...) {
+    putBack();
+    throw;
+  }
+  putBack();
 }
 
 namespace {

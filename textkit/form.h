@@ -156,6 +156,13 @@ class FormEngine {
   EndReason endReason() const;      // of the last Process_Input on the current form
   int lastKey() const;              // the key (after the hook) that ended input
 
+  // Runs `use` with the current field's variable holding what is typed in
+  // the field, as leaving it would store it, and puts the variable back
+  // afterwards: the data as the screen shows them, read without moving on
+  // (a copy of unsaved data takes them so). Outside Process_Input, `use`
+  // just runs.
+  void withCurrentEditStored(const std::function<void()>& use);
+
   // The engine's own message: beep, the text centred in an 80-character line
   // on the current form's message row in message colours, wait for a key, put
   // the row back. Returns the key pressed. Usable from a key hook.
@@ -178,6 +185,7 @@ class FormEngine {
   [[noreturn]] void fatal(const std::string& message);
   [[noreturn]] void stop(FormError error, const std::string& text);
   void bindInteger(int number, std::int16_t* narrow, int* wide, std::string_view templ, int low, int high);
+  bool inputRunning_ = false;
 
   void readField(Field& f);
   void storeField(Field& f);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   return platform::runOnTerminal([](platform::Console& console) {
     tolvane::ProgramState state;
     state.io = kit::defaultServices();
+    state.recovery = kit::Recovery("tolvane", state.io.directory);
     state.texts = tolvane::loadInstrumentTexts(tolvane::kTextFileName, state.textsError);
     return tolvane::runTolvane(console, state);
   });

@@ -48,6 +48,16 @@ void drawBar(Screen& s) {
   s.writeCentred(23, " F2-Print  F3-Save  F4-Load  F5-Clear  F6-Remove  F7-Review  F10-Quit", look::kTitleBar);
 }
 
+// Loaded data: the answers highlighted on rebuilt pages; the introduction
+// then offers the name.
+void takeData(Program& p, const DataFile& data) {
+  p.loadedFromFile = true;
+  p.lastName = data.lastName;
+  p.answers = data.answers;
+  rebuildPageImages(p);
+  p.loadedFromFile = false;
+}
+
 }  // namespace
 
 void showMessage(platform::Console& console, std::string_view text) {
@@ -62,6 +72,22 @@ void showMessage(platform::Console& console, std::string_view text) {
 
 void showFailure(platform::Console& console, std::string_view reason) {
   showMessage(console, kit::failureLine(reason, look::kMessageStyle));
+}
+
+kit::RecoveryHooks recoveryHooks(Program& p) {
+  kit::RecoveryHooks hooks;
+  hooks.snapshot = [&p] { return kit::recovery::Parts{encodeDataFile(p.lastName, p.answers)}; };
+  hooks.restore = [&p](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+    std::string error;
+    std::optional<DataFile> data = parts.size() == 1 ? decodeDataFile(parts[0], error) : std::nullopt;
+    if (!data) return error.empty() ? "not one data file" : error;
+    takeData(p, *data);
+    return std::nullopt;
+  };
+  hooks.subject = [&p] { return p.lastName; };
+  hooks.style = look::kMessageStyle;
+  hooks.show = [](platform::Console& console, std::string_view line) { showMessage(console, line); };
+  return hooks;
 }
 
 void printReport(platform::Console& console, Program& p) {
@@ -90,6 +116,7 @@ void saveData(platform::Console& console, Program& p) {
     showFailure(console, *failed);
     return;
   }
+  p.recovery.settled();
   kit::sound::twoTone(console);
   look::notice(console, "Data Saved:   Press a Key");
 }
@@ -110,11 +137,8 @@ bool loadData(platform::Console& console, Program& p) {
     showFailure(console, named ? error : "Not loaded: " + path + ": " + error);
     return false;
   }
-  p.loadedFromFile = true;
-  p.lastName = data->lastName;
-  p.answers = data->answers;
-  rebuildPageImages(p);
-  p.loadedFromFile = false;
+  takeData(p, *data);
+  p.recovery.settled();
   return true;
 }
 
@@ -152,6 +176,7 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
         rebuildPageImages(p);
         p.lastName.clear();
         p.answers.fill(0);
+        p.recovery.settled();
         return Stage::Introduction;
       case key::F6:
         removeData(console, p);
@@ -161,6 +186,7 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
         return Stage::Page1;
       case key::F10:
         p.quitRequested = true;
+        p.recovery.discard();
         return Stage::Ended;
       default:
         break;  // ignored

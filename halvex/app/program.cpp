@@ -47,6 +47,7 @@ int run(platform::Console& console, Program& p) {
   startUp(console, p);
   showTitle(console, p);
   if (!p.textsError.empty()) showFailure(console, p.textsError);
+  p.recovery.start(console, recoveryHooks(p));
   mainLoop(console, p);
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Underline);

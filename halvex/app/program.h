@@ -7,6 +7,7 @@
 
 #include "halvex/core/scoring.h"
 #include "halvex/core/texts.h"
+#include "kit/recovery.h"
 #include "kit/services.h"
 #include "platform/console.h"
 
@@ -40,6 +41,7 @@ struct Program {
   // Why the instrument-text file was not used, when one was there.
   std::string textsError;
   kit::Services io;  // printer, file picker, data directory
+  kit::Recovery recovery;  // off unless main() turns it on
 
   std::string lastName;
   Answers answers{};
@@ -96,6 +98,9 @@ int positionOfBoxRow(int boxRow);
 // The examiner's bar until F10 (quitRequested set: Ended), F7 (reviewMode
 // set: Page1), F5 or a successful load (Introduction).
 Stage runFunctionBar(platform::Console& console, Program& p);
+
+// What the recovery copy keeps of `p`: the data file, taken up as a load.
+kit::RecoveryHooks recoveryHooks(Program& p);
 
 // The commands of the bar, each run over the results screen.
 void printReport(platform::Console& console, Program& p);

@@ -28,7 +28,9 @@ int runRatingMain(const ProgramEntry& entry, int argc, char** argv) {
   const auto screens = [&entry](bool online) {
     const InstrumentDescription d = entry.describe();
     return platform::runOnTerminal([&](platform::Console& console) {
-      return runRatingProgram(console, d, kit::defaultServices(), online);
+      kit::Services io = kit::defaultServices();
+      kit::Recovery recovery(entry.program, io.directory);
+      return runRatingProgram(console, d, std::move(io), online, std::move(recovery));
     });
   };
   const kit::CommandLine line = ratingCommandLine(entry, screens);

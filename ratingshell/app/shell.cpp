@@ -59,11 +59,14 @@ void Shell::mainLoop(platform::Console& console) {
 }
 
 int runRatingProgram(platform::Console& console, const InstrumentDescription& d, kit::Services io,
-                     bool onlineAvailable) {
+                     bool onlineAvailable, kit::Recovery recovery) {
   kit::showTitle(console, d.title);
   Shell shell(d, std::move(io), onlineAvailable);
   if (!d.textsProblem.empty()) shell.failure(console, "", d.textsProblem);
+  shell.recovery = std::move(recovery);
+  shell.recovery.start(console, shell.recoveryHooks());
   shell.mainLoop(console);
+  shell.recovery.discard();
   console.screen().clearAll(look::kPlain);
   console.screen().setCursorShape(platform::CursorShape::Underline);
   console.screen().setCursor(1, 1);

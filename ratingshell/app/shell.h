@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/recovery.h"
 #include "kit/services.h"
 #include "platform/console.h"
 #include "ratingshell/app/description.h"
@@ -77,7 +78,15 @@ struct Shell {
   // A failure in the program's style ("...:  Press a Key") on the message
   // row: what did not happen ("Not saved: "), given up first when the
   // line is short of room, then why.
+  static constexpr kit::MessageStyle kFailureStyle{"", ":  Press a Key", 78};
   void failure(platform::Console& console, std::string_view what, std::string_view reason) const;
+  // A line already in that style, shown the same way.
+  void notice(platform::Console& console, std::string_view line) const;
+
+  // --- the recovery copy: the data file with the grid's working copy in its
+  // rater's place; taken up as a load.
+  kit::Recovery recovery;  // off unless the program's entry turns it on
+  kit::RecoveryHooks recoveryHooks();
 
   // --- the start-up screen
   void clearAll();
@@ -106,6 +115,6 @@ struct Shell {
 
 // The title, clearing, the main loop and the screen left cleared. Returns 0.
 int runRatingProgram(platform::Console& console, const InstrumentDescription& d, kit::Services io,
-                     bool onlineAvailable);
+                     bool onlineAvailable, kit::Recovery recovery = {});
 
 }  // namespace ratingshell

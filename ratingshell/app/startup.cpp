@@ -100,16 +100,18 @@ void Shell::message(platform::Console& console, const Placed& text) const {
 }
 
 void Shell::failure(platform::Console& console, std::string_view what, std::string_view reason) const {
-  constexpr std::size_t kWidth = 78;
-  constexpr std::string_view kSuffix = ":  Press a Key";
   // Paths shorten first; only when the cause would still be cut does
   // "Not saved: " make room for it.
-  std::string line = kit::failureLine(std::string(what) + std::string(reason), kit::MessageStyle{"", kSuffix, kWidth});
-  if (line.ends_with("..." + std::string(kSuffix)))
-    line = kit::failureLine(reason, kit::MessageStyle{what, kSuffix, kWidth});
+  std::string line = kit::failureLine(std::string(what) + std::string(reason), kFailureStyle);
+  if (line.ends_with("..." + std::string(kFailureStyle.suffix)))
+    line = kit::failureLine(reason, kit::MessageStyle{what, kFailureStyle.suffix, kFailureStyle.width});
+  notice(console, line);
+}
+
+void Shell::notice(platform::Console& console, std::string_view line) const {
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
-  message(console, Placed{column, d.messageRow, line, d.noteAttribute});
+  message(console, Placed{column, d.messageRow, std::string(line), d.noteAttribute});
 }
 
 void Shell::clearAll() {
@@ -243,6 +245,7 @@ int Shell::runStartup(platform::Console& console) {
       load(console);
     } else if (k == key::F5) {
       clearAll();
+      recovery.settled();
       drawStartup(console);
     } else if (k == key::F6) {
       remove(console);
@@ -282,6 +285,7 @@ void Shell::save(platform::Console& console) {
     if (const std::optional<std::string> failed = common::writeFileAtomic(path, encodeRatingFile(file, d.layout))) {
       failure(console, "Not saved: ", *failed);
     } else {
+      recovery.settled();
       errorBeep(console);
       message(console, Placed{20, d.messageRow, "Data Saved:  Press a Key", d.noteAttribute});
     }
@@ -307,6 +311,7 @@ void Shell::load(platform::Console& console) {
       sets = file->sets;
       currentRater = 0;
       itemsMissing.assign(sets.size(), false);
+      recovery.settled();
     }
   }
   drawStartup(console);

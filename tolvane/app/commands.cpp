@@ -1,6 +1,7 @@
 #include "tolvane/app/commands.h"
 
 #include "kit/picker_window.h"
+#include "textkit/form.h"
 #include "tolvane/app/screens.h"
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/report.h"
@@ -58,6 +59,7 @@ void saveCommand(platform::Console& console, ProgramState& state) {
     showFailure(console, *failed);
     return;
   }
+  state.recovery.settled();
   beep(console);
   showMessageAt(console, 26, 13, "Data Saved:  Press a Key", state.colours.window.attr());
 }
@@ -65,7 +67,10 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.io.directory)) showFailure(console, *failed);
+  if (auto failed = loadData(*chosen, state.data, state.io.directory))
+    showFailure(console, *failed);
+  else
+    state.recovery.settled();
 }
 
 void removeCommand(platform::Console& console, ProgramState& state) {
@@ -74,6 +79,34 @@ void removeCommand(platform::Console& console, ProgramState& state) {
   if (auto failed = removeData(*chosen)) showFailure(console, *failed);
 }
 
-void clearCommand(ProgramState& state) { clearAll(state.data); }
+void clearCommand(ProgramState& state) {
+  clearAll(state.data);
+  state.recovery.settled();
+}
+
+kit::RecoveryHooks recoveryHooks(ProgramState& state) {
+  kit::RecoveryHooks hooks;
+  hooks.snapshot = [&state] {
+    kit::recovery::Parts parts;
+    const auto take = [&] { parts = {encodeSubject(state.data.subject), encodeStories(state.data.stories)}; };
+    if (state.engine)
+      state.engine->withCurrentEditStored(take);
+    else
+      take();
+    return parts;
+  };
+  hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+    if (parts.size() != 2) return "not a subject and story file";
+    TestData data;
+    if (auto bad = decodeSubject(parts[0], data.subject)) return "subject: " + *bad;
+    if (auto bad = decodeStories(parts[1], data.stories)) return *bad;
+    state.data = std::move(data);
+    return std::nullopt;
+  };
+  hooks.subject = [&state] { return state.data.subject.name; };
+  hooks.style = kMessageStyle;
+  hooks.show = [](platform::Console& console, std::string_view line) { showRuleMessage(console, line); };
+  return hooks;
+}
 
 }  // namespace tolvane

@@ -27,4 +27,8 @@ void removeCommand(platform::Console& console, ProgramState& state);
 // F9: every text empty, every number 0. No confirmation.
 void clearCommand(ProgramState& state);
 
+// What the recovery copy keeps: the two data files, with what is typed in
+// the current field; taken up as a load.
+kit::RecoveryHooks recoveryHooks(ProgramState& state);
+
 }  // namespace tolvane

@@ -152,6 +152,7 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
 void runMainLoop(platform::Console& console, ProgramState& state) {
   textkit::FormEngine engine(console);
   engine.Create_Tables(2);
+  state.engine = &engine;
   while (!state.quitRequested) {
     drawStartupScreen(console, state);
     defineStartupForm(engine, state);
@@ -171,13 +172,16 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     engine.Dispose_fields();
     if (!state.quitRequested) hideKeyLine(console, state);
   }
+  state.engine = nullptr;
 }
 
 int runTolvane(platform::Console& console, ProgramState& state) {
   showTitleScreens(console, state);
   if (!state.textsError.empty()) showFailure(console, state.textsError);
   prepareState(console, state);
+  state.recovery.start(console, recoveryHooks(state));
   runMainLoop(console, state);
+  state.recovery.discard();
   console.screen().clearAll(platform::attr(7, 0));
   console.screen().setCursor(1, 1);
   console.refresh();

@@ -2,11 +2,16 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/recovery.h"
 #include "kit/services.h"
 #include "platform/screen.h"
 #include "tolvane/app/colours.h"
 #include "tolvane/core/records.h"
 #include "tolvane/core/texts.h"
+
+namespace textkit {
+class FormEngine;
+}
 
 namespace tolvane {
 
@@ -21,6 +26,8 @@ struct ProgramState {
   std::string textsError;        // why the instrument-text file was not used, when one was there
   // Printer, file picker, and where data and dictionary files live.
   kit::Services io{kit::printTo(platform::Printer("LPT1.PRN")), kit::filePicker(), ""};
+  kit::Recovery recovery;                  // off unless main() turns it on
+  textkit::FormEngine* engine = nullptr;   // the form running, whose current field the copy reads
 };
 
 }  // namespace tolvane

@@ -1,0 +1,359 @@
+#include "kit/recovery.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "common/atomic_file.h"
+#include "kit/core/paths.h"
+#include "platform/run.h"
+
+namespace kit {
+namespace {
+
+using recovery::Parts;
+using recovery::Schedule;
+
+// ---- what the fatal-signal handler writes: prepared on the main path,
+// read in the handler with async-signal-safe calls only. The main path fills
+// the buffer the handler is not pointed at, then points it there.
+struct SignalCopy {
+  static constexpr std::size_t kPath = 4096;
+  char copyPath[kPath] = {};
+  char tempPath[kPath + 8] = {};
+  std::vector<char> buffer[2];
+  // -1 nothing to do, 0 or 1 the buffer to write, 2 remove the copy.
+  volatile sig_atomic_t ready = -1;
+};
+SignalCopy gSignal;
+const void* gOwner = nullptr;  // the instance whose copy the handler writes
+constexpr sig_atomic_t kNothing = -1;
+constexpr sig_atomic_t kRemove = 2;
+
+void writeCopyFromSignal() {
+  const sig_atomic_t which = gSignal.ready;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (which == kRemove) {
+    ::unlink(gSignal.copyPath);
+    return;
+  }
+  if (which != 0 && which != 1) return;
+  const std::vector<char>& bytes = gSignal.buffer[which];
+  const int fd = ::open(gSignal.tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool whole = done == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  // A copy cut short must not replace a whole one.
+  if (whole)
+    ::rename(gSignal.tempPath, gSignal.copyPath);
+  else
+    ::unlink(gSignal.tempPath);
+}
+
+bool copyInto(char* to, std::size_t room, const std::string& from) {
+  if (from.size() + 1 > room) return false;
+  std::memcpy(to, from.c_str(), from.size() + 1);
+  return true;
+}
+
+std::int64_t modifiedSeconds(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_mtime) : 0;
+}
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+struct Recovery::State {
+  std::string program;
+  std::string directory;
+  SteadyClock steady;
+  WallClock wall;
+  RecoveryHooks hooks;
+  Schedule schedule;
+  bool started = false;
+  bool told = false;       // the one "cannot write" message was shown
+  std::string instance;    // claimed when the data first needed a copy
+  int lockFd = -1;
+  std::string claimError;  // why no instance could be claimed
+  Parts prepared;          // the data the prepared copy holds
+  bool preparedDirty = false;
+  std::string preparedBytes;
+  int active = -1;         // the signal buffer last filled
+  bool signalHolds = false;  // the handler's buffer and step are those of `prepared`
+
+  ~State();
+
+  std::string path(std::string_view name) const { return inDirectory(directory, name); }
+  std::string copyPath() const { return path(recovery::copyName(program, instance)); }
+
+  // The lock of `inst`'s files, taken without waiting.
+  struct Lock {
+    bool running = false;  // held by a running instance, or cannot be told apart from one
+    int fd = -1;           // held now (-1 in a directory where no lock file can be made)
+    int error = 0;
+  };
+  Lock tryLock(const std::string& inst, bool create) const;
+  bool claim(const std::string& takingUp = {});
+  void prepare(const Parts& data);
+  int atKeyWait(platform::Console& console, bool keyWaiting);
+  void removeCopy();
+  void takeUp(platform::Console& console);
+  void tell(platform::Console& console, const std::string& reason) const {
+    if (hooks.show) hooks.show(console, failureLine(reason, hooks.style));
+  }
+};
+
+Recovery::State::Lock Recovery::State::tryLock(const std::string& inst, bool create) const {
+  const std::string lock = path(recovery::lockName(program, inst));
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
+  if (fd < 0) {
+    const int err = errno;
+    // No lock file: its instance ended (a clean end removes it); a new one
+    // guards the take-up. Where none can be made, no instance could have
+    // kept a copy up to date either.
+    if (err == ENOENT && !create) return tryLock(inst, true);
+    if (create && (err == EACCES || err == EROFS || err == EPERM) && !exists(lock)) return Lock{false, -1, err};
+    return Lock{true, -1, err};
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return Lock{true, -1, err};
+  }
+  return Lock{false, fd, 0};
+}
+
+bool Recovery::State::claim(const std::string& takingUp) {
+  if (!instance.empty()) return true;
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 1; n <= 50; ++n) {
+    const std::string inst = n == 1 ? pid : pid + "-" + std::to_string(n);
+    const Lock lock = tryLock(inst, true);
+    if (lock.running && lock.error == EWOULDBLOCK) continue;  // a running instance's
+    if (lock.fd < 0) {
+      claimError = "Cannot write " + recovery::copyName(program, inst) + ": " + std::strerror(lock.error);
+      return false;
+    }
+    const int fd = lock.fd;
+    // A copy left under this name by an earlier instance is not ours to overwrite.
+    if (inst != takingUp && exists(path(recovery::copyName(program, inst)))) {
+      ::close(fd);
+      continue;
+    }
+    instance = inst;
+    lockFd = fd;
+    // One instance per process answers for the signal handler.
+    const std::string copy = copyPath();
+    if (gOwner == nullptr && copyInto(gSignal.copyPath, sizeof gSignal.copyPath, copy) &&
+        copyInto(gSignal.tempPath, sizeof gSignal.tempPath, copy + ".signal")) {
+      gOwner = this;
+      gSignal.ready = kNothing;
+      platform::setFatalSignalStep(writeCopyFromSignal);
+    }
+    return true;
+  }
+  claimError = "Cannot write a recovery copy: every name for it is taken";
+  return false;
+}
+
+void Recovery::State::prepare(const Parts& data) {
+  const bool dirty = schedule.dirty(data);
+  if (dirty != preparedDirty || (dirty && data != prepared)) {
+    preparedDirty = dirty;
+    prepared = data;
+    preparedBytes =
+        dirty ? recovery::encodeCopy(program, recovery::Copy{static_cast<std::int64_t>(wall()), data}) : std::string();
+    signalHolds = false;
+  }
+  if (gOwner != this || signalHolds) return;
+  if (!dirty) {
+    gSignal.ready = schedule.hasCopy() ? kRemove : kNothing;
+  } else {
+    const int next = active == 0 ? 1 : 0;
+    gSignal.buffer[next].assign(preparedBytes.begin(), preparedBytes.end());
+    // The buffer is whole before the handler is pointed at it.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    gSignal.ready = next;
+    active = next;
+  }
+  signalHolds = true;
+}
+
+void Recovery::State::removeCopy() {
+  if (!schedule.hasCopy()) return;
+  [[maybe_unused]] auto failed = common::removeFile(copyPath());
+  schedule.removed();
+  signalHolds = false;
+}
+
+int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
+  const Parts data = hooks.snapshot();
+  if (schedule.dirty(data)) claim();
+  prepare(data);
+  if (keyWaiting) return -1;
+  const auto now = steady();
+  const Schedule::Decision d = schedule.atQuietMoment(data, now);
+  if (d.step == Schedule::Step::Remove) {
+    removeCopy();
+    prepare(data);
+  } else if (d.step == Schedule::Step::Write) {
+    std::optional<std::string> failed;
+    if (instance.empty())
+      failed = claimError;
+    else
+      failed = common::writeFileAtomic(copyPath(), preparedBytes);
+    if (!failed) {
+      schedule.written(data, now);
+    } else {
+      schedule.failed(now);
+      if (!told) {
+        told = true;
+        tell(console, recovery::cannotWriteReason(*failed));
+      }
+    }
+  }
+  return d.againMs;
+}
+
+void Recovery::State::takeUp(platform::Console& console) {
+  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory);
+  std::vector<recovery::FoundCopy> found;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (const std::optional<std::string> inst = recovery::instanceOfCopy(program, name))
+      if (it->symlink_status(ec).type() == std::filesystem::file_type::regular)
+        found.push_back({*inst, modifiedSeconds(path(name))});
+    // A lock left by a killed instance that had no copy guards nothing.
+    if (const std::optional<std::string> inst = recovery::instanceOfLock(program, name))
+      if (!exists(path(recovery::copyName(program, *inst))))
+        if (const Lock lock = tryLock(*inst, false); lock.fd >= 0) {
+          ::unlink(path(name).c_str());
+          ::close(lock.fd);
+        }
+  }
+  // Each stale copy stays locked while it is looked at, so that another
+  // instance starting now leaves it alone.
+  std::map<std::string, int> locks;
+  const std::vector<recovery::FoundCopy> stale = recovery::staleCopies(found, [&](const std::string& inst) {
+    const Lock lock = tryLock(inst, false);
+    if (lock.fd >= 0) locks[inst] = lock.fd;
+    return lock.running;
+  });
+  for (const recovery::FoundCopy& f : stale) {
+    const std::string name = recovery::copyName(program, f.instance);
+    std::string why;
+    std::optional<std::string> bytes = common::readWholeFile(path(name), recovery::kCopyCap, why);
+    std::optional<recovery::Copy> copy;
+    if (bytes) copy = recovery::decodeCopy(program, *bytes, why);
+    if (copy && hooks.restore)
+      if (std::optional<std::string> refused = hooks.restore(copy->parts)) {
+        why = *refused;
+        copy.reset();
+      }
+    if (!copy) {
+      // Set aside under a name that says so, never deleted.
+      std::string keptAs = recovery::damagedName(program, f.instance);
+      for (int n = 2; exists(path(keptAs)) && n < 100; ++n)
+        keptAs = recovery::damagedName(program, f.instance) + "-" + std::to_string(n);
+      if (::rename(path(name).c_str(), path(keptAs).c_str()) == 0) {
+        ::unlink(path(recovery::lockName(program, f.instance)).c_str());
+        tell(console, recovery::damagedReason(keptAs, why));
+      } else {
+        tell(console, recovery::notSetAsideReason(name, std::strerror(errno)));
+      }
+      continue;
+    }
+    // Taken up: the copy becomes this instance's own.
+    if (claim(f.instance) && (instance == f.instance || ::rename(path(name).c_str(), copyPath().c_str()) == 0)) {
+      if (instance != f.instance) ::unlink(path(recovery::lockName(program, f.instance)).c_str());
+      schedule.written(hooks.snapshot(), steady() - std::chrono::hours(1));
+    }
+    const std::time_t at = static_cast<std::time_t>(copy->writtenAt);
+    std::tm local{};
+    localtime_r(&at, &local);
+    const std::string subject = hooks.subject ? hooks.subject() : std::string();
+    if (hooks.show) hooks.show(console, recovery::offerLine(subject, recovery::whenText(local), hooks.saveKey, hooks.style));
+    break;
+  }
+  for (const auto& [inst, fd] : locks) ::close(fd);
+}
+
+Recovery::State::~State() {
+  const bool behind =
+      schedule.atQuietMoment(prepared, steady() + std::chrono::hours(1)).step == Schedule::Step::Write;
+  if (started && preparedDirty && !instance.empty() && behind) {
+    // Ended without a quit (an exception, the terminal gone): what the last
+    // key left stands.
+    [[maybe_unused]] auto failed = common::writeFileAtomic(copyPath(), preparedBytes);
+  }
+  if (gOwner == this) {
+    gSignal.ready = kNothing;
+    platform::setFatalSignalStep(nullptr);
+    gOwner = nullptr;
+  }
+  if (!instance.empty()) {
+    ::unlink(path(recovery::lockName(program, instance)).c_str());
+    ::close(lockFd);
+  }
+}
+
+Recovery::Recovery(std::string program, std::string directory, SteadyClock steady, WallClock wall)
+    : state_(std::make_shared<State>()) {
+  state_->program = std::move(program);
+  state_->directory = std::move(directory);
+  state_->steady = steady ? std::move(steady) : SteadyClock([] { return std::chrono::steady_clock::now(); });
+  state_->wall = wall ? std::move(wall) : WallClock([] { return std::time(nullptr); });
+}
+
+void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
+  if (!state_ || state_->started || !hooks.snapshot) return;
+  State& s = *state_;
+  s.hooks = std::move(hooks);
+  s.started = true;
+  s.schedule.settle(s.hooks.snapshot());
+  s.takeUp(console);
+  console.setWaitHook([weak = std::weak_ptr<State>(state_), &console](bool keyWaiting) {
+    const std::shared_ptr<State> state = weak.lock();
+    return state ? state->atKeyWait(console, keyWaiting) : -1;
+  });
+}
+
+void Recovery::settled() {
+  if (!state_ || !state_->started) return;
+  State& s = *state_;
+  const Parts data = s.hooks.snapshot();
+  s.schedule.settle(data);
+  s.removeCopy();
+  s.prepare(data);
+}
+
+void Recovery::discard() { settled(); }
+
+std::string Recovery::copyFileName() const {
+  return state_ && !state_->instance.empty() ? recovery::copyName(state_->program, state_->instance) : std::string();
+}
+
+}  // namespace kit

@@ -1,0 +1,80 @@
+#pragma once
+// The recovery copy: while the data in memory differ from what was last
+// saved, loaded or cleared, a hidden file in the data directory holds them
+// in the program's own file format(s), so a dropped terminal, a kill or a
+// power cut loses at most the last second of typing. The next start of the
+// same program takes up a copy whose instance is no longer running.
+//
+// A program hooks it in with a few calls:
+//   recovery.start(console, hooks)   after the title, before its main loop
+//   recovery.settled()               after a successful save, a load, a clear
+//   recovery.discard()               on its quit
+// and turns it on in main() for the screens only, so the command line and
+// tests that do not ask for it never touch a copy.
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kit/core/messages.h"
+#include "kit/core/recovery.h"
+#include "platform/console.h"
+
+namespace kit {
+
+// What the copy needs from the program, as functions over its own state.
+struct RecoveryHooks {
+  // The data in memory as the program's data file(s) would hold them, one
+  // string per file.
+  std::function<recovery::Parts()> snapshot;
+  // Takes the parts of a copy into memory as a load would, all or nothing:
+  // nothing when done, else why they were refused (memory then unchanged).
+  std::function<std::optional<std::string>(const recovery::Parts&)> restore;
+  // The subject's name, for the line that offers the copy.
+  std::function<std::string()> subject;
+  // The key that saves the data.
+  std::string saveKey = "F3";
+  // The program's message style, and how it shows a line in its message
+  // window (waiting for a key, then putting back what it covered).
+  MessageStyle style{"", "  Press a Key", 76};
+  std::function<void(platform::Console&, std::string_view line)> show;
+};
+
+class Recovery {
+ public:
+  using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+  using WallClock = std::function<std::time_t()>;
+
+  // Off: every call does nothing.
+  Recovery() = default;
+  // The copies of `program` in `directory` ("" = the current directory).
+  // The clocks are for tests.
+  Recovery(std::string program, std::string directory, SteadyClock steady = {}, WallClock wall = {});
+
+  bool on() const { return state_ != nullptr; }
+
+  // From here on the copy follows the data: it is brought up to date at
+  // quiet moments of `console` (no key waiting), at most once a second, and
+  // from a fatal signal before the terminal is given back. First a copy
+  // left by an instance no longer running is taken up into memory through
+  // the hooks and announced; a damaged one is set aside and reported.
+  void start(platform::Console& console, RecoveryHooks hooks);
+  // The data in memory are now what a file holds or what a clear leaves:
+  // the copy goes.
+  void settled();
+  // The examiner quit, discarding what was not saved: the copy goes.
+  void discard();
+
+  // This instance's copy, relative to the data directory ("" before one was
+  // needed): for tests.
+  std::string copyFileName() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace kit

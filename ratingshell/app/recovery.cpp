@@ -1,0 +1,35 @@
+// What the rating shell's recovery copy keeps: the subject's data file as
+// F3 would write it, with the ratings the grid holds in its rater's place.
+#include "ratingshell/app/shell.h"
+#include "ratingshell/core/datafile.h"
+
+namespace ratingshell {
+
+kit::RecoveryHooks Shell::recoveryHooks() {
+  kit::RecoveryHooks hooks;
+  hooks.snapshot = [this] {
+    RatingFile file{fields, sets};
+    // brunnel's grid edits a working copy that goes back to its rater's set
+    // when the grid is left.
+    if (twoRaterSets() && currentRater >= 1 && currentRater <= static_cast<int>(file.sets.size()))
+      file.sets[static_cast<std::size_t>(currentRater - 1)] = working;
+    return kit::recovery::Parts{encodeRatingFile(file, d.layout)};
+  };
+  hooks.restore = [this](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+    if (parts.size() != 1) return "not one data file";
+    const RatingFile file = decodeRatingFile(parts[0], d.layout);
+    if (d.loadProblem)
+      if (std::optional<std::string> why = d.loadProblem(file)) return why;
+    fields = file.fields;
+    sets = file.sets;
+    currentRater = 0;
+    itemsMissing.assign(sets.size(), false);
+    return std::nullopt;
+  };
+  hooks.subject = [this] { return fields[2]; };
+  hooks.style = kFailureStyle;
+  hooks.show = [this](platform::Console& console, std::string_view line) { notice(console, line); };
+  return hooks;
+}
+
+}  // namespace ratingshell

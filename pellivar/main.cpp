@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   return platform::runOnTerminal([](platform::Console& console) {
     pellivar::ProgramState state;
     state.io = kit::defaultServices();
+    state.recovery = kit::Recovery("pellivar", state.io.directory);
     state.texts = pellivar::loadInstrumentTexts(pellivar::kTextFileName, state.textsError);
     return pellivar::runPellivar(console, state);
   });

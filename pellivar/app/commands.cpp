@@ -5,6 +5,7 @@
 #include "pellivar/app/screens.h"
 #include "pellivar/core/datafiles.h"
 #include "pellivar/core/report.h"
+#include "textkit/form.h"
 
 namespace pellivar {
 namespace {
@@ -59,6 +60,7 @@ void saveCommand(platform::Console& console, ProgramState& state) {
     showFailure(console, state, *failed);
     return;
   }
+  state.recovery.settled();
   kit::sound::twoTone(console);
   showMessageAt(console, 22, 13, "***  Data Saved:  Press a Key  ***", state.colours.window.attr());
 }
@@ -66,7 +68,10 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.io.directory)) showFailure(console, state, *failed);
+  if (auto failed = loadData(*chosen, state.data, state.io.directory))
+    showFailure(console, state, *failed);
+  else
+    state.recovery.settled();
 }
 
 void removeCommand(platform::Console& console, ProgramState& state) {
@@ -75,6 +80,36 @@ void removeCommand(platform::Console& console, ProgramState& state) {
   if (auto failed = removeData(*chosen)) showFailure(console, state, *failed);
 }
 
-void clearCommand(ProgramState& state) { clearAll(state.data); }
+void clearCommand(ProgramState& state) {
+  clearAll(state.data);
+  state.recovery.settled();
+}
+
+kit::RecoveryHooks recoveryHooks(ProgramState& state) {
+  kit::RecoveryHooks hooks;
+  hooks.snapshot = [&state] {
+    kit::recovery::Parts parts;
+    const auto take = [&] {
+      parts = {encodeSubject(state.data.subject), encodeAnswers(state.data.drawingAnswers)};
+    };
+    if (state.engine)
+      state.engine->withCurrentEditStored(take);
+    else
+      take();
+    return parts;
+  };
+  hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+    if (parts.size() != 2) return "not a subject and answer file";
+    TestData data;
+    if (auto bad = decodeSubject(parts[0], data.subject)) return "subject: " + *bad;
+    if (auto bad = decodeAnswers(parts[1], data.drawingAnswers)) return *bad;
+    state.data = std::move(data);
+    return std::nullopt;
+  };
+  hooks.subject = [&state] { return state.data.subject.name; };
+  hooks.style = kMessageStyle;
+  hooks.show = [&state](platform::Console& console, std::string_view line) { showLine(console, state, line); };
+  return hooks;
+}
 
 }  // namespace pellivar

@@ -26,4 +26,8 @@ void removeCommand(platform::Console& console, ProgramState& state);
 // F9: the particulars and both drawings emptied, without asking.
 void clearCommand(ProgramState& state);
 
+// What the recovery copy keeps: the two data files, with what is typed in
+// the current field taken as stored.
+kit::RecoveryHooks recoveryHooks(ProgramState& state);
+
 }  // namespace pellivar

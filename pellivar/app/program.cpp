@@ -98,6 +98,7 @@ void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int
 
 void runMainLoop(platform::Console& console, ProgramState& state) {
   textkit::FormEngine engine(console);
+  state.engine = &engine;
   while (!state.quitRequested) {
     drawStartupScreen(console, state);
     engine.Create_Tables(2);
@@ -116,13 +117,16 @@ void runMainLoop(platform::Console& console, ProgramState& state) {
     engine.Dispose_fields();
     if (!state.quitRequested) hideKeyLine(console, state);
   }
+  state.engine = nullptr;
 }
 
 int runPellivar(platform::Console& console, ProgramState& state) {
   showTitleScreen(console, state);
   if (!state.textsError.empty()) showFailure(console, state, state.textsError);
   prepareState(console, state);
+  state.recovery.start(console, recoveryHooks(state));
   runMainLoop(console, state);
+  state.recovery.discard();
   console.screen().clearAll(platform::attr(7, 0));
   console.screen().setCursor(1, 1);
   console.refresh();

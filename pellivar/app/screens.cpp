@@ -170,8 +170,11 @@ void showMessageAt(platform::Console& console, int col, int row, std::string_vie
 }
 
 void showFailure(platform::Console& console, const ProgramState& state, std::string_view what) {
+  showLine(console, state, kit::failureLine(what, kMessageStyle));
+}
+
+void showLine(platform::Console& console, const ProgramState& state, std::string_view line) {
   kit::sound::errorBeep(console);
-  const std::string line = kit::failureLine(what, kMessageStyle);
   std::string row(platform::kColumns, ' ');
   row.replace(static_cast<std::size_t>(platform::Screen::centredColumn(line) - 1), line.size(), line);
   showMessageAt(console, 1, 23, row, state.colours.highlight.attr());

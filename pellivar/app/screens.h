@@ -41,5 +41,7 @@ inline constexpr kit::MessageStyle kMessageStyle{"Error: ", "  Press a Key", 78}
 // A failed command: the beep and kit::failureLine(what) on row 23 in the
 // message colours until a key is pressed.
 void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
+// A line already in that style, shown the same way.
+void showLine(platform::Console& console, const ProgramState& state, std::string_view line);
 
 }  // namespace pellivar

@@ -2,11 +2,16 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/recovery.h"
 #include "kit/services.h"
 #include "pellivar/app/colours.h"
 #include "pellivar/core/records.h"
 #include "pellivar/core/texts.h"
 #include "platform/screen.h"
+
+namespace textkit {
+class FormEngine;
+}
 
 namespace pellivar {
 
@@ -21,6 +26,8 @@ struct ProgramState {
   std::string textsError;  // why PELLIVAR.TXT was not used, when one was there
   // Printer, file picker, and where the data files live.
   kit::Services io{kit::printTo(platform::Printer("LPT1.PRN")), kit::filePicker(), ""};
+  kit::Recovery recovery;                 // off unless main() turns it on
+  textkit::FormEngine* engine = nullptr;  // the form running, whose current field the copy reads
 };
 
 }  // namespace pellivar

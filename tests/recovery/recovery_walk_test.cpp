@@ -177,7 +177,35 @@ std::vector<Program> programs() {
   };
   tolvane.saved = {{"SMITH.TLV", std::string("\x01M\x1e\x00\x05SMITH", 10)}, {"SMITH.TL2", ""}};
 
-  return {halvex, tolvane, ratingProgram("brunnel", "1", ".BRN"), ratingProgram("quillam", "S", ".QLM"),
+  // pellivar's start-up form is tolvane's in another frame.
+  Program pellivar = tolvane;
+  pellivar.name = "pellivar";
+  pellivar.title = [](PtySession& s) {
+    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(8, "Pellivar") && t.rowHas(24, "Press a Key"); }, 15000))
+      return false;
+    s.send(" ");
+    return true;
+  };
+  pellivar.typeFirst = [](PtySession& s) {
+    s.send("M30");
+    return keyThen(s, key::Tab, "Enter Name or ID code");
+  };
+  pellivar.saveAndQuit = [](PtySession& s) {
+    if (!keyThen(s, key::Esc, "5 = very much   4 = much")) return false;
+    if (!keyThen(s, key::F3, "***  Data Saved:  Press a Key  ***")) return false;
+    s.send(" ");
+    if (!s.waitUntil([](const PtySession& t) { return !t.rowHas(13, "Data Saved"); })) return false;
+    s.sendKey(key::F10);
+    return true;
+  };
+  pellivar.quitFromEntry = [](PtySession& s) {
+    if (!keyThen(s, key::Esc, "5 = very much   4 = much")) return false;
+    s.sendKey(key::F10);
+    return true;
+  };
+  pellivar.saved = {{"SMITH.PLV", std::string("\x01M\x1e\x00\x05SMITH", 10)}, {"SMITH.PL2", ""}};
+
+  return {halvex, tolvane, pellivar, ratingProgram("brunnel", "1", ".BRN"), ratingProgram("quillam", "S", ".QLM"),
           ratingProgram("vorka", "S", ".VRK")};
 }
 

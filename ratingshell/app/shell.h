@@ -105,7 +105,7 @@ struct Shell {
   // The missing-data note over `responses`: sets and returns the flag.
   bool missingDataNote(platform::Console& console, const Responses& responses);
   bool anyMissing(const Responses& responses) const;
-  // Step 3 of the main loop for one test: entry, then scoring, results and
+  // One test after F2: entry, then scoring, results and
   // printing unless entry went back to the start-up screen.
   void enterAndScore(platform::Console& console);
 

@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/byte_image.h"
 #include "tests/support/temp_dir.h"
-#include "tolvane/core/tests/byte_image.h"
 
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test_images::putText;
+using test_support::putText;
 
 std::string subjectImage(const std::string& name) {
   std::string image(158, '\0');

@@ -57,7 +57,7 @@ void runFunctionKey(platform::Console& console, ProgramState& state, int& key, i
 void prepareState(platform::Console& console, ProgramState& state) {
   clearAll(state.data);
   state.colourDisplay = console.isColour();
-  state.colours = ColourScheme::forDisplay(state.colourDisplay);
+  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
   state.keyLineShown = false;
 }

@@ -31,7 +31,7 @@ void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows
 
 // What both data screens share: cleared screen, border, credits on row 25.
 void drawFrame(platform::Screen& s, const ProgramState& state) {
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   s.clearAll(attr(15, 0));
   s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
@@ -71,7 +71,7 @@ void showTitleScreen(platform::Console& console, const ProgramState& state) {
 
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   drawFrame(s, state);
   s.write(5, 1, std::string(kBannerText) + versionText(), c.onScreen(c.frame));
   s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
@@ -98,7 +98,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 
 void drawEntryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   drawFrame(s, state);
   s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
   s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));

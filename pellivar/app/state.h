@@ -2,8 +2,8 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/services.h"
-#include "pellivar/app/colours.h"
 #include "pellivar/core/records.h"
 #include "pellivar/core/texts.h"
 #include "platform/screen.h"
@@ -15,7 +15,7 @@ struct ProgramState {
   bool keyLineShown = false;  // the function-key line covers row 1
   platform::SavedRect keyLineUnder;
   bool quitRequested = false;
-  ColourScheme colours = ColourScheme::colour();
+  kit::ColourScheme colours = kit::ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
   std::string textsError;  // why PELLIVAR.TXT was not used, when one was there

@@ -82,7 +82,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   const auto group = dictionaryGroupFor(k);
   if (!group) return outcome;
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   const std::uint8_t win = c.window.attr();
 
   int half = 0;

@@ -113,7 +113,7 @@ void applyFunctionKey(platform::Console& console, ProgramState& state, int k, in
 void prepareState(platform::Console& console, ProgramState& state) {
   clearAll(state.data);
   state.colourDisplay = console.isColour();
-  state.colours = ColourScheme::forDisplay(state.colourDisplay);
+  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
   state.keyLineShown = false;
 }

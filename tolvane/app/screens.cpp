@@ -22,7 +22,7 @@ std::string cut(std::string_view text, std::size_t width) {
 
 // The frame shared by both entry screens: cleared screen, border box, credits.
 void drawFrame(platform::Screen& s, const ProgramState& state) {
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   s.clearAll(attr(15, 0));
   s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
@@ -96,7 +96,7 @@ void showTitleScreens(platform::Console& console, const ProgramState& state) {
 
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   drawFrame(s, state);
   s.write(5, 1, " TLV Version  " + std::string(kVersion) + " ", c.onScreen(c.frame));
   s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
@@ -122,7 +122,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 
 void drawStoryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   drawFrame(s, state);
   s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
   s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));

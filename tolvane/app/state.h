@@ -2,9 +2,9 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/services.h"
 #include "platform/screen.h"
-#include "tolvane/app/colours.h"
 #include "tolvane/core/records.h"
 #include "tolvane/core/texts.h"
 
@@ -15,7 +15,7 @@ struct ProgramState {
   bool keyLineShown = false;     // the function-key line covers row 1
   platform::SavedRect keyLineUnder;
   bool quitRequested = false;
-  ColourScheme colours = ColourScheme::colour();
+  kit::ColourScheme colours = kit::ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
   std::string textsError;        // why the instrument-text file was not used, when one was there

@@ -59,7 +59,7 @@ void prepareState(platform::Console& console, ProgramState& state) {
   state.colourDisplay = console.isColour();
   state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
-  state.keyLineShown = false;
+  state.keyLine.shown = false;
 }
 
 void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int field, int& refresh) {
@@ -71,7 +71,7 @@ void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int
     key = key::Down;
 
   if (key == '/') {
-    if (state.keyLineShown)
+    if (state.keyLine.shown)
       hideKeyLine(console, state);
     else
       showKeyLine(console, state);

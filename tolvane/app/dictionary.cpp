@@ -89,7 +89,7 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   s.openWindow(platform::Rect{10, 2, 70, 24}, platform::BoxStyle::Single, win);
   s.writeCentred(2, " DICTIONARY HELP ", win);
   s.write(12, 4, groupHeading(*group), win);
-  writeRows(s, 12,
+  kit::writeRows(s, 12,
             {
                 {8, "Scroll up/dn                                 PgUp / PgDn"},
                 {9, "through list                                 Home / End"},

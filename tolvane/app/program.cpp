@@ -115,7 +115,7 @@ void prepareState(platform::Console& console, ProgramState& state) {
   state.colourDisplay = console.isColour();
   state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
-  state.keyLineShown = false;
+  state.keyLine.shown = false;
 }
 
 void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
@@ -129,7 +129,7 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
   if (key <= 'z' && key != '/') {
     applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), k, key, refresh);
   } else if (key == '/') {
-    if (state.keyLineShown)
+    if (state.keyLine.shown)
       hideKeyLine(console, state);
     else
       showKeyLine(console, state);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/colours.h"
+#include "kit/data_screens.h"
 #include "kit/services.h"
 #include "platform/screen.h"
 #include "tolvane/core/records.h"
@@ -12,8 +13,7 @@ namespace tolvane {
 
 struct ProgramState {
   TestData data;                 // the subject and the eight stories the forms are bound to
-  bool keyLineShown = false;     // the function-key line covers row 1
-  platform::SavedRect keyLineUnder;
+  kit::KeyLine keyLine;          // the function-key line over row 1
   bool quitRequested = false;
   kit::ColourScheme colours = kit::ColourScheme::colour();
   bool colourDisplay = true;

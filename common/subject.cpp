@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/text_edit.h"
 
 namespace common {
 namespace {
@@ -19,24 +20,6 @@ std::string wrongSize(std::size_t size, std::size_t expected) {
 std::string inDirectory(const std::string& directory, const std::string& file) {
   if (directory.empty()) return file;
   return directory.back() == '/' ? directory + file : directory + "/" + file;
-}
-
-// Text editing with 1-based positions: deleting past the end removes what is
-// there, inserting past the end appends.
-void deleteAt(std::string& s, int p, int count) {
-  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
-  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
-}
-
-void insertAt(std::string& s, int p, std::string_view text) {
-  if (p < 1) p = 1;
-  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
-  s.insert(static_cast<std::size_t>(p - 1), text);
-}
-
-void overwriteAt(std::string& s, int p, std::string_view text) {
-  deleteAt(s, p, static_cast<int>(text.size()));
-  insertAt(s, p, text);
 }
 
 }  // namespace

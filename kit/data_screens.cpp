@@ -11,15 +11,37 @@ using platform::attr;
 using platform::BoxStyle;
 using platform::Rect;
 
-void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
-  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
-}
+namespace {
 
 void drawDataFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits) {
   s.clearAll(attr(15, 0));
   s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
   s.writeCentred(25, cut(credits, 78), c.onScreen(c.frame));
+}
+
+}  // namespace
+
+void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
+  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
+}
+
+void drawStartupFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits,
+                      std::string_view versionTag) {
+  drawDataFrame(s, c, credits);
+  s.write(5, 1, versionTag, c.onScreen(c.frame));
+  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
+  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  writeRows(s, 5,
+            {{3, "Sex "}, {4, "Age "}, {5, "Name "}, {6, "Race    "}, {7, "Date    "}, {8, "Examiner"},
+             {9, "Notes   "}, {10, "Notes   "}},
+            c.onScreen(c.label));
+}
+
+void drawEntryFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits) {
+  drawDataFrame(s, c, credits);
+  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
+  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
 }
 
 void KeyLine::show(platform::Screen& s, std::string_view text, std::uint8_t attribute) {

@@ -27,9 +27,17 @@ void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows
 // At most `width` characters of `text`.
 inline std::string cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
 
-// What the data screens share: the screen cleared, the border, and the
-// credits centred on row 25 (cut to the 78 columns inside the border).
-void drawDataFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits);
+// The data screens' frame: the screen cleared, the border, and the credits
+// centred on row 25 (cut to the 78 columns inside the border).
+//
+// The start-up screen of the subject's particulars without the program's
+// welcome text: the frame, `versionTag` at (5,1), " Startup Data ",
+// " ESC to Exit " and the labels of the eight fields.
+void drawStartupFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits,
+                      std::string_view versionTag);
+
+// The entry screen's frame: " F1-Help " and " F10-Quit " on the top border.
+void drawEntryFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits);
 
 // The function-key line over row 1 and what it covers while it stands.
 struct KeyLine {

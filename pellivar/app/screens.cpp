@@ -52,15 +52,8 @@ void showTitleScreen(platform::Console& console, const ProgramState& state) {
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
-  kit::drawDataFrame(s, c, state.texts.screenCredits);
-  s.write(5, 1, std::string(kBannerText) + versionText(), c.onScreen(c.frame));
-  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
-  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  kit::drawStartupFrame(s, c, state.texts.screenCredits, std::string(kBannerText) + versionText());
   const std::uint8_t label = c.onScreen(c.label);
-  writeRows(s, 5,
-            {{3, "Sex "}, {4, "Age "}, {5, "Name "}, {6, "Race    "}, {7, "Date    "}, {8, "Examiner"},
-             {9, "Notes   "}, {10, "Notes   "}},
-            label);
   writeRows(s, 9,
             {
                 {12, "Welcome to the Pellivar scoring program, based"},
@@ -79,9 +72,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 void drawEntryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
-  kit::drawDataFrame(s, c, state.texts.screenCredits);
-  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
-  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  kit::drawEntryFrame(s, c, state.texts.screenCredits);
   const std::uint8_t text = c.onScreen(14);
   for (int item = kFirstRating; item <= kItemCount; ++item)
     s.write(3, item - 3, cut(questionRow(state.texts, item), 47), text);

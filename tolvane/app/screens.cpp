@@ -81,14 +81,8 @@ void showTitleScreens(platform::Console& console, const ProgramState& state) {
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
-  kit::drawDataFrame(s, c, state.texts.screenCredits);
-  s.write(5, 1, " TLV Version  " + std::string(kVersion) + " ", c.onScreen(c.frame));
-  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
-  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  kit::drawStartupFrame(s, c, state.texts.screenCredits, " TLV Version  " + std::string(kVersion) + " ");
   const std::uint8_t label = c.onScreen(c.label);
-  static const char* const labels[] = {"Sex ",     "Age ",     "Name ",    "Race    ",
-                                       "Date    ", "Examiner", "Notes   ", "Notes   "};
-  for (int i = 0; i < 8; ++i) s.write(5, 3 + i, labels[i], label);
   writeRows(s, 9,
             {
                 {12, "Welcome to the Tolvane scoring program,"},
@@ -107,9 +101,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 void drawStoryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
-  kit::drawDataFrame(s, c, state.texts.screenCredits);
-  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
-  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  kit::drawEntryFrame(s, c, state.texts.screenCredits);
   for (int col = 10; col <= 74; ++col) s.put(col, 13, 196, c.onScreen(15));
   s.box(Rect{10, 3, 74, 22}, BoxStyle::Double, c.onScreen(15));
   s.write(20, 2, "CHARACTER 1             ", c.highlight.attr());

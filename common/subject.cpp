@@ -201,6 +201,14 @@ std::string subjectLine(const SubjectRecord& subject) {
   return line;
 }
 
+std::vector<std::string> subjectColumnHeaders() {
+  return {"sex", "age", "name", "race", "test_date", "examiner", "notes1", "notes2"};
+}
+
+std::vector<std::string> subjectCells(const SubjectRecord& s) {
+  return {s.sex, std::to_string(s.age), s.name, s.race, s.testDate, s.examiner, s.notes1, s.notes2};
+}
+
 std::string examinerLine(const SubjectRecord& subject) {
   std::string line = "Examiner:                            Date of Testing:      ";
   overwriteAt(line, 11, subject.examiner);

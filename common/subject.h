@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -124,5 +125,10 @@ std::string subjectLine(const SubjectRecord& subject);
 
 // The report's "Examiner:" line: the examiner and the test date.
 std::string examinerLine(const SubjectRecord& subject);
+
+// The particulars as a table of scores has them: the column headers, and
+// the record's texts as stored (the age as a number) in the same order.
+std::vector<std::string> subjectColumnHeaders();
+std::vector<std::string> subjectCells(const SubjectRecord& subject);
 
 }  // namespace common

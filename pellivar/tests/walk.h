@@ -17,15 +17,7 @@ namespace pellivar::testing {
 
 namespace key = platform::key;
 
-// A directory of its own for the test, made current while the test runs, as
-// the program works in the directory it was started from.
-class TempDir : public test_support::TempDir {
- public:
-  TempDir() : test_support::TempDir("pellivar-test") {}
-
- private:
-  test_support::CurrentDirectory inside_{path()};
-};
+using TempDir = test_support::CurrentTempDir;
 
 struct Walk : test_support::Walk {
   TempDir dir;

@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/walk.h"
+#include "tests/support/program_walk.h"
 
 namespace pellivar::testing {
 
@@ -19,23 +19,13 @@ namespace key = platform::key;
 
 using TempDir = test_support::CurrentTempDir;
 
-struct Walk : test_support::Walk {
+struct Walk : test_support::ProgramWalk<ProgramState> {
   TempDir dir;
-  ProgramState state;
 
-  Walk() {
-    prepareState(console, state);
-    state.io = standIns();
-  }
+  Walk() { state.io = standIns(); }
 
   // The picker hands back `name` in the test's directory, as the real one does.
   void pickAnswers(const std::string& name) { pickResult = {dir.file(name), textkit::PickChosen}; }
-
-  // Runs the main loop; the script must end with the key that quits.
-  void run() {
-    runMainLoop(console, state);
-    EXPECT_EQ(console.keysLeft(), 0u) << "the program ended before the script did";
-  }
 };
 
 // The fill character shown in an empty input position.

@@ -1,7 +1,6 @@
 #include "tolvane/app/program.h"
 
-#include <exception>
-
+#include "kit/command_guard.h"
 #include "platform/keys.h"
 #include "tolvane/app/commands.h"
 #include "tolvane/app/dictionary.h"
@@ -135,14 +134,8 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
       showKeyLine(console, state);
     key = 0;
   } else {
-    // A command that fails in a way nobody foresaw still only costs the
-    // command: the examiner's data stay in memory and the form goes on.
-    const std::size_t depth = console.screen().windowDepth();
-    try {
-      applyFunctionKey(console, state, k, key, refresh);
-    } catch (const std::exception& e) {
-      while (console.screen().windowDepth() > depth) console.screen().closeWindow();
-      showFailure(console, e.what());
+    if (const auto failed = kit::runGuarded(console, [&] { applyFunctionKey(console, state, k, key, refresh); })) {
+      showFailure(console, *failed);
       key = 0;
       refresh = textkit::RefreshAll;
     }

@@ -162,6 +162,16 @@ std::optional<std::string> savePair(const std::string& subjectPath, std::string_
   return std::nullopt;
 }
 
+std::optional<std::string> saveSubjectPair(SubjectRecord& subject, const std::string& directory,
+                                           std::string_view subjectExtension, std::string_view partnerExtension,
+                                           std::string_view partnerBytes) {
+  applySaveDefaults(subject);
+  const std::string& name = subject.name;
+  if (!isPlainFileName(name)) return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
+  return savePair(inDirectory(directory, name + std::string(subjectExtension)), encodeSubject(subject),
+                  inDirectory(directory, name + std::string(partnerExtension)), partnerBytes);
+}
+
 std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
                                     std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out) {
   std::string error;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/text_edit.h"
 
 namespace common {
 namespace {
@@ -19,24 +20,6 @@ std::string wrongSize(std::size_t size, std::size_t expected) {
 std::string inDirectory(const std::string& directory, const std::string& file) {
   if (directory.empty()) return file;
   return directory.back() == '/' ? directory + file : directory + "/" + file;
-}
-
-// Text editing with 1-based positions: deleting past the end removes what is
-// there, inserting past the end appends.
-void deleteAt(std::string& s, int p, int count) {
-  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
-  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
-}
-
-void insertAt(std::string& s, int p, std::string_view text) {
-  if (p < 1) p = 1;
-  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
-  s.insert(static_cast<std::size_t>(p - 1), text);
-}
-
-void overwriteAt(std::string& s, int p, std::string_view text) {
-  deleteAt(s, p, static_cast<int>(text.size()));
-  insertAt(s, p, text);
 }
 
 }  // namespace
@@ -179,6 +162,16 @@ std::optional<std::string> savePair(const std::string& subjectPath, std::string_
   return std::nullopt;
 }
 
+std::optional<std::string> saveSubjectPair(SubjectRecord& subject, const std::string& directory,
+                                           std::string_view subjectExtension, std::string_view partnerExtension,
+                                           std::string_view partnerBytes) {
+  applySaveDefaults(subject);
+  const std::string& name = subject.name;
+  if (!isPlainFileName(name)) return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
+  return savePair(inDirectory(directory, name + std::string(subjectExtension)), encodeSubject(subject),
+                  inDirectory(directory, name + std::string(partnerExtension)), partnerBytes);
+}
+
 std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
                                     std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out) {
   std::string error;
@@ -216,6 +209,14 @@ std::string subjectLine(const SubjectRecord& subject) {
   overwriteAt(line, 43, std::to_string(subject.age));
   insertAt(line, 55, subject.race);
   return line;
+}
+
+std::vector<std::string> subjectColumnHeaders() {
+  return {"sex", "age", "name", "race", "test_date", "examiner", "notes1", "notes2"};
+}
+
+std::vector<std::string> subjectCells(const SubjectRecord& s) {
+  return {s.sex, std::to_string(s.age), s.name, s.race, s.testDate, s.examiner, s.notes1, s.notes2};
 }
 
 std::string examinerLine(const SubjectRecord& subject) {

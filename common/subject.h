@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -100,6 +101,15 @@ std::optional<std::string> pathWithExtension(const std::string& chosenPath, std:
 std::optional<std::string> savePair(const std::string& subjectPath, std::string_view subjectBytes,
                                     const std::string& partnerPath, std::string_view partnerBytes);
 
+// Save (F3) of a subject and its partner file: the save defaults written
+// into `subject` first, then "<name><subjectExtension>" and
+// "<name><partnerExtension>" (extensions with their dot) written as a pair
+// (savePair) in `directory` ("" = the current directory). The name must be
+// a plain file name.
+std::optional<std::string> saveSubjectPair(SubjectRecord& subject, const std::string& directory,
+                                           std::string_view subjectExtension, std::string_view partnerExtension,
+                                           std::string_view partnerBytes);
+
 // Load: reads and checks the chosen subject file, then reads the partner
 // file named after the name stored inside it (`partnerExtension` with its
 // dot, in `directory`, "" = the current directory) as exactly `partnerSize`
@@ -124,5 +134,10 @@ std::string subjectLine(const SubjectRecord& subject);
 
 // The report's "Examiner:" line: the examiner and the test date.
 std::string examinerLine(const SubjectRecord& subject);
+
+// The particulars as a table of scores has them: the column headers, and
+// the record's texts as stored (the age as a number) in the same order.
+std::vector<std::string> subjectColumnHeaders();
+std::vector<std::string> subjectCells(const SubjectRecord& subject);
 
 }  // namespace common

@@ -1,36 +1,19 @@
 // halvex --report FILE, run as the real program on files the test writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
 #include "halvex/core/report.h"
-#include "tests/harness/pty_harness.h"
+#include "tests/support/run_program.h"
 #include "walk.h"
 
 namespace halvex::testing {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = test_support::ProgramRun;
 
-// Runs halvex with `args` in the test's directory.
-Outcome halvex(const TempDir& dir, const std::string& args) {
-  const std::string cmd =
-      "cd '" + dir.path().string() + "' && '" + harness::binaryPath("halvex") + "' " + args + " >out.txt 2>err.txt";
-  Outcome r;
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = dir.read("out.txt");
-  r.err = dir.read("err.txt");
-  fs::remove(dir.path() / "out.txt");
-  fs::remove(dir.path() / "err.txt");
-  return r;
-}
+Outcome halvex(const TempDir& dir, const std::string& args) { return test_support::runProgram(dir, "halvex", args); }
 
 ReportDate today() {
   const std::time_t now = std::time(nullptr);

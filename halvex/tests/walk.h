@@ -21,14 +21,7 @@ namespace fs = std::filesystem;
 using test_answers::answersSumming;
 using test_answers::everyAnswer;
 
-// A directory of its own for the test, made current while the test runs.
-class TempDir : public test_support::TempDir {
- public:
-  TempDir() : test_support::TempDir("halvex-test") {}
-
- private:
-  test_support::CurrentDirectory inside_{path()};
-};
+using TempDir = test_support::CurrentTempDir;
 
 struct Walk : test_support::Walk {
   TempDir dir;

@@ -1,6 +1,6 @@
 #include "pellivar/app/commands.h"
 
-#include "kit/picker_window.h"
+#include "kit/data_screens.h"
 #include "kit/sounds.h"
 #include "pellivar/app/screens.h"
 #include "pellivar/core/datafiles.h"
@@ -10,42 +10,23 @@
 namespace pellivar {
 namespace {
 
-using platform::attr;
-using platform::BoxStyle;
-using platform::Rect;
+using kit::showMessageAt;
 
-// The chosen subject file, or nothing (after the beep) when the picker
-// ended without one.
+// The program's own subject files through the kit's picker.
 std::optional<std::string> pickSubjectFile(platform::Console& console, const ProgramState& state,
                                            const char* prompt) {
-  const kit::PickerWindow window{Rect{5, 3, 75, 21},
-                                 attr(15, 1),
-                                 attr(0, 0),
-                                 15,
-                                 attr(14, 1),
-                                 {{17, prompt}, {19, "  Note:  Press SPACEBAR to widen display area."}}};
-  const textkit::PickResult picked =
-      kit::pickInWindow(console, window, state.io.pick, state.io.inDirectory(kSubjectMask),
-                        [&console](const textkit::PickResult& r) {
-                          if (!kit::chosen(r)) kit::sound::errorBeep(console);
-                        });
-  if (!kit::chosen(picked)) return std::nullopt;
-  return kit::pathFromCurrent(picked.path);
+  return kit::pickSubjectFile(console, state.io, kSubjectMask, prompt);
 }
 
 }  // namespace
 
 void printCommand(platform::Console& console, ProgramState& state) {
-  platform::Screen& s = console.screen();
-  s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, state.colours.window.attr());
-  s.write(27, 12, "  Printing.... one moment please.", state.colours.window.attr());
-  console.refresh();
   // Scoring writes "M" into an empty sex and 7 into an empty age; a report
   // that never reached the printer leaves the record as the examiner typed it.
   const SubjectRecord before = state.data.subject;
-  const std::string bytes = printerBytes(reportLines(state.data, state.texts));
-  const std::optional<std::string> failed = state.io.print(bytes);
-  s.closeWindow();
+  const std::optional<std::string> failed = kit::printUnderNotice(console, state.colours.window.attr(), [&] {
+    return state.io.print(printerBytes(reportLines(state.data, state.texts)));
+  });
   if (failed) {
     state.data.subject = before;
     showFailure(console, state, *failed);

@@ -19,13 +19,9 @@ const std::string kDigits = "0123456789";
 
 std::string textTemplate(int maxLength) { return std::string(static_cast<std::size_t>(maxLength), '*'); }
 
-void setColours(textkit::FormEngine& engine, const ColourScheme& c) {
-  engine.Set_Colors(c.window.fg, c.window.bg, c.field.fg, c.field.bg, c.highlight.fg, c.highlight.bg);
-}
-
 void settings(textkit::FormEngine& engine, const ProgramState& state, int form) {
   engine.Activate_Table(form);
-  setColours(engine, state.colours);
+  kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);
   engine.Set_Message_Row(kMessageRow);
 }

@@ -1,7 +1,6 @@
 #include "pellivar/app/program.h"
 
-#include <exception>
-
+#include "kit/command_guard.h"
 #include "pellivar/app/commands.h"
 #include "pellivar/app/forms.h"
 #include "pellivar/app/screens.h"
@@ -57,9 +56,9 @@ void runFunctionKey(platform::Console& console, ProgramState& state, int& key, i
 void prepareState(platform::Console& console, ProgramState& state) {
   clearAll(state.data);
   state.colourDisplay = console.isColour();
-  state.colours = ColourScheme::forDisplay(state.colourDisplay);
+  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
-  state.keyLineShown = false;
+  state.keyLine.shown = false;
 }
 
 void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int field, int& refresh) {
@@ -71,20 +70,14 @@ void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int
     key = key::Down;
 
   if (key == '/') {
-    if (state.keyLineShown)
+    if (state.keyLine.shown)
       hideKeyLine(console, state);
     else
       showKeyLine(console, state);
     key = key::None;
   } else if (key > kLastTypedKey) {
-    // A command that fails in a way nobody foresaw still only costs the
-    // command: the examiner's data stay in memory and the form goes on.
-    const std::size_t depth = console.screen().windowDepth();
-    try {
-      runFunctionKey(console, state, key, refresh);
-    } catch (const std::exception& e) {
-      while (console.screen().windowDepth() > depth) console.screen().closeWindow();
-      showFailure(console, state, e.what());
+    if (const auto failed = kit::runGuarded(console, [&] { runFunctionKey(console, state, key, refresh); })) {
+      showFailure(console, state, *failed);
       key = key::None;
       refresh = textkit::RefreshAll;
     }

@@ -1,7 +1,5 @@
 #include "pellivar/app/screens.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 
 #include "kit/sounds.h"
@@ -10,33 +8,15 @@
 namespace pellivar {
 namespace {
 
+using kit::cut;
+using kit::writeRows;
 using platform::attr;
-using platform::BoxStyle;
 using platform::Rect;
 
 constexpr int kGrowStepMs = 10;
 constexpr std::string_view kBannerText = " PELV Version ";
 
 std::string versionText() { return " " + std::string(kVersion) + " "; }
-
-std::string cut(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
-
-struct RowText {
-  int row;
-  std::string_view text;
-};
-void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
-  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
-}
-
-// What both data screens share: cleared screen, border, credits on row 25.
-void drawFrame(platform::Screen& s, const ProgramState& state) {
-  const ColourScheme& c = state.colours;
-  s.clearAll(attr(15, 0));
-  s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
-  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
-  s.writeCentred(25, cut(state.texts.screenCredits, 78), c.onScreen(c.frame));
-}
 
 }  // namespace
 
@@ -71,16 +51,9 @@ void showTitleScreen(platform::Console& console, const ProgramState& state) {
 
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
-  drawFrame(s, state);
-  s.write(5, 1, std::string(kBannerText) + versionText(), c.onScreen(c.frame));
-  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
-  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  const kit::ColourScheme& c = state.colours;
+  kit::drawStartupFrame(s, c, state.texts.screenCredits, std::string(kBannerText) + versionText());
   const std::uint8_t label = c.onScreen(c.label);
-  writeRows(s, 5,
-            {{3, "Sex "}, {4, "Age "}, {5, "Name "}, {6, "Race    "}, {7, "Date    "}, {8, "Examiner"},
-             {9, "Notes   "}, {10, "Notes   "}},
-            label);
   writeRows(s, 9,
             {
                 {12, "Welcome to the Pellivar scoring program, based"},
@@ -98,10 +71,8 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 
 void drawEntryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
-  drawFrame(s, state);
-  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
-  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  const kit::ColourScheme& c = state.colours;
+  kit::drawEntryFrame(s, c, state.texts.screenCredits);
   const std::uint8_t text = c.onScreen(14);
   for (int item = kFirstRating; item <= kItemCount; ++item)
     s.write(3, item - 3, cut(questionRow(state.texts, item), 47), text);
@@ -113,60 +84,30 @@ void drawEntryScreen(platform::Console& console, const ProgramState& state) {
 }
 
 void showKeyLine(platform::Console& console, ProgramState& state) {
-  platform::Screen& s = console.screen();
-  const Rect line{2, 1, 79, 1};
-  state.keyLineUnder = s.save(line);
-  s.clear(line, state.colours.window.attr());
-  s.write(2, 1, kKeyLineText, state.colours.window.attr());
-  state.keyLineShown = true;
+  state.keyLine.show(console.screen(), kKeyLineText, state.colours.window.attr());
 }
 
-void hideKeyLine(platform::Console& console, ProgramState& state) {
-  if (!state.keyLineShown) return;
-  console.screen().restore(state.keyLineUnder);
-  state.keyLineShown = false;
-}
+void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLine.hide(console.screen()); }
 
 void showHelpWindow(platform::Console& console, const ProgramState& state) {
-  platform::Screen& s = console.screen();
-  const std::uint8_t a = state.colours.window.attr();
-  const Rect window{7, 2, 74, 24};
-  s.openWindow(window, BoxStyle::Single, a);
-  const std::string_view title = " HELP ";
-  const int width = window.right - window.left + 1;
-  s.write(window.left + (width - static_cast<int>(title.size())) / 2, window.top, title, a);
-  writeRows(s, 11,
-            {
-                {4, "/  -  To Toggle Function Key Help Line at top of screen."},
-                {5, "F2 -  PRINT report on printer. "},
-                {6, "F3 -  SAVE Current Data to Disk.     "},
-                {7, "F4 -  LOAD previously saved data from disk."},
-                {8, "F5 -  REMOVE previously Saved Data from disk."},
-                {10, "F9 -  CLEAR current data from memory."},
-                {11, "F10-  QUIT to DOS. "},
-                {12, "ESC-  Return to Startup Data screen."},
-                {14, "If no name was given in Startup Data entry then data will be"},
-                {15, "saved to NONAME.PLV  If no age is given then age 7 is used."},
-                {17, "To move between fields use the arrows keys, press Enter, or"},
-                {18, "when you make an entry, you will jump to the next field."},
-                {20, "Context sensitive help for each field is shown at the"},
-                {21, "bottom as you move between fields"},
-                {23, "Note: Print any screen directly by pressing the PrtScrn key."},
-            },
-            a);
-  console.readKey();
-  s.closeWindow();
-  console.flushKeys();
-}
-
-void showMessageAt(platform::Console& console, int col, int row, std::string_view text, std::uint8_t attribute) {
-  platform::Screen& s = console.screen();
-  const int len = std::max(1, static_cast<int>(text.size()));
-  const platform::SavedRect under = s.save(Rect{col, row, std::min(platform::kColumns, col + len - 1), row});
-  s.write(col, row, text, attribute);
-  console.readKey();
-  s.restore(under);
-  console.flushKeys();
+  const kit::HelpWindow window{Rect{7, 2, 74, 24}, " HELP ", 38, 11};  // the title centred in the window
+  kit::showHelpWindow(console, window, state.colours.window.attr(), {
+      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+      {5, "F2 -  PRINT report on printer. "},
+      {6, "F3 -  SAVE Current Data to Disk.     "},
+      {7, "F4 -  LOAD previously saved data from disk."},
+      {8, "F5 -  REMOVE previously Saved Data from disk."},
+      {10, "F9 -  CLEAR current data from memory."},
+      {11, "F10-  QUIT to DOS. "},
+      {12, "ESC-  Return to Startup Data screen."},
+      {14, "If no name was given in Startup Data entry then data will be"},
+      {15, "saved to NONAME.PLV  If no age is given then age 7 is used."},
+      {17, "To move between fields use the arrows keys, press Enter, or"},
+      {18, "when you make an entry, you will jump to the next field."},
+      {20, "Context sensitive help for each field is shown at the"},
+      {21, "bottom as you move between fields"},
+      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+  });
 }
 
 void showFailure(platform::Console& console, const ProgramState& state, std::string_view what) {
@@ -177,7 +118,7 @@ void showLine(platform::Console& console, const ProgramState& state, std::string
   kit::sound::errorBeep(console);
   std::string row(platform::kColumns, ' ');
   row.replace(static_cast<std::size_t>(platform::Screen::centredColumn(line) - 1), line.size(), line);
-  showMessageAt(console, 1, 23, row, state.colours.highlight.attr());
+  kit::showMessageAt(console, 1, 23, row, state.colours.highlight.attr());
 }
 
 }  // namespace pellivar

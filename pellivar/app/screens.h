@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/core/messages.h"
+#include "kit/data_screens.h"
 #include "kit/title.h"
 #include "pellivar/app/state.h"
 #include "platform/console.h"
@@ -30,10 +31,6 @@ void hideKeyLine(platform::Console& console, ProgramState& state);
 
 // F1: the help window until a key is pressed.
 void showHelpWindow(platform::Console& console, const ProgramState& state);
-
-// Writes `text` at (col,row), waits for a key, puts the area back and drops
-// the keys still waiting.
-void showMessageAt(platform::Console& console, int col, int row, std::string_view text, std::uint8_t attribute);
 
 // Failure lines, centred on the engine's message row like its own messages.
 inline constexpr kit::MessageStyle kMessageStyle{"Error: ", "  Press a Key", 78};

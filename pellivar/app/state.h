@@ -2,9 +2,10 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/colours.h"
+#include "kit/data_screens.h"
 #include "kit/recovery.h"
 #include "kit/services.h"
-#include "pellivar/app/colours.h"
 #include "pellivar/core/records.h"
 #include "pellivar/core/texts.h"
 #include "platform/screen.h"
@@ -17,10 +18,9 @@ namespace pellivar {
 
 struct ProgramState {
   TestData data;              // the subject and both drawings' answers, bound to the forms
-  bool keyLineShown = false;  // the function-key line covers row 1
-  platform::SavedRect keyLineUnder;
+  kit::KeyLine keyLine;  // the function-key line over row 1
   bool quitRequested = false;
-  ColourScheme colours = ColourScheme::colour();
+  kit::ColourScheme colours = kit::ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
   std::string textsError;  // why PELLIVAR.TXT was not used, when one was there

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "common/atomic_file.h"
-#include "kit/core/paths.h"
-
 namespace pellivar {
 namespace {
 
@@ -38,11 +35,8 @@ std::string subjectFileName(std::string_view name) { return std::string(name) + 
 std::string answerFileName(std::string_view name) { return std::string(name) + kAnswerExtension; }
 
 std::optional<std::string> saveData(TestData& data, const std::string& directory) {
-  applySaveDefaults(data.subject);
-  const std::string& name = data.subject.name;
-  if (!common::isPlainFileName(name)) return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
-  return common::savePair(kit::inDirectory(directory, subjectFileName(name)), encodeSubject(data.subject),
-                          kit::inDirectory(directory, answerFileName(name)), encodeAnswers(data.drawingAnswers));
+  return common::saveSubjectPair(data.subject, directory, kSubjectExtension, kAnswerExtension,
+                                 encodeAnswers(data.drawingAnswers));
 }
 
 std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {

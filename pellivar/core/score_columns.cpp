@@ -34,8 +34,7 @@ std::string printed(const std::string& text) { return text == "---" || text == "
 
 kit::ScoresRow scoresRow(const TestData& data) {
   kit::ScoresRow row;
-  const SubjectRecord& s = data.subject;
-  row.particulars = {s.sex, std::to_string(s.age), s.name, s.race, s.testDate, s.examiner, s.notes1, s.notes2};
+  row.particulars = common::subjectCells(data.subject);
   TestData scored = data;  // the print command fills in an empty sex and age
   const Scores scores = computeScores(scored);
   for (int e = 1; e <= kScoreCount; ++e) {
@@ -48,7 +47,7 @@ kit::ScoresRow scoresRow(const TestData& data) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
-  t.particulars = {"sex", "age", "name", "race", "test_date", "examiner", "notes1", "notes2"};
+  t.particulars = common::subjectColumnHeaders();
   for (int e = 1; e <= kScoreCount; ++e) {
     const EntryColumns c = columnsOf(e);
     if (c.drawings) t.scores.insert(t.scores.end(), {c.key + "_female", c.key + "_male"});

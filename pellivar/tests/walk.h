@@ -11,39 +11,21 @@
 #include "platform/keys.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/walk.h"
+#include "tests/support/program_walk.h"
 
 namespace pellivar::testing {
 
 namespace key = platform::key;
 
-// A directory of its own for the test, made current while the test runs, as
-// the program works in the directory it was started from.
-class TempDir : public test_support::TempDir {
- public:
-  TempDir() : test_support::TempDir("pellivar-test") {}
+using TempDir = test_support::CurrentTempDir;
 
- private:
-  test_support::CurrentDirectory inside_{path()};
-};
-
-struct Walk : test_support::Walk {
+struct Walk : test_support::ProgramWalk<ProgramState> {
   TempDir dir;
-  ProgramState state;
 
-  Walk() {
-    prepareState(console, state);
-    state.io = standIns();
-  }
+  Walk() { state.io = standIns(); }
 
   // The picker hands back `name` in the test's directory, as the real one does.
   void pickAnswers(const std::string& name) { pickResult = {dir.file(name), textkit::PickChosen}; }
-
-  // Runs the main loop; the script must end with the key that quits.
-  void run() {
-    runMainLoop(console, state);
-    EXPECT_EQ(console.keysLeft(), 0u) << "the program ended before the script did";
-  }
 };
 
 // The fill character shown in an empty input position.

@@ -72,4 +72,14 @@ class CurrentDirectory {
   std::filesystem::path previous_;
 };
 
+// A test's own directory, made current while the test runs, for programs
+// that work in the directory they were started from.
+class CurrentTempDir : public TempDir {
+ public:
+  explicit CurrentTempDir(std::string_view prefix = "suite") : TempDir(prefix) {}
+
+ private:
+  CurrentDirectory inside_{path()};
+};
+
 }  // namespace test_support

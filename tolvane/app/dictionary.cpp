@@ -82,14 +82,14 @@ DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& 
   const auto group = dictionaryGroupFor(k);
   if (!group) return outcome;
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
+  const kit::ColourScheme& c = state.colours;
   const std::uint8_t win = c.window.attr();
 
   int half = 0;
   s.openWindow(platform::Rect{10, 2, 70, 24}, platform::BoxStyle::Single, win);
   s.writeCentred(2, " DICTIONARY HELP ", win);
   s.write(12, 4, groupHeading(*group), win);
-  writeRows(s, 12,
+  kit::writeRows(s, 12,
             {
                 {8, "Scroll up/dn                                 PgUp / PgDn"},
                 {9, "through list                                 Home / End"},

@@ -5,10 +5,6 @@
 namespace tolvane {
 namespace {
 
-void setColours(textkit::FormEngine& engine, const ColourScheme& c) {
-  engine.Set_Colors(c.window.fg, c.window.bg, c.field.fg, c.field.bg, c.highlight.fg, c.highlight.bg);
-}
-
 void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::vector<FieldDef>& defs,
                   bool story) {
   engine.Create_Fields(static_cast<int>(defs.size()));
@@ -31,7 +27,7 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
 
 void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
   engine.Activate_Table(1);
-  setColours(engine, state.colours);
+  kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);
   engine.Set_Message_Row(23);
   defineFields(engine, state, startupFieldDefs(), false);
@@ -39,7 +35,7 @@ void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
 
 void defineStoryForm(textkit::FormEngine& engine, ProgramState& state) {
   engine.Activate_Table(2);
-  setColours(engine, state.colours);
+  kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);
   engine.Set_Message_Row(23);
   engine.Set_Default_Rules(textkit::DefaultRules | textkit::MoveOn);

@@ -1,7 +1,6 @@
 #include "tolvane/app/program.h"
 
-#include <exception>
-
+#include "kit/command_guard.h"
 #include "platform/keys.h"
 #include "tolvane/app/commands.h"
 #include "tolvane/app/dictionary.h"
@@ -113,9 +112,9 @@ void applyFunctionKey(platform::Console& console, ProgramState& state, int k, in
 void prepareState(platform::Console& console, ProgramState& state) {
   clearAll(state.data);
   state.colourDisplay = console.isColour();
-  state.colours = ColourScheme::forDisplay(state.colourDisplay);
+  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
   state.quitRequested = false;
-  state.keyLineShown = false;
+  state.keyLine.shown = false;
 }
 
 void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
@@ -129,20 +128,14 @@ void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int
   if (key <= 'z' && key != '/') {
     applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), k, key, refresh);
   } else if (key == '/') {
-    if (state.keyLineShown)
+    if (state.keyLine.shown)
       hideKeyLine(console, state);
     else
       showKeyLine(console, state);
     key = 0;
   } else {
-    // A command that fails in a way nobody foresaw still only costs the
-    // command: the examiner's data stay in memory and the form goes on.
-    const std::size_t depth = console.screen().windowDepth();
-    try {
-      applyFunctionKey(console, state, k, key, refresh);
-    } catch (const std::exception& e) {
-      while (console.screen().windowDepth() > depth) console.screen().closeWindow();
-      showFailure(console, e.what());
+    if (const auto failed = kit::runGuarded(console, [&] { applyFunctionKey(console, state, k, key, refresh); })) {
+      showFailure(console, *failed);
       key = 0;
       refresh = textkit::RefreshAll;
     }

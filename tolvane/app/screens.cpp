@@ -1,6 +1,5 @@
 #include "tolvane/app/screens.h"
 
-#include <algorithm>
 #include <string>
 
 #include "kit/sounds.h"
@@ -9,25 +8,14 @@
 namespace tolvane {
 namespace {
 
+using kit::cut;
+using kit::writeRows;
 using platform::attr;
 using platform::BoxStyle;
 using platform::Rect;
 
 constexpr int kSlideLineMs = 50;
 constexpr int kExplodeStepMs = 10;
-
-std::string cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, std::min(text.size(), width)));
-}
-
-// The frame shared by both entry screens: cleared screen, border box, credits.
-void drawFrame(platform::Screen& s, const ProgramState& state) {
-  const ColourScheme& c = state.colours;
-  s.clearAll(attr(15, 0));
-  s.clear(Rect{2, 2, 79, 24}, c.onScreen(15));
-  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, c.onScreen(c.border));
-  s.writeCentred(25, cut(state.texts.screenCredits, 78), c.onScreen(c.frame));
-}
 
 void centreIn(platform::Screen& s, int left, int right, int row, std::string_view text,
               std::uint8_t attribute) {
@@ -39,10 +27,6 @@ void centreIn(platform::Screen& s, int left, int right, int row, std::string_vie
 }  // namespace
 
 void beep(platform::Console& console) { kit::sound::errorBeep(console); }
-
-void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute) {
-  for (const RowText& r : rows) s.write(col, r.row, r.text, attribute);
-}
 
 kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
   kit::TitleSequence t;
@@ -96,15 +80,9 @@ void showTitleScreens(platform::Console& console, const ProgramState& state) {
 
 void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
-  drawFrame(s, state);
-  s.write(5, 1, " TLV Version  " + std::string(kVersion) + " ", c.onScreen(c.frame));
-  s.writeCentred(1, " Startup Data ", c.onScreen(c.title));
-  s.write(64, 1, " ESC to Exit ", c.onScreen(c.frame));
+  const kit::ColourScheme& c = state.colours;
+  kit::drawStartupFrame(s, c, state.texts.screenCredits, " TLV Version  " + std::string(kVersion) + " ");
   const std::uint8_t label = c.onScreen(c.label);
-  static const char* const labels[] = {"Sex ",     "Age ",     "Name ",    "Race    ",
-                                       "Date    ", "Examiner", "Notes   ", "Notes   "};
-  for (int i = 0; i < 8; ++i) s.write(5, 3 + i, labels[i], label);
   writeRows(s, 9,
             {
                 {12, "Welcome to the Tolvane scoring program,"},
@@ -122,10 +100,8 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
 
 void drawStoryScreen(platform::Console& console, const ProgramState& state) {
   platform::Screen& s = console.screen();
-  const ColourScheme& c = state.colours;
-  drawFrame(s, state);
-  s.write(3, 1, " F1-Help ", c.onScreen(c.frame));
-  s.write(69, 1, " F10-Quit ", c.onScreen(c.frame));
+  const kit::ColourScheme& c = state.colours;
+  kit::drawEntryFrame(s, c, state.texts.screenCredits);
   for (int col = 10; col <= 74; ++col) s.put(col, 13, 196, c.onScreen(15));
   s.box(Rect{10, 3, 74, 22}, BoxStyle::Double, c.onScreen(15));
   s.write(20, 2, "CHARACTER 1             ", c.highlight.attr());
@@ -147,65 +123,37 @@ void drawStoryScreen(platform::Console& console, const ProgramState& state) {
 }
 
 void showKeyLine(platform::Console& console, ProgramState& state) {
-  platform::Screen& s = console.screen();
-  const Rect line{2, 1, 79, 1};
-  state.keyLineUnder = s.save(line);
-  s.clear(line, state.colours.window.attr());
-  s.write(2, 1, kKeyLineText, state.colours.window.attr());
-  state.keyLineShown = true;
+  state.keyLine.show(console.screen(), kKeyLineText, state.colours.window.attr());
 }
 
-void hideKeyLine(platform::Console& console, ProgramState& state) {
-  if (!state.keyLineShown) return;
-  console.screen().restore(state.keyLineUnder);
-  state.keyLineShown = false;
-}
+void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLine.hide(console.screen()); }
 
 void showHelpWindow(platform::Console& console, const ProgramState& state) {
-  platform::Screen& s = console.screen();
-  const std::uint8_t a = state.colours.window.attr();
-  s.openWindow(Rect{7, 2, 74, 24}, BoxStyle::Single, a);
-  s.writeCentred(2, " HELP ", a);
-  writeRows(s, 11,
-            {
-                {4, "/  -  To Toggle Function Key Help Line at top of screen."},
-                {5, "F2 -  PRINT report on printer. "},
-                {6, "F3 -  SAVE Current Data to Disk.     "},
-                {7, "F4 -  LOAD previously saved data from disk."},
-                {8, "F5 -  REMOVE previously Saved Data from disk."},
-                {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
-                {10, "F9 -  CLEAR current data from memory."},
-                {11, "F10-  QUIT to DOS. "},
-                {12, "ESC-  Return to Startup Data screen."},
-                {14, "If no name was given in Startup Data entry then data will"},
-                {15, "be saved to NONAME.TLV "},
-                {17, "To move between fields use the arrows keys, press Enter, or"},
-                {18, "when you make an entry, you will jump to the next field."},
-                {20, "Context sensitive help for each field is shown at the"},
-                {21, "bottom as you move between fields"},
-                {23, "Note: Print any screen directly by pressing the PrtScrn key."},
-            },
-            a);
-  console.readKey();
-  s.closeWindow();
-  console.flushKeys();
-}
-
-int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
-                  std::uint8_t attribute) {
-  platform::Screen& s = console.screen();
-  const int len = std::max(1, static_cast<int>(text.size()));
-  const platform::SavedRect under = s.save(Rect{col, row, std::min(platform::kColumns, col + len - 1), row});
-  s.write(col, row, text, attribute);
-  const int key = console.readKey();
-  s.restore(under);
-  console.flushKeys();
-  return key;
+  // The title centred on the screen.
+  const kit::HelpWindow window{Rect{7, 2, 74, 24}, " HELP ", platform::Screen::centredColumn(" HELP "), 11};
+  kit::showHelpWindow(console, window, state.colours.window.attr(), {
+      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+      {5, "F2 -  PRINT report on printer. "},
+      {6, "F3 -  SAVE Current Data to Disk.     "},
+      {7, "F4 -  LOAD previously saved data from disk."},
+      {8, "F5 -  REMOVE previously Saved Data from disk."},
+      {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
+      {10, "F9 -  CLEAR current data from memory."},
+      {11, "F10-  QUIT to DOS. "},
+      {12, "ESC-  Return to Startup Data screen."},
+      {14, "If no name was given in Startup Data entry then data will"},
+      {15, "be saved to NONAME.TLV "},
+      {17, "To move between fields use the arrows keys, press Enter, or"},
+      {18, "when you make an entry, you will jump to the next field."},
+      {20, "Context sensitive help for each field is shown at the"},
+      {21, "bottom as you move between fields"},
+      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+  });
 }
 
 void showRuleMessage(platform::Console& console, std::string_view text) {
   beep(console);
-  showMessageAt(console, 4, 23, text, platform::attr(15, 0));
+  kit::showMessageAt(console, 4, 23, text, platform::attr(15, 0));
 }
 
 void showFailure(platform::Console& console, std::string_view what) {

@@ -3,10 +3,10 @@
 // screen, story-entry screen, function-key line, help window and the
 // one-line messages that wait for a key.
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "kit/core/messages.h"
+#include "kit/data_screens.h"
 #include "kit/title.h"
 #include "platform/console.h"
 #include "tolvane/app/state.h"
@@ -23,14 +23,6 @@ kit::TitleSequence titleSequence(const InstrumentTexts& texts);
 // waits for a key.
 void showTitleScreens(platform::Console& console, const ProgramState& state);
 
-// A fixed text on a row, for the screens and windows that show several.
-struct RowText {
-  int row;
-  std::string_view text;
-};
-// Writes each text at column `col` of its row.
-void writeRows(platform::Screen& s, int col, std::initializer_list<RowText> rows, std::uint8_t attribute);
-
 void drawStartupScreen(platform::Console& console, const ProgramState& state);
 void drawStoryScreen(platform::Console& console, const ProgramState& state);
 
@@ -42,11 +34,6 @@ void showHelpWindow(platform::Console& console, const ProgramState& state);
 
 // The error beep.
 void beep(platform::Console& console);
-
-// Writes `text` at (col,row) over what was there, waits for a key, puts the
-// area back and drops waiting keys. Returns the key.
-int showMessageAt(platform::Console& console, int col, int row, std::string_view text,
-                  std::uint8_t attribute);
 
 // A rule that needs explaining: beep and `text` at (4,23) in 15 on 0 until a
 // key is pressed.

@@ -2,10 +2,11 @@
 // Everything the running program holds, in one place, passed explicitly.
 #include <string>
 
+#include "kit/colours.h"
+#include "kit/data_screens.h"
 #include "kit/recovery.h"
 #include "kit/services.h"
 #include "platform/screen.h"
-#include "tolvane/app/colours.h"
 #include "tolvane/core/records.h"
 #include "tolvane/core/texts.h"
 
@@ -17,10 +18,9 @@ namespace tolvane {
 
 struct ProgramState {
   TestData data;                 // the subject and the eight stories the forms are bound to
-  bool keyLineShown = false;     // the function-key line covers row 1
-  platform::SavedRect keyLineUnder;
+  kit::KeyLine keyLine;          // the function-key line over row 1
   bool quitRequested = false;
-  ColourScheme colours = ColourScheme::colour();
+  kit::ColourScheme colours = kit::ColourScheme::colour();
   bool colourDisplay = true;
   InstrumentTexts texts = defaultTexts();
   std::string textsError;        // why the instrument-text file was not used, when one was there

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "common/atomic_file.h"
-#include "kit/core/paths.h"
-
 namespace tolvane {
 namespace {
 
@@ -67,12 +64,8 @@ std::string subjectFileName(std::string_view name) { return std::string(name) + 
 std::string storyFileName(std::string_view name) { return std::string(name) + kStoryExtension; }
 
 std::optional<std::string> saveData(TestData& data, const std::string& directory) {
-  applySaveDefaults(data.subject);
-  const std::string& name = data.subject.name;
-  if (!common::isPlainFileName(name))
-    return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
-  return common::savePair(kit::inDirectory(directory, subjectFileName(name)), encodeSubject(data.subject),
-                          kit::inDirectory(directory, storyFileName(name)), encodeStories(data.stories));
+  return common::saveSubjectPair(data.subject, directory, kSubjectExtension, kStoryExtension,
+                                 encodeStories(data.stories));
 }
 
 std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numtext.h"
+#include "common/text_edit.h"
 #include "tolvane/core/scoring.h"
 
 namespace tolvane {
@@ -11,19 +12,6 @@ namespace {
 const std::string kRule(79, '-');
 const std::string kSpaceLine = " ";
 const std::string kEmptyLine;
-
-// Text editing with 1-based positions: deleting past the end removes what is
-// there, inserting past the end appends.
-void deleteAt(std::string& s, int p, int count) {
-  if (p < 1 || p > static_cast<int>(s.size()) || count <= 0) return;
-  s.erase(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(count));
-}
-
-void insertAt(std::string& s, int p, std::string_view text) {
-  if (p < 1) p = 1;
-  if (p > static_cast<int>(s.size()) + 1) p = static_cast<int>(s.size()) + 1;
-  s.insert(static_cast<std::size_t>(p - 1), text);
-}
 
 // Symptom review templates, lines 1..20.
 std::vector<std::string> symptomTemplates() {
@@ -112,8 +100,8 @@ std::vector<std::string> symptomLines(const std::array<int, 22>& scores) {
   for (int i = 1; i <= kSymptomEntryCount; ++i) {
     const Placement p = placementOf(i);
     std::string& line = lines[static_cast<std::size_t>(p.line - 1)];
-    deleteAt(line, p.column, 1);
-    insertAt(line, p.column, number(scores[static_cast<std::size_t>(i)]));
+    common::deleteAt(line, p.column, 1);
+    common::insertAt(line, p.column, number(scores[static_cast<std::size_t>(i)]));
   }
   return lines;
 }

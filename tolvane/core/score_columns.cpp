@@ -60,8 +60,7 @@ std::vector<std::string> scoreHeaders() {
 
 kit::ScoresRow scoresRow(const TestData& data) {
   kit::ScoresRow row;
-  const SubjectRecord& s = data.subject;
-  row.particulars = {s.sex, std::to_string(s.age), s.name, s.race, s.testDate, s.examiner, s.notes1, s.notes2};
+  row.particulars = common::subjectCells(data.subject);
 
   TestData scored = data;  // the print command sets an empty sex to "M"
   const ReportInput in = computeReport(scored);
@@ -85,7 +84,7 @@ kit::ScoresRow scoresRow(const TestData& data) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
-  t.particulars = {"sex", "age", "name", "race", "test_date", "examiner", "notes1", "notes2"};
+  t.particulars = common::subjectColumnHeaders();
   t.scores = scoreHeaders();
   t.row = [](const std::string& path) {
     TestData data;

@@ -1,11 +1,11 @@
 // tolvane --scores *.TLV, run as the real program on a folder of saved
 // subjects: the output reads back as one table, a row per subject.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "tests/harness/pty_harness.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tolvane/core/datafiles.h"
 #include "tolvane/core/tests/hand_fixture.h"
@@ -55,14 +55,12 @@ TEST(ScoresCommand, AFolderOfSubjectsReadsBackAsOneTable) {
   ASSERT_EQ(saveData(a, dir.slashed()), std::nullopt);
   ASSERT_EQ(saveData(b, dir.slashed()), std::nullopt);
 
-  const std::string cmd = "cd '" + dir.path().string() + "' && '" + harness::binaryPath("tolvane") +
-                          "' --scores *.TLV >scores.csv 2>err.txt";
-  const int raw = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("err.txt");
-  EXPECT_EQ(dir.read("err.txt"), "");
+  const test_support::ProgramRun r = test_support::runProgram(dir, "tolvane", "--scores *.TLV");
+  ASSERT_NE(r.status, -1) << "tolvane did not exit";
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
 
-  const auto table = readCsv(dir.read("scores.csv"));
+  const auto table = readCsv(r.out);
   ASSERT_EQ(table.size(), 3u);
   for (const auto& record : table) EXPECT_EQ(record.size(), table[0].size());
   auto cell = [&](std::size_t row, const std::string& header) {

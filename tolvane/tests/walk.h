@@ -12,7 +12,7 @@
 #include "platform/scripted_console.h"
 #include "tolvane/app/program.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/walk.h"
+#include "tests/support/program_walk.h"
 #include "tolvane/app/state.h"
 
 namespace tolvane::testing {
@@ -23,20 +23,12 @@ using TempDir = test_support::TempDir;
 
 // The shared walk with the real printer (to LPT1.PRN) and the real file
 // picker, both in the test's directory.
-struct Walk : test_support::Walk {
+struct Walk : test_support::ProgramWalk<ProgramState> {
   TempDir dir;
-  ProgramState state;
 
   Walk() {
-    prepareState(console, state);
     state.io.directory = dir.slashed();
     state.io.print = kit::printTo(platform::Printer(dir.file("LPT1.PRN")));
-  }
-
-  // Runs the main loop; the script must end with the key that quits.
-  void run() {
-    runMainLoop(console, state);
-    EXPECT_EQ(console.keysLeft(), 0u) << "the program ended before the script did";
   }
 };
 

@@ -2,17 +2,13 @@
 // own switches, and the exit codes.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "kit/core/command_line.h"
+#include "kit/core/tests/line_run.h"
 
 namespace kit {
 namespace {
 
-struct Outcome {
-  std::optional<int> code;
-  std::string out, err;
-};
+using line_test::Outcome;
 
 struct CommandLineTest : ::testing::Test {
   std::vector<std::string> reported;  // what --report was asked for
@@ -22,14 +18,7 @@ struct CommandLineTest : ::testing::Test {
                                            out << "report\n";
                                            return kExitDone;
                                          });
-  Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = runCommandLine(line, args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  Outcome run(const std::vector<std::string>& args) { return line_test::runLine(line, args); }
 };
 
 TEST_F(CommandLineTest, UsageLinesUpEveryFormsDescription) {

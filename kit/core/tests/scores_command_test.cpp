@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "kit/core/scores_command.h"
+#include "kit/core/tests/line_run.h"
 
 namespace kit {
 namespace {
@@ -31,21 +32,13 @@ ScoresTable fakeTable() {
   return t;
 }
 
-struct Outcome {
-  std::optional<int> code;
-  std::string out, err;
-};
+using line_test::Outcome;
 
-Outcome run(std::vector<std::string> args) {
+Outcome run(const std::vector<std::string>& args) {
   CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
                                          [](const std::string&, std::ostream&, std::ostream&) { return 0; });
   line.commands.push_back(scoresCommand("prog", fakeTable()));
-  std::ostringstream out, err;
-  Outcome r;
-  r.code = runCommandLine(line, args, out, err);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return line_test::runLine(line, args);
 }
 
 const std::string kHeader = "file,name,age,status,total_raw,total_t\r\n";

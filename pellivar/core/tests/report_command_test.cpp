@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pellivar/core/tests/byte_image.h"
+#include "tests/support/report_output.h"
 #include "tests/support/temp_dir.h"
 
 namespace pellivar {
@@ -14,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_images::putAnswer;
+using test_support::expectPrinterPages;
 using test_images::putText;
 using test_images::putWord;
 
@@ -37,24 +39,11 @@ std::string answersImage() {
 }
 
 // Runs each test in a fresh current directory.
-class ReportCommand : public ::testing::Test {
+class ReportCommand : public test_support::ReportCommandTest {
  protected:
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return runReportCommand(file, out, err);
+  int command(const std::string& file, std::ostream& o, std::ostream& e) override {
+    return runReportCommand(file, o, e);
   }
-  // A failure: exit 1, nothing on standard output, one line on standard error.
-  void expectRefused(const std::string& file, const char* what) {
-    EXPECT_EQ(run(file), 1) << what;
-    EXPECT_EQ(out.str(), "") << what;
-    const std::string message = err.str();
-    ASSERT_FALSE(message.empty()) << what;
-    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
-  }
-  test_support::TempDir tmp{"pellivar-report"};
-  test_support::CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
@@ -72,19 +61,7 @@ TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
   EXPECT_NE(bytes.find("\r\n           6.  Liked by children                5     ---     5.00     59\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("\r\n          Her race           :   hispanic\r\n"), std::string::npos);
-  // Every line ends in CR LF; two pages, each ended by a form-feed line.
-  std::size_t breaks = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      EXPECT_EQ(bytes[i - 1], '\r') << "at byte " << i;
-    }
-    if (bytes[i] == '\f') {
-      ++breaks;
-      EXPECT_EQ(bytes[i - 1], '\n');
-      EXPECT_EQ(bytes.substr(i, 3), "\f\r\n");
-    }
-  }
-  EXPECT_EQ(breaks, 2u);
+  expectPrinterPages(bytes, 2);
   EXPECT_EQ(bytes.substr(bytes.size() - 3), "\f\r\n");
 }
 

@@ -6,15 +6,15 @@
 #include <random>
 #include <string>
 
+#include "tests/support/byte_image.h"
 #include "tests/support/temp_dir.h"
-#include "tolvane/core/tests/byte_image.h"
 
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test_images::putText;
-using test_images::putWord;
+using test_support::putText;
+using test_support::putWord;
 
 // JSMITH, female, 34, with every text field used.
 SubjectRecord jsmith() {

@@ -8,14 +8,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/byte_image.h"
+#include "tests/support/report_output.h"
 #include "tests/support/temp_dir.h"
-#include "tolvane/core/tests/byte_image.h"
 
 namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test_images::putText;
+using test_support::expectPrinterPages;
+using test_support::putText;
 
 std::string subjectImage(const std::string& name) {
   std::string image(158, '\0');
@@ -48,25 +50,12 @@ std::string storiesImage() {
 }
 
 // Runs each test in a fresh current directory.
-class ReportCommand : public ::testing::Test {
+class ReportCommand : public test_support::ReportCommandTest {
  protected:
   void write(const std::string& name, const std::string& bytes) const { tmp.write(name, bytes); }
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return runReportCommand(file, out, err);
+  int command(const std::string& file, std::ostream& o, std::ostream& e) override {
+    return runReportCommand(file, o, e);
   }
-  // A failure: exit 1, nothing on standard output, one line on standard error.
-  void expectRefused(const std::string& file, const char* what) {
-    EXPECT_EQ(run(file), 1) << what;
-    EXPECT_EQ(out.str(), "") << what;
-    const std::string message = err.str();
-    ASSERT_FALSE(message.empty()) << what;
-    EXPECT_EQ(message.find('\n'), message.size() - 1) << what;
-  }
-  test_support::TempDir tmp{"tolvane-report"};
-  test_support::CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
@@ -91,19 +80,7 @@ TEST_F(ReportCommand, PrintsTheReportAsThePrinterReceivesIt) {
   const std::string tail = "\r\n \r\nFirst credits\r\n" + rule + "\r\n\r\n\r\nSecond\r\nThird\r\n\f\r\n";
   ASSERT_GE(bytes.size(), tail.size());
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
-  // Every line ends in CR LF; three pages, each ended by a form-feed line.
-  std::size_t breaks = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      EXPECT_EQ(bytes[i - 1], '\r') << "at byte " << i;
-    }
-    if (bytes[i] == '\f') {
-      ++breaks;
-      EXPECT_EQ(bytes[i - 1], '\n');
-      EXPECT_EQ(bytes.substr(i, 3), "\f\r\n");
-    }
-  }
-  EXPECT_EQ(breaks, 3u);
+  expectPrinterPages(bytes, 3);
 }
 
 TEST_F(ReportCommand, WithoutTextFileTheCreditsArePlaceholders) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace tolvane::test_images {
+namespace test_support {
 
 // A length byte at `offset`, the text right after it.
 inline void putText(std::string& image, std::size_t offset, const std::string& text) {
@@ -18,4 +18,4 @@ inline void putWord(std::string& image, std::size_t offset, unsigned lo, unsigne
   image[offset + 1] = static_cast<char>(hi);
 }
 
-}  // namespace tolvane::test_images
+}  // namespace test_support

@@ -349,13 +349,14 @@ TEST_F(KeyEcho, UnusableTerminalTypeIsAOneLineErrorNotACrash) {
 TEST_F(KeyEcho, SmallTerminalShowsAMessageUntilResized) {
   PtySession& s = start();
   s.resize(60, 20);
+  // The notice may reach the screen in pieces: wait for all of it.
   ASSERT_TRUE(s.waitForText("Please make it larger")) << s.dump();
-  EXPECT_NE(s.dump().find("This one has 60 columns and 20 lines."), std::string::npos) << s.dump();
+  EXPECT_TRUE(s.waitForText("This one has 60 columns and 20 lines.")) << s.dump();
   EXPECT_EQ(s.dump().find("Key echo"), std::string::npos);
   // Too small for the sentences: the size needed still shows, whole.
   s.resize(20, 4);
   ASSERT_TRUE(s.waitForText("Needs 80x25, has")) << s.dump();
-  EXPECT_TRUE(s.rowHas(3, "20x4.")) << s.dump();
+  EXPECT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(3, "20x4."); })) << s.dump();
   s.resize(80, 25);
   ASSERT_TRUE(s.waitForText("Key echo")) << s.dump();
   EXPECT_TRUE(s.waitForText("Key 0:   0"));

@@ -272,15 +272,19 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
   }
   gCommandGroup = 0;
   if (run.errors >= 0) run.readErrors();
-  std::string said = firstLine(run.said);
-  if (!said.empty()) said = ": " + said;
+  const std::string said = firstLine(run.said);
+  // What the command said is the cause the examiner can act on, so it comes
+  // before the status, which a short message row gives up first.
+  const auto failed = [&](const std::string& how) {
+    return said.empty() ? "printer command " + command + " " + how
+                        : "printer command " + command + ": " + said + " (" + how + ")";
+  };
 
   const int status = run.status;
   if (status == -1) return "printer command " + command + " was lost";
-  if (WIFSIGNALED(status))
-    return "printer command " + command + " was stopped by signal " + std::to_string(WTERMSIG(status)) + said;
+  if (WIFSIGNALED(status)) return failed("was stopped by signal " + std::to_string(WTERMSIG(status)));
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-    return "printer command " + command + " failed with exit status " + std::to_string(WEXITSTATUS(status)) + said;
+    return failed("failed with exit status " + std::to_string(WEXITSTATUS(status)));
   if (!written) {
     if (writeErr == EPIPE || writeErr == 0) return "printer command " + command + " did not take the whole report";
     return "cannot write to printer command " + command + ": " + errnoText(writeErr);

@@ -51,15 +51,34 @@ std::string usage(const CommandLine& line) {
   for (const Form& f : forms) column = std::max(column, f.synopsis.size());
   column += 2;
   const std::string lead = "Usage: ";
+  // The usage is read in the same terminal as the screens: a description
+  // with a line too long for the columns left is laid out again as one
+  // paragraph, broken at spaces.
+  const std::size_t room = kUsageWidth > lead.size() + column + 20 ? kUsageWidth - lead.size() - column : 20;
   std::string text;
   for (std::size_t i = 0; i < forms.size(); ++i) {
     const Form& f = forms[i];
+    std::vector<std::string> pieces = f.help;
+    if (std::any_of(pieces.begin(), pieces.end(), [room](const std::string& h) { return h.size() > room; })) {
+      std::string paragraph;
+      for (const std::string& h : f.help) paragraph += (paragraph.empty() ? "" : " ") + h;
+      pieces.clear();
+      std::string_view rest = paragraph;
+      while (rest.size() > room) {
+        std::size_t cut = rest.rfind(' ', room);
+        if (cut == std::string_view::npos || cut == 0) cut = room;
+        pieces.emplace_back(rest.substr(0, cut));
+        rest.remove_prefix(cut);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      }
+      pieces.emplace_back(rest);
+    }
     text += i == 0 ? lead : std::string(lead.size(), ' ');
     text += f.synopsis;
-    for (std::size_t h = 0; h < f.help.size(); ++h) {
+    for (std::size_t h = 0; h < pieces.size(); ++h) {
       const std::size_t at = h == 0 ? f.synopsis.size() : 0;
       if (h > 0) text += "\n" + std::string(lead.size(), ' ');
-      text += std::string(column - at, ' ') + f.help[h];
+      text += std::string(column - at, ' ') + pieces[h];
     }
     text += "\n";
   }

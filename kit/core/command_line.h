@@ -2,6 +2,7 @@
 // The command line every program takes: no arguments for the screens,
 // --help, --version, --report FILE, and any switches a program adds, with
 // one usage text and one set of exit codes.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -44,7 +45,9 @@ struct CommandLine {
 CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
                                 std::vector<std::string> reportHelp, ReportCommand report);
 
-// The usage text: one line per form, the forms' descriptions in one column.
+// The usage text: one line per form, the forms' descriptions in one column,
+// every line at most kUsageWidth characters (a description wraps at spaces).
+inline constexpr std::size_t kUsageWidth = 80;
 std::string usage(const CommandLine& line);
 
 // Runs the switch named in `args` (the arguments after the program's name).

@@ -51,7 +51,7 @@ std::string applyTextFile(std::string_view fileName, std::string_view content, c
       return refuse("wants \"" + prefix + "\" then wording");
     const std::string& suffix = key.suffix;
     if (!suffix.empty() && !value.ends_with(suffix))
-      return refuse(std::string(name) + " must end with \"" + suffix + "\"");
+      return refuse("wants \"" + suffix + "\" at the end");
     values.emplace_back(&key, value);
   }
   for (const auto& [key, value] : values) *key->target = std::string(value);

@@ -57,6 +57,25 @@ TEST(Title, AnUnusedTextFileIsToldOnceAfterTheTitle) {
   EXPECT_EQ(w.console.screen().at(1, 1).attr, attr(7, 0));  // the screen cleared at the end
 }
 
+// The reasons that run longest still stand whole on the message row, the
+// line number of a long file included.
+TEST(Title, AnUnusedTextFileShowsItsWholeReason) {
+  std::string filler;
+  for (int i = 0; i < 98; ++i) filler += "# comment\n";
+  for (const char* bad : {"report20=Pushes others", "credits.report99=Unknown"}) {
+    SCOPED_TRACE(bad);
+    Walk w;
+    applyTextFile(filler + bad + "\n", w.state.textsError);
+    ASSERT_NE(w.state.textsError, "");
+    w.press({' '});
+    const std::size_t message = w.press({'x'});
+    w.press({key::Esc});
+    w.press({key::F10});
+    EXPECT_EQ(runPellivar(w.console, w.state), 0);
+    EXPECT_TRUE(rowHas(w, message, 23, w.state.textsError + "  Press a Key")) << w.rowAt(message, 23);
+  }
+}
+
 // ---------------------------------------------------------------- start-up screen
 
 TEST(StartupScreen, Layout) {

@@ -92,8 +92,10 @@ TEST_F(PrinterTest, FailuresComeBackAsReadableReasons) {
     ASSERT_TRUE(reason.has_value());
     EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
   }
-  // What the command said about itself is part of the reason.
-  EXPECT_NE(Printer("|echo out of paper >&2; exit 3").print("x")->find("out of paper"), std::string::npos);
+  // What the command said about itself is part of the reason, ahead of the
+  // exit status, so that a message cut short for its row keeps it.
+  const std::string said = *Printer("|echo out of paper >&2; exit 3").print("x");
+  EXPECT_EQ(said, "printer command echo out of paper >&2; exit 3: out of paper (failed with exit status 3)");
 }
 
 TEST_F(PrinterTest, CommandThatStopsReadingIsAnErrorAndDoesNotKillTheProgram) {

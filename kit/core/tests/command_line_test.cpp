@@ -36,6 +36,27 @@ TEST_F(CommandLineTest, UsageLinesUpEveryFormsDescription) {
   EXPECT_EQ(version.out, "prog 1.2\n");
 }
 
+// A long program name pushes the descriptions right; a description with a
+// line that no longer fits an 80-column terminal is broken again at words,
+// nothing lost; one that fits keeps its own lines.
+TEST(Usage, ADescriptionTooLongForTheTerminalWrapsAtAWord) {
+  CommandLine line = standardCommandLine(
+      "longname", "1", {"score the questionnaire on the screen"},
+      {"write the printed report of a saved subject file", "(FILE) to standard output"},
+      [](const std::string&, std::ostream&, std::ostream&) { return kExitDone; });
+  line.commands.push_back({"--scores", {"FILE..."}, {"one", "two"}, {}});
+  // "       longname --scores FILE...  " puts the descriptions at column 35,
+  // which leaves 46 characters.
+  EXPECT_EQ(usage(line),
+            "Usage: longname                   score the questionnaire on the screen\n"
+            "       longname --report FILE     write the printed report of a saved subject\n"
+            "                                  file (FILE) to standard output\n"
+            "       longname --scores FILE...  one\n"
+            "                                  two\n"
+            "       longname --help            show this help\n"
+            "       longname --version         show the version\n");
+}
+
 TEST_F(CommandLineTest, NoArgumentsLeaveTheScreensToTheProgram) {
   EXPECT_EQ(run({}).code, std::nullopt);
   const Outcome report = run({"--report", "A.X"});

@@ -46,7 +46,7 @@ TEST(TextFile, ALaterBadLineLeavesEveryPlaceholder) {
       {"item=1.   three\n", "X.TXT not used: line 1, wants \"1.  \" then wording"},
       {"title=\x1b[2J\n", "X.TXT not used: line 1, not printable ASCII"},
       {"other=x\n", "X.TXT not used: line 1, unknown key \"other\""},
-      {"title=ok\nmarked=Own (Exp\n", "X.TXT not used: line 2, marked must end with \"(Exp)\""},
+      {"title=ok\nmarked=Own (Exp\n", "X.TXT not used: line 2, wants \"(Exp)\" at the end"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

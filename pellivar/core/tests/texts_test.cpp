@@ -87,7 +87,7 @@ TEST(TextFile, AMalformedLineRejectsTheWholeFile) {
       // 43 characters fit from column 7 to the rating column; 44 do not.
       {"question8=12345678901234567890123456789012345678901234", "longer than 43 characters"},
       {"report26=123456789012345678901234567890", "longer than 29 characters"},
-      {"report20=Pushes others", "report20 must end with \"(Experimental)\""},
+      {"report20=Pushes others", "wants \"(Experimental)\" at the end"},
   };
   for (const Case& c : cases) {
     const std::string file = std::string("question7=Liked by men?\n") +

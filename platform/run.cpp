@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <errno.h>
+
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -28,6 +30,10 @@ void onFatalSignal(int sig) {
   ::raise(sig);
 }
 
+// A failure line on standard error names the program, as its own command-line
+// failures do.
+void reportFailure(const char* what) { std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what); }
+
 }  // namespace
 
 void setFatalSignalStep(void (*step)()) { gFatalSignalStep.store(step); }
@@ -42,7 +48,7 @@ int runOnTerminal(const std::function<int(Console&)>& program) {
   try {
     console = std::make_unique<TerminalConsole>();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    reportFailure(e.what());
     return 1;
   }
   try {
@@ -54,11 +60,11 @@ int runOnTerminal(const std::function<int(Console&)>& program) {
     return exit.code;
   } catch (const std::exception& e) {
     console->restore();
-    std::fprintf(stderr, "%s\n", e.what());
+    reportFailure(e.what());
     return 1;
   } catch (...) {
     console->restore();
-    std::fputs("the program stopped on an unknown error\n", stderr);
+    reportFailure("the program stopped on an unknown error");
     return 1;
   }
 }

@@ -340,7 +340,7 @@ TEST_F(KeyEcho, UnusableTerminalTypeIsAOneLineErrorNotACrash) {
     SCOPED_TRACE(term);
     PtySession s(harness::binaryPath("keyecho"), {}, dir_, {{"TERM", term}});
     EXPECT_EQ(s.waitForExit(), 1);
-    EXPECT_EQ(s.row(1), ("cannot use the terminal \"" + std::string(term) + "\"").append(80, ' ').substr(0, 80))
+    EXPECT_EQ(s.row(1), ("keyecho: cannot use the terminal \"" + std::string(term) + "\"").append(80, ' ').substr(0, 80))
         << s.dump();
     EXPECT_TRUE(blank(s.dump().substr(81))) << s.dump();
   }

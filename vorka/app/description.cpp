@@ -111,9 +111,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
   InstrumentTexts texts = defaultTexts();
-  std::vector<kit::TextKey> keys;
-  for (TextSlot& slot : textSlots(texts)) keys.push_back({slot.key, slot.value, slot.width, slot.prefix});
-  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
+  error = kit::loadTextFile(kTextFileName, kTextFileName, textSlots(texts));
   return texts;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/program_run.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -16,10 +17,7 @@ namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
 using test_support::crlfLines;
-using test_support::gridMarkX;
-using test_support::gridMarkY;
-
-constexpr char32_t kMark = U'\u25BA';
+using test_support::kRatingMark;
 
 const int kTeacherAppropriate[] = {1, 10, 18, 19, 25, 26, 28, 33, 34, 37, 39, 40, 41, 45, 47, 50, 51, 54, 56, 59};
 
@@ -41,16 +39,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
 
-  // Every item 3; each entry moves the mark on, and keys typed ahead are
-  // dropped, so wait for it.
-  for (int item = 1; item <= 62; ++item) {
-    s.send("3");
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark;
-    })) << item
-        << "\n"
-        << s.dump();
-  }
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(62, '3'), false));  // every item 3
   s.send("4");  // cell 63 is no item of the Self form
   s.pump(200);
   EXPECT_EQ(cellAt(s, 56, 8), U' ');
@@ -66,27 +55,13 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   s.send(" ");
   ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
 
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");  // keys typed before the message is gone are dropped
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Saved"); })) << s.dump();
-  // The save drops waiting keys once more after its message, with nothing
-  // to show for it; clearing twice does no harm, so try again.
-  bool cleared = false;
-  for (int attempt = 0; attempt < 5 && !cleared; ++attempt) {
-    s.sendKey(key::F5);
-    cleared = s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); }, 1000);
-  }
-  ASSERT_TRUE(cleared) << s.dump();
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("KIM.QLM")) << s.dump();
-  s.sendKey(key::Down);  // past ".."
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::saveData(s, 25)) << s.dump();
+  ASSERT_TRUE(test_support::clearData(s)) << s.dump();
+  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "KIM.QLM")) << s.dump();
   ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
   EXPECT_TRUE(s.rowHas(6, "[S]"));
   EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Loaded"); })) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 
@@ -118,25 +93,11 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("1 = NOT AT ALL   2 = A LITTLE   3 = SOME   4 = MUCH OF THE TIME   5 = VERY MUCH"))
       << s.dump();
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kMark; })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kRatingMark; })) << s.dump();
 
   // Appropriate Social Skills all 5, every other item 3.
-  for (int item = 1; item <= 64; ++item) {
-    s.send(isTeacherAppropriate(item) ? "5" : "3");
-    const int row = 3 + (item - 1) % 22;
-    if (item % 22 == 0) {  // the next screen
-      const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
-                                                                                              << s.dump();
-    } else {
-      const char32_t answer = isTeacherAppropriate(item) ? U'5' : U'3';
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 77, row) == answer;
-      })) << item
-          << "\n"
-          << s.dump();
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      test_support::answerOnline(s, 64, [](int item) { return isTeacherAppropriate(item) ? '5' : '3'; }, false));
   s.sendKey(key::F2);  // nothing missing: no note
   ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
   s.sendKey(key::F7);
@@ -176,10 +137,7 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   // A refusal stays one line.
   tmp_.write("EMPTY.QLM", crlfLines({"T", "10", "KIM", "F"}));
   const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "quillam", "--report EMPTY.QLM");
-  EXPECT_EQ(unscoreable.status, 3);
-  EXPECT_EQ(unscoreable.out, "");
-  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
-  EXPECT_EQ(unscoreable.err.find("QUILLAM.TXT"), std::string::npos) << unscoreable.err;
+  test_support::expectUnscoreableRefusal(unscoreable, "QUILLAM.TXT");
 }
 
 }  // namespace

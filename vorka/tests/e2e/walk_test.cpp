@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/program_run.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,10 +18,7 @@ namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
 using test_support::crlfLines;
-using test_support::gridMarkX;
-using test_support::gridMarkY;
-
-constexpr char32_t kMark = U'\u25BA';
+using test_support::kRatingMark;
 
 void waitForResults(PtySession& s) {
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
@@ -39,19 +37,8 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
 
-  // "1" stores "Y" in every cell; wait for the mark, as keys typed ahead
-  // are dropped.
-  for (int item = 1; item <= 56; ++item) {
-    s.send("1");
-    // The screen may arrive in pieces: the mark at the top of the next
-    // column comes before the cell at the bottom of this one.
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark &&
-             cellAt(p, gridMarkX(item) + 2, gridMarkY(item)) == U'Y';
-    })) << item
-        << "\n"
-        << s.dump();
-  }
+  // "1" stores "Y" in every cell.
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(56, '1'), false, U'Y'));
   s.sendKey(key::F2);
   waitForResults(s);
   // Factors 1 to 7 count "Y", factor 8 counts "N".
@@ -62,27 +49,13 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   s.send(" ");
   ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
 
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");  // keys typed before the message is gone are dropped
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Saved"); })) << s.dump();
-  // The save drops waiting keys once more after its message, with nothing
-  // to show for it; clearing twice does no harm, so try again.
-  bool cleared = false;
-  for (int attempt = 0; attempt < 5 && !cleared; ++attempt) {
-    s.sendKey(key::F5);
-    cleared = s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); }, 1000);
-  }
-  ASSERT_TRUE(cleared) << s.dump();
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("JDOE.VRK")) << s.dump();
-  s.sendKey(key::Down);  // past ".."
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::saveData(s, 25)) << s.dump();
+  ASSERT_TRUE(test_support::clearData(s)) << s.dump();
+  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "JDOE.VRK")) << s.dump();
   ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
   EXPECT_TRUE(s.rowHas(6, "[S]"));
   EXPECT_TRUE(s.rowHas(8, "[JDOE....]"));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Loaded"); })) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 
@@ -106,27 +79,12 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
   s.send("y");  // full: on to row 6
   s.send("O\rJDOE\r");
   s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kMark; })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kRatingMark; })) << s.dump();
   EXPECT_TRUE(s.rowHas(1, "Y or 1 = YES"));
   EXPECT_TRUE(s.rowHas(3, "1.  ")) << s.dump();
 
-  for (int item = 1; item <= 56; ++item) {
-    s.send("y");
-    const int row = 3 + (item - 1) % 22;
-    if (item % 22 == 0) {
-      const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
-                                                                                              << s.dump();
-    } else {
-      // The answer inside its brackets.
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 76, row) == U'[' && cellAt(p, 77, row) == U'Y' &&
-               cellAt(p, 78, row) == U']';
-      })) << item
-          << "\n"
-          << s.dump();
-    }
-  }
+  // Every answer "y", shown inside its brackets.
+  ASSERT_NO_FATAL_FAILURE(test_support::answerOnline(s, 56, [](int) { return 'y'; }, true));
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
   s.sendKey(key::F7);
@@ -162,10 +120,7 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   // A refusal stays one line.
   tmp_.write("EMPTY.VRK", crlfLines({"O", "", "JDOE"}));
   const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "vorka", "--report EMPTY.VRK");
-  EXPECT_EQ(unscoreable.status, 3);
-  EXPECT_EQ(unscoreable.out, "");
-  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
-  EXPECT_EQ(unscoreable.err.find("VORKA.TXT"), std::string::npos) << unscoreable.err;
+  test_support::expectUnscoreableRefusal(unscoreable, "VORKA.TXT");
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ inline bool typeStartupWithPrinter(harness::PtySession& s, const std::string& ty
   return s.waitUntil([](const harness::PtySession& p) { return p.rowHas(11, "[Y]"); });
 }
 
+// Up from field 1 to the on-line choice (row 16), its context line shown,
+// and `key` typed there; the full field moves on to row 6.
+inline bool chooseOnline(harness::PtySession& s, const std::string& key) {
+  s.sendKey(platform::key::Up);
+  if (!s.waitForText("Enter a Y to answer questions directly on the computer.")) return false;
+  s.send(key);
+  return true;
+}
+
 // Items 1 to keys.size() keyed into the grid, one key each; after each key
 // the mark must reach the next item (item 1 after the last when `wraps`)
 // and, when `stored` is not 0, the cell (two right of its mark) show it.
@@ -84,6 +93,18 @@ void answerOnline(harness::PtySession& s, int items, Answer answer, bool bracket
   }
 }
 
+// The result screen, its `header` on row 2, waiting for a key on row 25.
+inline bool resultScreenShown(harness::PtySession& s, const std::string& header) {
+  return s.waitUntil([](const harness::PtySession& p) { return p.rowHas(25, "Press a Key"); }) &&
+         s.rowHas(2, header);
+}
+
+// Space takes a screen waiting for a key back to the start-up screen.
+inline bool backToStartup(harness::PtySession& s) {
+  s.send(" ");
+  return s.waitForText("[ Startup  Data ]");
+}
+
 // Space takes the message `message` away from `row`; true once it is gone.
 // Keys sent while it stands would be dropped with it.
 inline bool dismissMessage(harness::PtySession& s, int row, const std::string& message) {
@@ -116,6 +137,24 @@ inline bool pickFile(harness::PtySession& s, int functionKey, const std::string&
   s.sendKey(platform::key::Down);
   s.sendKey(platform::key::Enter);
   return true;
+}
+
+// From the start-up screen: the data saved, cleared and loaded back from
+// `file`, up to the "Data Loaded" message (row 25), for the caller to look
+// at the fields before it is taken away.
+inline bool savedClearedAndLoaded(harness::PtySession& s, const std::string& file) {
+  return saveData(s, 25) && clearData(s) && pickFile(s, platform::key::F4, "FILE to LOAD", file) &&
+         s.waitForText("Data Loaded:  Press a Key");
+}
+
+// What went to the printer (LPT1 at printer.out in `dir`), checked to be
+// what `program --report file` writes.
+inline std::string printedAsReported(const TempDir& dir, const std::string& program, const std::string& file) {
+  const std::string printed = dir.read("printer.out");
+  const Outcome report = runProgram(dir, program, "--report " + file);
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_EQ(printed, report.out);
+  return printed;
 }
 
 // --report refusing an unscoreable test: exit 3, nothing written, one line

@@ -76,8 +76,7 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
            p.rowHas(12, "Somatization") && p.rowHas(13, "TOTAL SCORE") &&
            p.rowHas(19, "The subject tests positive for dual diagnosis based on these scores");
   })) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
   const std::vector<std::string> report = crlfLines(tmp.read("printer.out"));
   ASSERT_EQ(report.size(), 56u + 51u);

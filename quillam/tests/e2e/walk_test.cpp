@@ -45,20 +45,15 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   EXPECT_EQ(cellAt(s, 56, 8), U' ');
 
   s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw / T   ]")) << s.dump();
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw / T   ]")) << s.dump();
   // Hand-worked: factor 1 is 22 x 3 + 3 for item 59 = 69, T 36.4; TOTAL
   // 186 - 2 x 69 + 138 = 186, T 68.8; factor 2 48, T 62.1.
   EXPECT_TRUE(s.rowHas(8, "Appropriate Social Skills                  69        36")) << s.dump();
   EXPECT_TRUE(s.rowHas(9, "Inappropriate Assertiveness                48        62")) << s.dump();
   EXPECT_TRUE(s.rowHas(13, "TOTAL SCORE                               186        69")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
-  ASSERT_TRUE(test_support::saveData(s, 25)) << s.dump();
-  ASSERT_TRUE(test_support::clearData(s)) << s.dump();
-  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "KIM.QLM")) << s.dump();
-  ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
+  ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "KIM.QLM")) << s.dump();
   EXPECT_TRUE(s.rowHas(6, "[S]"));
   EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
   ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
@@ -70,10 +65,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   EXPECT_EQ(tmp_.read("KIM.QLM"), saved);
 
   // Printed as --report prints the saved file; item 59 shown as scored.
-  const std::string printed = tmp_.read("printer.out");
-  const test_support::Outcome report = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_EQ(printed, report.out);
+  const std::string printed = test_support::printedAsReported(tmp_, "quillam", "KIM.QLM");
   EXPECT_NE(printed.find("\r\nTOTAL SCORE                               186        69\r\n"), std::string::npos);
   const std::size_t item59 = printed.find("\r\n59. ");
   ASSERT_NE(item59, std::string::npos);
@@ -86,9 +78,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
 TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("quillam"), {"--online"}, tmp_.str(), {{"LPT1", tmp_.file("printer.out")}});
   ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
-  s.sendKey(key::Up);  // row 16: the on-line choice
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("Y");  // full: on to row 6
+  ASSERT_TRUE(test_support::chooseOnline(s, "Y")) << s.dump();
   s.send("T15KIM\rF");
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("1 = NOT AT ALL   2 = A LITTLE   3 = SOME   4 = MUCH OF THE TIME   5 = VERY MUCH"))
@@ -101,15 +91,13 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   s.sendKey(key::F2);  // nothing missing: no note
   ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
   s.sendKey(key::F7);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw / T   ]")) << s.dump();
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw / T   ]")) << s.dump();
   // Female, 15: factor 1 42 x 3 = 126, T 63.9; factor 2 100, T 73.7; TOTAL
   // 232 - 200 + 120 = 152, T 54.2.
   EXPECT_TRUE(s.rowHas(8, "Inappropriate Social Skills               126        64")) << s.dump();
   EXPECT_TRUE(s.rowHas(9, "Appropriate Social Skills                 100        74")) << s.dump();
   EXPECT_TRUE(s.rowHas(10, "TOTAL SCORE                               152        54")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
   EXPECT_FALSE(tmp_.exists("printer.out"));  // no report asked for

@@ -68,7 +68,7 @@ TEST(RatingSession, QuillamTeacherFormThroughTheGrid) {
   // the mark to move on: the grid drops keys typed ahead.
   ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(64, '3'), false));
   EXPECT_EQ(cellAt(s, 56, 9), U'3');  // item 64
-  s.sendKey(key::F2);              // nothing missing: no note
+  s.sendKey(key::F2);  // nothing missing: no note
   // The inner area is cleared for the result screen.
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 16, 6) != U'3'; })) << s.dump();
   EXPECT_FALSE(s.rowHas(25, "Data Items Missing"));
@@ -81,9 +81,7 @@ TEST(RatingSession, VorkaOnLineAdministrationThenTheExaminersF7) {
   PtySession s(harness::binaryPath("vorka"), {"--online"}, tmp.str(), {{"LPT1", tmp.file("printer.out")}});
   ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   // The eleventh row: the on-line choice.
-  s.sendKey(key::Up);
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("Y");
+  ASSERT_TRUE(test_support::chooseOnline(s, "Y")) << s.dump();
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(16, "[Y]"); })) << s.dump();
   // Back on row 6: the rest of the start-up data.
   ASSERT_TRUE(test_support::typeStartupWithPrinter(s, "S12KIM", "F")) << s.dump();

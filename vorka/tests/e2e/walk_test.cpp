@@ -20,11 +20,6 @@ using test_support::cellAt;
 using test_support::crlfLines;
 using test_support::kRatingMark;
 
-void waitForResults(PtySession& s) {
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw Sums  ]")) << s.dump();
-}
-
 class Walk : public ::testing::Test {
  protected:
   test_support::TempDir tmp_{"vorka-e2e"};
@@ -40,19 +35,15 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   // "1" stores "Y" in every cell.
   ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(56, '1'), false, U'Y'));
   s.sendKey(key::F2);
-  waitForResults(s);
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw Sums  ]")) << s.dump();
   // Factors 1 to 7 count "Y", factor 8 counts "N".
   EXPECT_TRUE(s.rowHas(8, "Schizophrenia                               7")) << s.dump();
   EXPECT_TRUE(s.rowHas(14, "Personality Disorder                        7")) << s.dump();
   EXPECT_TRUE(s.rowHas(15, "Inappropriate Adjustment                   --")) << s.dump();
   EXPECT_TRUE(s.rowHas(16, "TOTAL SCORE                                49")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
-  ASSERT_TRUE(test_support::saveData(s, 25)) << s.dump();
-  ASSERT_TRUE(test_support::clearData(s)) << s.dump();
-  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "JDOE.VRK")) << s.dump();
-  ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
+  ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "JDOE.VRK")) << s.dump();
   EXPECT_TRUE(s.rowHas(6, "[S]"));
   EXPECT_TRUE(s.rowHas(8, "[JDOE....]"));
   ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
@@ -63,10 +54,7 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   for (int item = 1; item <= 56; ++item) saved += "Y\r\n";
   EXPECT_EQ(tmp_.read("JDOE.VRK"), saved);
 
-  const std::string printed = tmp_.read("printer.out");
-  const test_support::Outcome report = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_EQ(printed, report.out);
+  const std::string printed = test_support::printedAsReported(tmp_, "vorka", "JDOE.VRK");
   EXPECT_NE(printed.find("\r\nTOTAL SCORE                                49\r\n"), std::string::npos);
   EXPECT_TRUE(printed.ends_with(std::string(78, '_') + "\r\n\f\r\n"));
 }
@@ -74,9 +62,7 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
 TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("vorka"), {"--online"}, tmp_.str());
   ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
-  s.sendKey(key::Up);  // row 16: the on-line choice
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("y");  // full: on to row 6
+  ASSERT_TRUE(test_support::chooseOnline(s, "y")) << s.dump();
   s.send("O\rJDOE\r");
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kRatingMark; })) << s.dump();
@@ -88,13 +74,12 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
   s.sendKey(key::F7);
-  waitForResults(s);
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw Sums  ]")) << s.dump();
   // Every "Y": four keyed "Y" in factors 1-4, 7 and 8, three in 5 and 6.
   EXPECT_TRUE(s.rowHas(12, "Anxiety Disorder                            3")) << s.dump();
   EXPECT_TRUE(s.rowHas(15, "Inappropriate Adjustment                    4")) << s.dump();
   EXPECT_TRUE(s.rowHas(16, "TOTAL SCORE                                30")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
 }

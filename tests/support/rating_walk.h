@@ -157,6 +157,18 @@ inline std::string printedAsReported(const TempDir& dir, const std::string& prog
   return printed;
 }
 
+// `program --report file` with the instrument text file `textFile` holding
+// `texts`: the report's bytes, checked to be written (exit 0) with `err`
+// on standard error.
+inline std::string reportWithTexts(const TempDir& dir, const std::string& program, const std::string& file,
+                                   const std::string& textFile, const std::string& texts, const std::string& err) {
+  dir.write(textFile, texts);
+  const Outcome r = runProgram(dir, program, "--report " + file);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, err);
+  return r.out;
+}
+
 // --report refusing an unscoreable test: exit 3, nothing written, one line
 // on standard error and no word of the instrument text file `textFile`.
 inline void expectUnscoreableRefusal(const Outcome& r, const std::string& textFile) {

@@ -107,20 +107,18 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   std::string file = crlfLines({"T", "10", "KIM", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) file += "4\r\n";
   tmp_.write("KIM.QLM", file);
-  tmp_.write("QUILLAM.TXT", "# licensed texts\nteacher2=2.  Licensed wording two\ncredits.report=Closing line\n");
-  const test_support::Outcome used = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(used.status, 0) << used.err;
-  EXPECT_EQ(used.err, "");
+  const std::string used = test_support::reportWithTexts(
+      tmp_, "quillam", "KIM.QLM", "QUILLAM.TXT",
+      "# licensed texts\nteacher2=2.  Licensed wording two\ncredits.report=Closing line\n", "");
   const std::string licensed = "2.  Licensed wording two";
-  EXPECT_NE(used.out.find("\r\n" + licensed + std::string(71 - licensed.size(), ' ') + "4\r\n"), std::string::npos);
-  EXPECT_NE(used.out.find("\r\nClosing line\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\n" + licensed + std::string(71 - licensed.size(), ' ') + "4\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\nClosing line\r\n"), std::string::npos);
 
-  tmp_.write("QUILLAM.TXT", "teacher2 has no equals sign\n");
-  const test_support::Outcome ignored = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(ignored.status, 0);
-  EXPECT_EQ(ignored.err, "quillam: QUILLAM.TXT not used: line 1, no \"=\"\n");
-  EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
-  EXPECT_NE(ignored.out.find("\r\n2.  Teacher form item 2"), std::string::npos);
+  const std::string ignored =
+      test_support::reportWithTexts(tmp_, "quillam", "KIM.QLM", "QUILLAM.TXT", "teacher2 has no equals sign\n",
+                                    "quillam: QUILLAM.TXT not used: line 1, no \"=\"\n");
+  EXPECT_EQ(ignored.find("Licensed"), std::string::npos);
+  EXPECT_NE(ignored.find("\r\n2.  Teacher form item 2"), std::string::npos);
 
   // A refusal stays one line.
   tmp_.write("EMPTY.QLM", crlfLines({"T", "10", "KIM", "F"}));

@@ -88,19 +88,16 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   std::string file = crlfLines({"O", "41", "JDOE", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) file += "N\r\n";
   tmp_.write("JDOE.VRK", file);
-  tmp_.write("VORKA.TXT", "item6=6.  Licensed wording six\r\ncredits.report=Closing line\r\n");
-  const test_support::Outcome used = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(used.status, 0) << used.err;
-  EXPECT_EQ(used.err, "");
+  const std::string used = test_support::reportWithTexts(
+      tmp_, "vorka", "JDOE.VRK", "VORKA.TXT", "item6=6.  Licensed wording six\r\ncredits.report=Closing line\r\n", "");
   const std::string licensed = "6.  Licensed wording six";
-  EXPECT_NE(used.out.find("\r\n" + licensed + std::string(69 - licensed.size(), ' ') + " N\r\n"), std::string::npos);
-  EXPECT_NE(used.out.find("\r\nClosing line\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\n" + licensed + std::string(69 - licensed.size(), ' ') + " N\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\nClosing line\r\n"), std::string::npos);
 
-  tmp_.write("VORKA.TXT", "item99=99. No such item\n");
-  const test_support::Outcome ignored = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(ignored.status, 0);
-  EXPECT_EQ(ignored.err, "vorka: VORKA.TXT not used: line 1, unknown key \"item99\"\n");
-  EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
+  const std::string ignored =
+      test_support::reportWithTexts(tmp_, "vorka", "JDOE.VRK", "VORKA.TXT", "item99=99. No such item\n",
+                                    "vorka: VORKA.TXT not used: line 1, unknown key \"item99\"\n");
+  EXPECT_EQ(ignored.find("Licensed"), std::string::npos);
 
   // A refusal stays one line.
   tmp_.write("EMPTY.VRK", crlfLines({"O", "", "JDOE"}));

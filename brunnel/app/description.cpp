@@ -104,11 +104,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.removeWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO REMOVE  ");
   d.tellsPickOutcome = false;
 
-  d.title = ratingshell::standardTitle(kVersion);
-  const std::uint8_t panel = d.title.panelAttribute;
-  d.title.title = {20, 9, std::string(kTitle), panel};
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
+  d.title.title = {20, 9, std::string(kTitle), d.title.panelAttribute};
   d.title.clearScreen = false;
 
   d.grid.columns = 4;

@@ -89,12 +89,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.helpFrame = platform::Rect{5, 5, 73, 23};
   d.helpLines.push_back({10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed});
 
-  d.title = ratingshell::standardTitle(kVersion);
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;
   d.title.title = {12, 8, "    Quillam ", panel};
   d.title.lines.push_back({12, 10, "QUILLAM", panel, 55});
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
   d.title.clearScreen = true;
 
   d.grid.columns = 5;
@@ -140,12 +138,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     };
     return test;
   };
-  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
-    if (const std::optional<int> item = firstInvalidResponse(file.sets.at(0)))
-      return "item " + std::to_string(*item) + " holds \"" + file.sets.at(0)[static_cast<std::size_t>(*item - 1)] +
-             "\", not 0 to 5";
-    return std::nullopt;
-  };
+  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
   return d;
 }
 

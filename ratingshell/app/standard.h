@@ -1,6 +1,9 @@
 #pragma once
 // The parts of a description that the rating programs share, so that each
 // program's own description only says where it differs.
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "ratingshell/app/description.h"
@@ -27,8 +30,15 @@ kit::PickerWindow shadowedPickerWindow(std::string_view purpose);
 // Hz for any other value, none for an empty cell.
 int cellToneFor(std::string_view value, std::string_view low, std::string_view high);
 
-// The title sequence's window, panel, colours and version line; the program
-// adds its title and credits lines.
-kit::TitleSequence standardTitle(std::string_view version);
+// The title sequence's window, panel, colours, version line and the two
+// credits lines (12,12 and 12,18); the program adds its title and any line
+// of its own.
+kit::TitleSequence standardTitle(std::string_view version, const std::string& credits1, const std::string& credits2);
+
+// A description's loadProblem for a program with one response set: the
+// first response `firstInvalid` finds told as "item N holds "X", not
+// <allowed>", since the grid could not have stored it.
+std::function<std::optional<std::string>(const RatingFile&)> invalidResponseCheck(
+    std::optional<int> (*firstInvalid)(const Responses&), std::string allowed);
 
 }  // namespace ratingshell

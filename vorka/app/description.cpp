@@ -52,12 +52,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   for (Placed& p : d.helpLines)
     if (p.row == 13) p.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
 
-  d.title = ratingshell::standardTitle(kVersion);
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;
   d.title.title = {12, 8, " Vorka ", panel};
   d.title.lines.push_back({12, 10, "VORKA", panel, 55});
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
   d.title.clearScreen = true;
 
   d.grid.columns = kGridColumns;
@@ -99,13 +97,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     };
     return test;
   };
-  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
-    const ratingshell::Responses& responses = file.sets.at(0);
-    if (const std::optional<int> item = firstInvalidResponse(responses))
-      return "item " + std::to_string(*item) + " holds \"" + responses[static_cast<std::size_t>(*item - 1)] +
-             "\", not 0, Y or N";
-    return std::nullopt;
-  };
+  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");
   return d;
 }
 

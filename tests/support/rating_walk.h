@@ -147,6 +147,17 @@ inline bool savedClearedAndLoaded(harness::PtySession& s, const std::string& fil
          s.waitForText("Data Loaded:  Press a Key");
 }
 
+// After savedClearedAndLoaded: field 1 (row 6) and the name (row 8) shown
+// as `form` and `name` in their brackets, the message taken away, and F10
+// ends the program with 0.
+inline void expectLoadedThenQuit(harness::PtySession& s, const std::string& form, const std::string& name) {
+  EXPECT_TRUE(s.rowHas(6, form)) << s.dump();
+  EXPECT_TRUE(s.rowHas(8, name)) << s.dump();
+  ASSERT_TRUE(dismissMessage(s, 25, "Data Loaded")) << s.dump();
+  s.sendKey(platform::key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
 // What went to the printer (LPT1 at printer.out in `dir`), checked to be
 // what `program --report file` writes.
 inline std::string printedAsReported(const TempDir& dir, const std::string& program, const std::string& file) {

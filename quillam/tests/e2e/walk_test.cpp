@@ -54,11 +54,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
   ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "KIM.QLM")) << s.dump();
-  EXPECT_TRUE(s.rowHas(6, "[S]"));
-  EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
-  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectLoadedThenQuit(s, "[S]", "[KIM.....]"));
 
   std::string saved = crlfLines({"S", "10", "KIM", "M", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) saved += item <= 62 ? "3\r\n" : "\r\n";

@@ -44,11 +44,7 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
   ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "JDOE.VRK")) << s.dump();
-  EXPECT_TRUE(s.rowHas(6, "[S]"));
-  EXPECT_TRUE(s.rowHas(8, "[JDOE....]"));
-  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectLoadedThenQuit(s, "[S]", "[JDOE....]"));
 
   std::string saved = crlfLines({"S", "", "JDOE", "", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) saved += "Y\r\n";

@@ -72,11 +72,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   const auto images =
       std::make_shared<const ResultImages>(ResultImages{built(scoreScreenFixed(texts)), built(dualScreenFixed(texts))});
-  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
-  d.program = "brunnel";
-  d.version = std::string(kVersion);
-  d.header = std::string(kHeader);
-  d.layout = kFileLayout;
+  ratingshell::InstrumentDescription d =
+      ratingshell::standardDescription("brunnel", kVersion, std::string(kHeader), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.innerFrameRight = 75;

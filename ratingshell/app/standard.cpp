@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "ratingshell/app/look.h"
 
@@ -23,9 +24,14 @@ void drawKeyLine(platform::Screen& s) {
 
 }  // namespace
 
-InstrumentDescription standardDescription(std::string_view extension) {
+InstrumentDescription standardDescription(std::string_view program, std::string_view version, std::string header,
+                                          std::string_view extension, const FileLayout& layout) {
   InstrumentDescription d;
   const std::string name = "name" + lower(extension);
+  d.program = std::string(program);
+  d.version = std::string(version);
+  d.header = std::move(header);
+  d.layout = layout;
   d.extension = std::string(extension);
   d.mask = "*" + d.extension;
   d.innerFrameRight = 72;

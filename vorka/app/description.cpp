@@ -31,11 +31,8 @@ void showResultScreen(platform::Console& console, const ScreenContents& contents
 
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
-  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
-  d.program = kProgramName;
-  d.version = kVersion;
-  d.header = headerText(texts);
-  d.layout = kFileLayout;
+  ratingshell::InstrumentDescription d =
+      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.labels[0] = "Other / Self    (O/S)  [.]";

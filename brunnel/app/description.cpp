@@ -123,18 +123,14 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared, images](const ratingshell::ScoringInput& in) {
     const bool single = in.fields[0] == "1";
-    const Scores scores = scoreRaters(in.fields[0], in.sets.at(0), in.sets.at(1), in.itemsMissing.at(0),
-                                      !single && in.itemsMissing.at(1));
-    ratingshell::ScoredTest test;
-    test.unscoreable = scores.unscoreable;
-    test.showResults = [images, scores, single](platform::Console& console) {
-      showOver(console, images->scores, scoreScreenValues(scores, single));
-      showOver(console, images->dual, dualScreenValues(cutoffList(scores)));
-    };
-    test.reportBytes = [shared, scores, fields = in.fields] {
-      return printerBytes(reportLines(fields, scores, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreRaters(in.fields[0], in.sets.at(0), in.sets.at(1), in.itemsMissing.at(0),
+                    !single && in.itemsMissing.at(1)),
+        [images, single](platform::Console& console, const Scores& s) {
+          showOver(console, images->scores, scoreScreenValues(s, single));
+          showOver(console, images->dual, dualScreenValues(cutoffList(s)));
+        },
+        [shared, fields = in.fields](const Scores& s) { return printerBytes(reportLines(fields, s, *shared)); });
   };
   // A rating the grid could not store would otherwise be scored as no
   // problem without a word.

@@ -124,16 +124,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const Subject subject = subjectOf(in.fields).value_or(Subject{formIn(in.fields), kMinAge, false});
-    const Score score = scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0));
-    ratingshell::ScoredTest test;
-    test.unscoreable = score.unscoreable;
-    test.showResults = [shared, score](platform::Console& console) {
-      showResultScreen(console, resultScreen(score, *shared));
-    };
-    test.reportBytes = [shared, score, fields = in.fields] {
-      return printerBytes(reportLines(fields, score, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0)),
+        [shared](platform::Console& console, const Score& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared, fields = in.fields](const Score& s) { return printerBytes(reportLines(fields, s, *shared)); });
   };
   d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
   return d;

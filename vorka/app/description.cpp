@@ -83,16 +83,12 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const ratingshell::Responses& responses = in.sets.at(0);
-    const Scores scores = scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0));
-    ratingshell::ScoredTest test;
-    test.unscoreable = scores.unscoreable;
-    test.showResults = [shared, scores](platform::Console& console) {
-      showResultScreen(console, resultScreen(scores, *shared));
-    };
-    test.reportBytes = [shared, scores, fields = in.fields, responses] {
-      return printerBytes(reportLines(fields, responses, scores, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0)),
+        [shared](platform::Console& console, const Scores& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared, fields = in.fields, responses](const Scores& s) {
+          return printerBytes(reportLines(fields, responses, s, *shared));
+        });
   };
   d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");
   return d;

@@ -140,9 +140,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
   InstrumentTexts texts = defaultTexts();
-  std::vector<kit::TextKey> keys;
-  for (TextEntry& e : textEntries(texts)) keys.push_back({e.key, e.target, e.width, ""});
-  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
+  error = kit::loadTextFile(kTextFileName, kTextFileName, textEntries(texts));
   return texts;
 }
 

@@ -105,6 +105,23 @@ inline bool backToStartup(harness::PtySession& s) {
   return s.waitForText("[ Startup  Data ]");
 }
 
+// Leaving the on-line screens with every item answered: F2, the note that
+// data entry is completed, and F7, the examiner's key, on to the results.
+inline bool completedOnline(harness::PtySession& s) {
+  s.sendKey(platform::key::F2);
+  if (!s.waitForText("Data Entry is now completed.")) return false;
+  s.sendKey(platform::key::F7);
+  return true;
+}
+
+// From a screen waiting for a key: back to the start-up screen, where F10
+// ends the program with 0.
+inline void expectBackThenQuit(harness::PtySession& s) {
+  ASSERT_TRUE(backToStartup(s)) << s.dump();
+  s.sendKey(platform::key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
 // Space takes the message `message` away from `row`; true once it is gone.
 // Keys sent while it stands would be dropped with it.
 inline bool dismissMessage(harness::PtySession& s, int row, const std::string& message) {

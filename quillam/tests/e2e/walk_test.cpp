@@ -84,18 +84,14 @@ TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   // Appropriate Social Skills all 5, every other item 3.
   ASSERT_NO_FATAL_FAILURE(
       test_support::answerOnline(s, 64, [](int item) { return isTeacherAppropriate(item) ? '5' : '3'; }, false));
-  s.sendKey(key::F2);  // nothing missing: no note
-  ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
-  s.sendKey(key::F7);
+  ASSERT_TRUE(test_support::completedOnline(s)) << s.dump();  // nothing missing: no note
   ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw / T   ]")) << s.dump();
   // Female, 15: factor 1 42 x 3 = 126, T 63.9; factor 2 100, T 73.7; TOTAL
   // 232 - 200 + 120 = 152, T 54.2.
   EXPECT_TRUE(s.rowHas(8, "Inappropriate Social Skills               126        64")) << s.dump();
   EXPECT_TRUE(s.rowHas(9, "Appropriate Social Skills                 100        74")) << s.dump();
   EXPECT_TRUE(s.rowHas(10, "TOTAL SCORE                               152        54")) << s.dump();
-  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectBackThenQuit(s));
   EXPECT_FALSE(tmp_.exists("printer.out"));  // no report asked for
 }
 

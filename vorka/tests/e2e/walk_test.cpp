@@ -67,17 +67,13 @@ TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
 
   // Every answer "y", shown inside its brackets.
   ASSERT_NO_FATAL_FAILURE(test_support::answerOnline(s, 56, [](int) { return 'y'; }, true));
-  s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
-  s.sendKey(key::F7);
+  ASSERT_TRUE(test_support::completedOnline(s)) << s.dump();
   ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw Sums  ]")) << s.dump();
   // Every "Y": four keyed "Y" in factors 1-4, 7 and 8, three in 5 and 6.
   EXPECT_TRUE(s.rowHas(12, "Anxiety Disorder                            3")) << s.dump();
   EXPECT_TRUE(s.rowHas(15, "Inappropriate Adjustment                    4")) << s.dump();
   EXPECT_TRUE(s.rowHas(16, "TOTAL SCORE                                30")) << s.dump();
-  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectBackThenQuit(s));
 }
 
 TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {

@@ -6,7 +6,7 @@
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
-#include "kit/core/text_file.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
 
@@ -139,9 +139,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  error = kit::loadTextFile(kTextFileName, kTextFileName, textEntries(texts));
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textEntries, error);
 }
 
 }  // namespace brunnel

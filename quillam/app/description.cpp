@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "kit/core/text_file.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
 
@@ -134,9 +134,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  error = kit::loadTextFile(kTextFileName, kTextFileName, textSlots(texts));
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textSlots, error);
 }
 
 }  // namespace quillam

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/core/text_file.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
 #include "vorka/core/report.h"
 #include "vorka/core/results.h"
@@ -95,9 +95,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  error = kit::loadTextFile(kTextFileName, kTextFileName, textSlots(texts));
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textSlots, error);
 }
 
 }  // namespace vorka

@@ -7,20 +7,12 @@
 #include "ratingshell/app/entry.h"
 
 int main(int argc, char** argv) {
-  std::string textsError;
-  const brunnel::InstrumentTexts texts = brunnel::loadInstrumentTexts(textsError);
   ratingshell::ProgramEntry entry;
   entry.program = "brunnel";
   entry.version = std::string(brunnel::kVersion);
   entry.extension = std::string(brunnel::kExtension);
-  entry.describe = [&] {
-    ratingshell::InstrumentDescription d = brunnel::description(texts);
-    d.textsProblem = textsError;
-    return d;
-  };
-  entry.report = [&texts](const std::string& path, std::ostream& out, std::ostream& err) {
-    return brunnel::runReportCommand(path, texts, out, err);
-  };
   entry.scores = brunnel::scoresTable();
-  return ratingshell::runRatingMain(entry, argc, argv);
+  return ratingshell::runWithTexts<brunnel::InstrumentTexts>(
+      entry, brunnel::loadInstrumentTexts, brunnel::description, brunnel::runReportCommand,
+      ratingshell::TextsProblemOnReport::Untold, argc, argv);
 }

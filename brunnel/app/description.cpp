@@ -6,7 +6,7 @@
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
-#include "kit/core/text_file.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
 
@@ -72,11 +72,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   const auto images =
       std::make_shared<const ResultImages>(ResultImages{built(scoreScreenFixed(texts)), built(dualScreenFixed(texts))});
-  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
-  d.program = "brunnel";
-  d.version = std::string(kVersion);
-  d.header = std::string(kHeader);
-  d.layout = kFileLayout;
+  ratingshell::InstrumentDescription d =
+      ratingshell::standardDescription("brunnel", kVersion, std::string(kHeader), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.innerFrameRight = 75;
@@ -104,11 +101,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.removeWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO REMOVE  ");
   d.tellsPickOutcome = false;
 
-  d.title = ratingshell::standardTitle(kVersion);
-  const std::uint8_t panel = d.title.panelAttribute;
-  d.title.title = {20, 9, std::string(kTitle), panel};
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
+  d.title.title = {20, 9, std::string(kTitle), d.title.panelAttribute};
   d.title.clearScreen = false;
 
   d.grid.columns = 4;
@@ -129,18 +123,14 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared, images](const ratingshell::ScoringInput& in) {
     const bool single = in.fields[0] == "1";
-    const Scores scores = scoreRaters(in.fields[0], in.sets.at(0), in.sets.at(1), in.itemsMissing.at(0),
-                                      !single && in.itemsMissing.at(1));
-    ratingshell::ScoredTest test;
-    test.unscoreable = scores.unscoreable;
-    test.showResults = [images, scores, single](platform::Console& console) {
-      showOver(console, images->scores, scoreScreenValues(scores, single));
-      showOver(console, images->dual, dualScreenValues(cutoffList(scores)));
-    };
-    test.reportBytes = [shared, scores, fields = in.fields] {
-      return printerBytes(reportLines(fields, scores, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreRaters(in.fields[0], in.sets.at(0), in.sets.at(1), in.itemsMissing.at(0),
+                    !single && in.itemsMissing.at(1)),
+        [images, single](platform::Console& console, const Scores& s) {
+          showOver(console, images->scores, scoreScreenValues(s, single));
+          showOver(console, images->dual, dualScreenValues(cutoffList(s)));
+        },
+        [shared, fields = in.fields](const Scores& s) { return printerBytes(reportLines(fields, s, *shared)); });
   };
   // A rating the grid could not store would otherwise be scored as no
   // problem without a word.
@@ -149,11 +139,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  std::vector<kit::TextKey> keys;
-  for (TextEntry& e : textEntries(texts)) keys.push_back({e.key, e.target, e.width, ""});
-  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textEntries, error);
 }
 
 }  // namespace brunnel

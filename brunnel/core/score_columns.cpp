@@ -23,13 +23,9 @@ std::string printed(const std::string& text) { return text == "---" ? "" : text;
 }  // namespace
 
 kit::ScoresRow scoresRow(const ScoredFile& scored) {
-  kit::ScoresRow row;
-  row.particulars = ratingshell::particularCells(scored.file.fields);
   const Scores& s = scored.scores;
-  if (s.unscoreable) {
-    row.status = kit::RowStatus::Unscoreable;
-    return row;
-  }
+  kit::ScoresRow row = ratingshell::particularsRow(scored.file.fields, s.unscoreable);
+  if (s.unscoreable) return row;
   for (int k = 1; k <= kMeasureCount; ++k) {
     const MeasureScore& m = s.measure(k);
     row.scores.push_back(printed(m.rawText));
@@ -48,12 +44,7 @@ kit::ScoresTable scoresTable() {
     for (const char* kind : {"_raw", "_mark", "_t"}) t.scores.push_back(key(k) + kind);
   for (const int k : cutoffOrder()) t.scores.push_back(key(k) + "_at_cutoff");
   t.scores.push_back("dual_diagnosis");
-  t.row = [](const std::string& path) {
-    std::string error;
-    const std::optional<ScoredFile> scored = loadAndScore(path, error);
-    if (!scored) return kit::ScoresRow{kit::RowStatus::Damaged, error, {}, {}};
-    return scoresRow(*scored);
-  };
+  t.row = ratingshell::rowOfFile<loadAndScore, scoresRow>;
   return t;
 }
 

@@ -17,13 +17,13 @@ InstrumentTexts defaultTexts() {
 std::vector<TextEntry> textEntries(InstrumentTexts& texts) {
   std::vector<TextEntry> entries;
   for (int i = 1; i <= kItemCount; ++i)
-    entries.push_back({"item" + std::to_string(i), kItemNameWidth, &texts.itemNames[i - 1]});
+    entries.push_back({"item" + std::to_string(i), &texts.itemNames[i - 1], kItemNameWidth, ""});
   // The title credits stay inside the title window (columns 12 to 68), the
   // screen credits inside the bottom frame, the report's within the paper.
-  entries.push_back({"credits.title1", 57, &texts.titleCredits1});
-  entries.push_back({"credits.title2", 57, &texts.titleCredits2});
-  entries.push_back({"credits.screen", 78, &texts.screenCredits});
-  entries.push_back({"credits.report", 80, &texts.reportCredits});
+  entries.push_back({"credits.title1", &texts.titleCredits1, 57, ""});
+  entries.push_back({"credits.title2", &texts.titleCredits2, 57, ""});
+  entries.push_back({"credits.screen", &texts.screenCredits, 78, ""});
+  entries.push_back({"credits.report", &texts.reportCredits, 80, ""});
   return entries;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "brunnel/core/instrument.h"
+#include "kit/core/text_file.h"
 
 namespace brunnel {
 
@@ -25,12 +26,9 @@ struct InstrumentTexts {
   std::string reportCredits;  // near the end of the report's second page
 };
 
-// One replaceable text: its key in the file, its longest value, where it goes.
-struct TextEntry {
-  std::string key;
-  std::size_t width;
-  std::string* target;
-};
+// One replaceable text: its key in the file, where it goes, its longest
+// value; the kit's text key, so the text file reads straight into it.
+using TextEntry = kit::TextKey;
 
 // The built-in placeholders.
 InstrumentTexts defaultTexts();

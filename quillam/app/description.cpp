@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "kit/core/text_file.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
 
@@ -58,11 +58,8 @@ void showResultScreen(platform::Console& console, const ResultScreen& r) {
 
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
-  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
-  d.program = kProgramName;
-  d.version = kVersion;
-  d.header = headerText(texts);
-  d.layout = kFileLayout;
+  ratingshell::InstrumentDescription d =
+      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields& fields) { return itemCount(formIn(fields)); };
 
   d.labels[0] = "Teacher/Self    (T/S)  [.]";
@@ -89,12 +86,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.helpFrame = platform::Rect{5, 5, 73, 23};
   d.helpLines.push_back({10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed});
 
-  d.title = ratingshell::standardTitle(kVersion);
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;
   d.title.title = {12, 8, "    Quillam ", panel};
   d.title.lines.push_back({12, 10, "QUILLAM", panel, 55});
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
   d.title.clearScreen = true;
 
   d.grid.columns = 5;
@@ -129,32 +124,17 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const Subject subject = subjectOf(in.fields).value_or(Subject{formIn(in.fields), kMinAge, false});
-    const Score score = scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0));
-    ratingshell::ScoredTest test;
-    test.unscoreable = score.unscoreable;
-    test.showResults = [shared, score](platform::Console& console) {
-      showResultScreen(console, resultScreen(score, *shared));
-    };
-    test.reportBytes = [shared, score, fields = in.fields] {
-      return printerBytes(reportLines(fields, score, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0)),
+        [shared](platform::Console& console, const Score& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared, fields = in.fields](const Score& s) { return printerBytes(reportLines(fields, s, *shared)); });
   };
-  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
-    if (const std::optional<int> item = firstInvalidResponse(file.sets.at(0)))
-      return "item " + std::to_string(*item) + " holds \"" + file.sets.at(0)[static_cast<std::size_t>(*item - 1)] +
-             "\", not 0 to 5";
-    return std::nullopt;
-  };
+  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
   return d;
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  std::vector<kit::TextKey> keys;
-  for (TextSlot& slot : textSlots(texts)) keys.push_back({slot.key, slot.target, slot.width, slot.prefix});
-  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textSlots, error);
 }
 
 }  // namespace quillam

@@ -21,13 +21,9 @@ std::string printed(const std::string& text) { return text == "--" ? "" : text; 
 }  // namespace
 
 kit::ScoresRow scoresRow(const ScoredFile& scored) {
-  kit::ScoresRow row;
-  row.particulars = ratingshell::particularCells(scored.file.fields);
   const Score& s = scored.score;
-  if (s.unscoreable) {
-    row.status = kit::RowStatus::Unscoreable;
-    return row;
-  }
+  kit::ScoresRow row = ratingshell::particularsRow(scored.file.fields, s.unscoreable);
+  if (s.unscoreable) return row;
   for (const FormColumns& f : kForms) {
     for (std::size_t k = 0; k < factorCount(f.form); ++k) {
       const bool shown = f.form == s.subject.form && k < s.factors.size();
@@ -54,12 +50,7 @@ kit::ScoresTable scoresTable() {
     }
   }
   t.scores.insert(t.scores.end(), {"total_raw", "total_t", "filled_items"});
-  t.row = [](const std::string& path) {
-    std::string error;
-    const std::optional<ScoredFile> scored = loadAndScore(path, error);
-    if (!scored) return kit::ScoresRow{kit::RowStatus::Damaged, error, {}, {}};
-    return scoresRow(*scored);
-  };
+  t.row = ratingshell::rowOfFile<loadAndScore, scoresRow>;
   return t;
 }
 

@@ -8,6 +8,7 @@ std::string itemPrefix(int item) { return common::leftJustify(std::to_string(ite
 
 InstrumentTexts defaultTexts() {
   InstrumentTexts t;
+  static_cast<ratingshell::CreditTexts&>(t) = ratingshell::defaultCredits();
   for (int n = 1; n <= kSelfItems; ++n)
     t.selfItems[n - 1] = itemPrefix(n) + "Self form item " + std::to_string(n) + " (placeholder wording)";
   for (int n = 1; n <= kTeacherItems; ++n)
@@ -17,11 +18,6 @@ InstrumentTexts defaultTexts() {
     t.selfInstruction[i] = "Self form answering instruction" + line;
     t.teacherInstruction[i] = "Teacher form answering instruction" + line;
   }
-  t.headerCredits = "   (credits placeholder)";
-  t.reportHeaderCredits = "(credits placeholder)";
-  t.reportCredits = "(Credits line of the report, supplied with the instrument)";
-  t.titleCredits1 = "   (Credits line supplied with the instrument)";
-  t.titleCredits2 = "   (Second credits line supplied with the instrument)";
   return t;
 }
 
@@ -36,11 +32,7 @@ std::vector<TextSlot> textSlots(InstrumentTexts& t) {
     slots.push_back({"instruction.self" + number, &t.selfInstruction[i], kInstructionWidth, ""});
     slots.push_back({"instruction.teacher" + number, &t.teacherInstruction[i], kInstructionWidth, ""});
   }
-  slots.push_back({"credits.header", &t.headerCredits, kHeaderCreditsWidth, ""});
-  slots.push_back({"credits.reportheader", &t.reportHeaderCredits, kReportHeaderCreditsWidth, ""});
-  slots.push_back({"credits.report", &t.reportCredits, kReportCreditsWidth, ""});
-  slots.push_back({"credits.title1", &t.titleCredits1, kTitleCreditsWidth, ""});
-  slots.push_back({"credits.title2", &t.titleCredits2, kTitleCreditsWidth, ""});
+  ratingshell::appendCreditKeys(t, slots);
   return slots;
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/text_file.h"
 #include "quillam/core/instrument.h"
+#include "ratingshell/core/credits.h"
 
 namespace quillam {
 
@@ -19,23 +21,15 @@ inline constexpr int kInstructionLines = 3;
 // Layout limits the screens and the report rely on.
 inline constexpr std::size_t kItemTextWidth = 71;        // number in 4, then the wording
 inline constexpr std::size_t kInstructionWidth = 70;     // on-line help, rows 10 to 12 from column 5
-inline constexpr std::size_t kHeaderCreditsWidth = 37;   // row 2 after "QUILLAM Version 2.0", up to column 58
-inline constexpr std::size_t kReportHeaderCreditsWidth = 33;  // report line 1 after the version and 28 spaces
-inline constexpr std::size_t kReportCreditsWidth = 80;   // the credits line near the end of the report
-inline constexpr std::size_t kTitleCreditsWidth = 57;    // title window, columns 12 to 68
 
-struct InstrumentTexts {
+// The credits lines, as vorka has them, come from the rating shell.
+struct InstrumentTexts : ratingshell::CreditTexts {
   // "N.  wording" (items 1-9) or "NN. wording"; padded to 71 where used.
   std::array<std::string, kSelfItems> selfItems;
   std::array<std::string, kTeacherItems> teacherItems;
   // The on-line help's answering instruction of each form.
   std::array<std::string, kInstructionLines> selfInstruction;
   std::array<std::string, kInstructionLines> teacherInstruction;
-  std::string headerCredits;        // after "QUILLAM Version 2.0" on row 2 of every screen
-  std::string reportHeaderCredits;  // end of the report's first line
-  std::string reportCredits;        // the report's credits line
-  std::string titleCredits1;        // title screen, row 12
-  std::string titleCredits2;        // title screen, row 18
 };
 
 // The item number left-aligned in four characters: "1.  ", "12. ".
@@ -46,12 +40,7 @@ InstrumentTexts defaultTexts();
 
 // One replaceable entry: its key, where its value goes, its longest value and
 // the text the value must start with (may be empty).
-struct TextSlot {
-  std::string key;
-  std::string* target;
-  std::size_t width;
-  std::string prefix;
-};
+using TextSlot = kit::TextKey;
 
 // Every entry of `texts`. Keys: self1 .. self62, teacher1 .. teacher64 (the
 // whole line, starting with itemPrefix), instruction.self1 .. 3,

@@ -3,9 +3,11 @@
 // --report FILE, --scores FILE..., and --online where the program has on-line
 // administration), else the screens on the terminal.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "kit/core/command_line.h"
+#include "kit/core/command_output.h"
 #include "kit/core/scores_command.h"
 #include "ratingshell/app/description.h"
 
@@ -28,5 +30,36 @@ kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::functio
 
 // Runs the command line, or the screens when there are no arguments.
 int runRatingMain(const ProgramEntry& entry, int argc, char** argv);
+
+// Whether a written --report is followed, as the screens' title is, by the
+// line saying why the instrument text file was not used.
+enum class TextsProblemOnReport { Told, Untold };
+
+// main() for a program whose screens and --report both take its instrument
+// texts, read once at the start with `loadTexts` so that the report matches
+// the printed one. `entry` gives all but describe and report. A refusal of
+// --report keeps to its one line, so the texts' problem follows only a
+// report that was written.
+template <class Texts>
+int runWithTexts(ProgramEntry entry, Texts (*loadTexts)(std::string& error),
+                 InstrumentDescription (*describe)(const Texts&),
+                 int (*report)(const std::string& path, const Texts&, std::ostream& out, std::ostream& err),
+                 TextsProblemOnReport onReport, int argc, char** argv) {
+  std::string textsError;
+  const Texts texts = loadTexts(textsError);
+  entry.describe = [&texts, &textsError, describe] {
+    InstrumentDescription d = describe(texts);
+    d.textsProblem = textsError;
+    return d;
+  };
+  entry.report = [&texts, &textsError, report, onReport, program = entry.program](
+                     const std::string& path, std::ostream& out, std::ostream& err) {
+    const int code = report(path, texts, out, err);
+    if (onReport == TextsProblemOnReport::Told && code == kit::kExitDone && !textsError.empty())
+      kit::commandFailure(err, program, textsError);
+    return code;
+  };
+  return runRatingMain(entry, argc, argv);
+}
 
 }  // namespace ratingshell

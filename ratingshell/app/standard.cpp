@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "ratingshell/app/look.h"
 
@@ -23,9 +24,14 @@ void drawKeyLine(platform::Screen& s) {
 
 }  // namespace
 
-InstrumentDescription standardDescription(std::string_view extension) {
+InstrumentDescription standardDescription(std::string_view program, std::string_view version, std::string header,
+                                          std::string_view extension, const FileLayout& layout) {
   InstrumentDescription d;
   const std::string name = "name" + lower(extension);
+  d.program = std::string(program);
+  d.version = std::string(version);
+  d.header = std::move(header);
+  d.layout = layout;
   d.extension = std::string(extension);
   d.mask = "*" + d.extension;
   d.innerFrameRight = 72;
@@ -122,7 +128,7 @@ int cellToneFor(std::string_view value, std::string_view low, std::string_view h
   return 50;
 }
 
-kit::TitleSequence standardTitle(std::string_view version) {
+kit::TitleSequence standardTitle(std::string_view version, const std::string& credits1, const std::string& credits2) {
   kit::TitleSequence t;
   t.fillAttribute = look::kWhiteOnBlue;
   t.window = Rect{10, 4, 70, 20};
@@ -131,11 +137,24 @@ kit::TitleSequence standardTitle(std::string_view version) {
   t.growStepMs = 12;
   t.panel = Rect{12, 7, 68, 13};
   t.panelAttribute = look::kYellowOnBlack;
-  t.lines = {{31, 16, "   Version " + std::string(version) + "   ", look::kYellowOnBlack}};
+  t.lines = {{31, 16, "   Version " + std::string(version) + "   ", look::kYellowOnBlack},
+             {12, 12, credits1, t.panelAttribute},
+             {12, 18, credits2, t.panelAttribute}};
   t.promptColumn = 33;
   t.promptRow = 24;
   t.promptAttribute = look::kYellowOnBlack;
   return t;
+}
+
+std::function<std::optional<std::string>(const RatingFile&)> invalidResponseCheck(
+    std::optional<int> (*firstInvalid)(const Responses&), std::string allowed) {
+  return [firstInvalid, allowed = std::move(allowed)](const RatingFile& file) -> std::optional<std::string> {
+    const Responses& responses = file.sets.at(0);
+    if (const std::optional<int> item = firstInvalid(responses))
+      return "item " + std::to_string(*item) + " holds \"" + responses[static_cast<std::size_t>(*item - 1)] +
+             "\", not " + allowed;
+    return std::nullopt;
+  };
 }
 
 }  // namespace ratingshell

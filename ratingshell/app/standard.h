@@ -1,6 +1,9 @@
 #pragma once
 // The parts of a description that the rating programs share, so that each
 // program's own description only says where it differs.
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "ratingshell/app/description.h"
@@ -13,9 +16,11 @@ namespace ratingshell {
 // forms (rows 12 to 14, "child" in the help's sex line), the look of the
 // programs with a 72-column inner frame (yellow on red headers, messages on
 // row 25, the framed picker screen, spaces for empty cells, "0" as a
-// blank). `extension` is the data file's (".VRK"); the texts naming the
-// file take it in lower case.
-InstrumentDescription standardDescription(std::string_view extension);
+// blank). The program's name, version, screen header, data file extension
+// (".VRK") and layout are its own; the texts naming the file take the
+// extension in lower case.
+InstrumentDescription standardDescription(std::string_view program, std::string_view version, std::string header,
+                                          std::string_view extension, const FileLayout& layout);
 
 // The picker stands on a framed full screen with its prompts in yellow on
 // red (quillam and vorka) ...
@@ -27,8 +32,27 @@ kit::PickerWindow shadowedPickerWindow(std::string_view purpose);
 // Hz for any other value, none for an empty cell.
 int cellToneFor(std::string_view value, std::string_view low, std::string_view high);
 
-// The title sequence's window, panel, colours and version line; the program
-// adds its title and credits lines.
-kit::TitleSequence standardTitle(std::string_view version);
+// The title sequence's window, panel, colours, version line and the two
+// credits lines (12,12 and 12,18); the program adds its title and any line
+// of its own.
+kit::TitleSequence standardTitle(std::string_view version, const std::string& credits1, const std::string& credits2);
+
+// A scored test from a program's scores (anything with `unscoreable`): its
+// result screens drawn by `show(console, scores)` and its report's bytes
+// made by `report(scores)`, each holding its own copy of the scores.
+template <class Scores, class Show, class Report>
+ScoredTest scoredTest(const Scores& scores, Show show, Report report) {
+  ScoredTest test;
+  test.unscoreable = scores.unscoreable;
+  test.showResults = [scores, show](platform::Console& console) { show(console, scores); };
+  test.reportBytes = [scores, report] { return report(scores); };
+  return test;
+}
+
+// A description's loadProblem for a program with one response set: the
+// first response `firstInvalid` finds told as "item N holds "X", not
+// <allowed>", since the grid could not have stored it.
+std::function<std::optional<std::string>(const RatingFile&)> invalidResponseCheck(
+    std::optional<int> (*firstInvalid)(const Responses&), std::string allowed);
 
 }  // namespace ratingshell

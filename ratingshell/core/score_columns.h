@@ -1,10 +1,11 @@
 #pragma once
 // What the rating programs' `--scores` rows share: the start-up fields that
-// are the subject's particulars.
+// are the subject's particulars, and a file read and scored into its row.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "kit/core/scores_command.h"
 #include "ratingshell/core/datafile.h"
 
 namespace ratingshell {
@@ -18,6 +19,24 @@ inline std::vector<std::string> particularCells(const StartupFields& fields) {
   std::vector<std::string> cells;
   for (const int f : kParticularFields) cells.push_back(fields[static_cast<std::size_t>(f - 1)]);
   return cells;
+}
+
+// A row with the particulars; an unscoreable test's row is then whole.
+inline kit::ScoresRow particularsRow(const StartupFields& fields, bool unscoreable) {
+  kit::ScoresRow row;
+  row.particulars = particularCells(fields);
+  if (unscoreable) row.status = kit::RowStatus::Unscoreable;
+  return row;
+}
+
+// The table's row for `path`: the file read and scored by `load` (as
+// --report reads it) and made a row by `row`, or the reason it could not be.
+template <auto load, auto row>
+kit::ScoresRow rowOfFile(const std::string& path) {
+  std::string error;
+  const auto scored = load(path, error);
+  if (!scored) return kit::ScoresRow{kit::RowStatus::Damaged, error, {}, {}};
+  return row(*scored);
 }
 
 }  // namespace ratingshell

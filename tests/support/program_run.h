@@ -57,14 +57,4 @@ inline std::string crlfLines(std::initializer_list<std::string> lines) {
   return out;
 }
 
-// The rating programs: their title passed to the Startup Data, and where
-// the grid's mark stands for an item (14,6 for item 1, columns of 15).
-inline bool passRatingTitle(harness::PtySession& s) {
-  if (!s.waitUntil([](const harness::PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) return false;
-  s.send(" ");
-  return s.waitForText("[ Startup  Data ]");
-}
-inline int gridMarkX(int item) { return 14 + 10 * ((item - 1) / 15); }
-inline int gridMarkY(int item) { return 6 + (item - 1) % 15; }
-
 }  // namespace test_support

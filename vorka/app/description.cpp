@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kit/core/text_file.h"
+#include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
 #include "vorka/core/report.h"
 #include "vorka/core/results.h"
@@ -31,11 +31,8 @@ void showResultScreen(platform::Console& console, const ScreenContents& contents
 
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
-  ratingshell::InstrumentDescription d = ratingshell::standardDescription(kExtension);
-  d.program = kProgramName;
-  d.version = kVersion;
-  d.header = headerText(texts);
-  d.layout = kFileLayout;
+  ratingshell::InstrumentDescription d =
+      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.labels[0] = "Other / Self    (O/S)  [.]";
@@ -52,12 +49,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   for (Placed& p : d.helpLines)
     if (p.row == 13) p.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
 
-  d.title = ratingshell::standardTitle(kVersion);
+  d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;
   d.title.title = {12, 8, " Vorka ", panel};
   d.title.lines.push_back({12, 10, "VORKA", panel, 55});
-  d.title.lines.push_back({12, 12, texts.titleCredits1, panel});
-  d.title.lines.push_back({12, 18, texts.titleCredits2, panel});
   d.title.clearScreen = true;
 
   d.grid.columns = kGridColumns;
@@ -88,33 +83,19 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const ratingshell::Responses& responses = in.sets.at(0);
-    const Scores scores = scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0));
-    ratingshell::ScoredTest test;
-    test.unscoreable = scores.unscoreable;
-    test.showResults = [shared, scores](platform::Console& console) {
-      showResultScreen(console, resultScreen(scores, *shared));
-    };
-    test.reportBytes = [shared, scores, fields = in.fields, responses] {
-      return printerBytes(reportLines(fields, responses, scores, *shared));
-    };
-    return test;
+    return ratingshell::scoredTest(
+        scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0)),
+        [shared](platform::Console& console, const Scores& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared, fields = in.fields, responses](const Scores& s) {
+          return printerBytes(reportLines(fields, responses, s, *shared));
+        });
   };
-  d.loadProblem = [](const ratingshell::RatingFile& file) -> std::optional<std::string> {
-    const ratingshell::Responses& responses = file.sets.at(0);
-    if (const std::optional<int> item = firstInvalidResponse(responses))
-      return "item " + std::to_string(*item) + " holds \"" + responses[static_cast<std::size_t>(*item - 1)] +
-             "\", not 0, Y or N";
-    return std::nullopt;
-  };
+  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");
   return d;
 }
 
 InstrumentTexts loadInstrumentTexts(std::string& error) {
-  InstrumentTexts texts = defaultTexts();
-  std::vector<kit::TextKey> keys;
-  for (TextSlot& slot : textSlots(texts)) keys.push_back({slot.key, slot.value, slot.width, slot.prefix});
-  error = kit::loadTextFile(kTextFileName, kTextFileName, keys);
-  return texts;
+  return ratingshell::loadInstrumentTexts(kTextFileName, defaultTexts, textSlots, error);
 }
 
 }  // namespace vorka

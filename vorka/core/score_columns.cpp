@@ -6,13 +6,9 @@
 namespace vorka {
 
 kit::ScoresRow scoresRow(const ScoredFile& scored) {
-  kit::ScoresRow row;
-  row.particulars = ratingshell::particularCells(scored.file.fields);
   const Scores& s = scored.scores;
-  if (s.unscoreable) {
-    row.status = kit::RowStatus::Unscoreable;
-    return row;
-  }
+  kit::ScoresRow row = ratingshell::particularsRow(scored.file.fields, s.unscoreable);
+  if (s.unscoreable) return row;
   // The factors in the report's order, then the TOTAL.
   for (int i = 0; i < kScoreCount; ++i) {
     const std::string& text = s.rawText[static_cast<std::size_t>(i)];
@@ -27,12 +23,7 @@ kit::ScoresTable scoresTable() {
   t.particulars = {"form", "age", "name", "sex", "race", "test_date", "facility", "retardation"};
   for (int i = 0; i < kScoreCount; ++i) t.scores.push_back(kit::headerKey(scoreName(i)) + "_raw");
   t.scores.push_back("filled_items");
-  t.row = [](const std::string& path) {
-    std::string error;
-    const std::optional<ScoredFile> scored = loadAndScore(path, error);
-    if (!scored) return kit::ScoresRow{kit::RowStatus::Damaged, error, {}, {}};
-    return scoresRow(*scored);
-  };
+  t.row = ratingshell::rowOfFile<loadAndScore, scoresRow>;
   return t;
 }
 

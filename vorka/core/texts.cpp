@@ -8,6 +8,7 @@ std::string itemPrefix(int item) { return std::to_string(item) + (item < 10 ? ".
 
 InstrumentTexts defaultTexts() {
   InstrumentTexts t;
+  static_cast<ratingshell::CreditTexts&>(t) = ratingshell::defaultCredits();
   for (int n = 1; n <= kItemCount; ++n)
     t.items[n - 1] = itemPrefix(n) + "Item " + std::to_string(n) + " (wording supplied with the instrument)";
   for (int i = 0; i < kInstructionLines; ++i) {
@@ -15,11 +16,6 @@ InstrumentTexts defaultTexts() {
     t.selfInstruction[i] = "Answering instruction for Self-Report" + line;
     t.othersInstruction[i] = "Answering instruction for Rating-by-Others" + line;
   }
-  t.headerCredits = "   (credits placeholder)";
-  t.reportHeaderCredits = "(credits placeholder)";
-  t.reportCredits = "(Credits line of the report, supplied with the instrument)";
-  t.titleCredits1 = "   (Credits line supplied with the instrument)";
-  t.titleCredits2 = "   (Second credits line supplied with the instrument)";
   return t;
 }
 
@@ -41,11 +37,7 @@ std::vector<TextSlot> textSlots(InstrumentTexts& t) {
     slots.push_back({"instruction.self" + std::to_string(i + 1), &t.selfInstruction[i], kInstructionWidth, ""});
     slots.push_back({"instruction.others" + std::to_string(i + 1), &t.othersInstruction[i], kInstructionWidth, ""});
   }
-  slots.push_back({"credits.header", &t.headerCredits, kHeaderCreditsWidth, ""});
-  slots.push_back({"credits.reportheader", &t.reportHeaderCredits, kReportHeaderCreditsWidth, ""});
-  slots.push_back({"credits.report", &t.reportCredits, kReportCreditsWidth, ""});
-  slots.push_back({"credits.title1", &t.titleCredits1, kTitleCreditsWidth, ""});
-  slots.push_back({"credits.title2", &t.titleCredits2, kTitleCreditsWidth, ""});
+  ratingshell::appendCreditKeys(t, slots);
   return slots;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/core/text_file.h"
+#include "ratingshell/core/credits.h"
 #include "vorka/core/instrument.h"
 
 namespace vorka {
@@ -19,21 +21,13 @@ inline constexpr int kInstructionLines = 3;
 // Layout limits the screens and the report rely on.
 inline constexpr std::size_t kItemTextWidth = 69;        // number and wording, padded to this
 inline constexpr std::size_t kInstructionWidth = 70;     // on-line help rows 10 to 12
-inline constexpr std::size_t kHeaderCreditsWidth = 37;   // after the 19-character header, before column 59
-inline constexpr std::size_t kReportHeaderCreditsWidth = 33;  // after 47 characters of the report's first line
-inline constexpr std::size_t kReportCreditsWidth = 80;
-inline constexpr std::size_t kTitleCreditsWidth = 57;    // title window rows 12 and 18, from column 12
 
-struct InstrumentTexts {
+// The credits lines, as quillam has them, come from the rating shell.
+struct InstrumentTexts : ratingshell::CreditTexts {
   // Items 1 to 56: "N.  " or "NN. " and the wording; both forms share them.
   std::array<std::string, kItemCount> items;
   std::array<std::string, kInstructionLines> selfInstruction;
   std::array<std::string, kInstructionLines> othersInstruction;
-  std::string headerCredits;        // after the header text on row 2 of the screens
-  std::string reportHeaderCredits;  // end of the report's first line
-  std::string reportCredits;        // the credits line near the report's end
-  std::string titleCredits1;        // title screen, 12,12
-  std::string titleCredits2;        // title screen, 12,18
 };
 
 // "N.  " for items 1-9, "NN. " for 10-56.
@@ -54,12 +48,7 @@ std::string headerText(const InstrumentTexts& texts);
 
 // One replaceable text: the key naming it in a text file, where it lives,
 // its longest allowed value and the start it must keep (the item number).
-struct TextSlot {
-  std::string key;
-  std::string* value;
-  std::size_t width;
-  std::string prefix;
-};
+using TextSlot = kit::TextKey;
 
 // Every text of `texts` by key: item1 .. item56, instruction.self1 ..
 // instruction.self3, instruction.others1 .. instruction.others3,

@@ -8,31 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "brunnel/core/tests/fixture.h"
+#include "tests/support/report_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace brunnel {
 namespace {
 
-// A data file as saved: 15 field lines, then rater 1's and rater 2's
-// responses, CR LF after every line.
-std::string dataFile(const std::vector<std::string>& fieldLines, const std::vector<std::string>& rater1,
-                     const std::vector<std::string>& rater2) {
-  std::string bytes;
-  for (int n = 0; n < 15; ++n) bytes += (n < static_cast<int>(fieldLines.size()) ? fieldLines[n] : "") + "\r\n";
-  for (const auto* set : {&rater1, &rater2})
-    for (int i = 0; i < 60; ++i) bytes += (i < static_cast<int>(set->size()) ? (*set)[i] : "") + "\r\n";
-  return bytes;
-}
+using test::all;
+using test::dataFile;
 
-std::vector<std::string> all(const char* rating) { return std::vector<std::string>(60, rating); }
-
-class ReportCommand : public ::testing::Test {
+class ReportCommand : public test_support::ReportRunFixture<&runReportCommand> {
  protected:
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return runReportCommand(file, out, err);
-  }
   // One line on standard error and nothing on standard output.
   void expectOneErrorLine(const char* what) {
     EXPECT_EQ(out.str(), "") << what;
@@ -44,7 +31,6 @@ class ReportCommand : public ::testing::Test {
 
   test_support::TempDir tmp{"brunnel-report"};
   test_support::CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 TEST_F(ReportCommand, OneRaterWithAnEmptyItemIsFilledInAndMarked) {

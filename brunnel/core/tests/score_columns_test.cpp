@@ -8,23 +8,14 @@
 #include <map>
 #include <sstream>
 
+#include "brunnel/core/tests/fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace brunnel {
 namespace {
 
-// A data file as saved: 15 field lines, then rater 1's and rater 2's
-// responses, CR LF after every line.
-std::string dataFile(const std::vector<std::string>& fieldLines, const std::vector<std::string>& rater1,
-                     const std::vector<std::string>& rater2) {
-  std::string bytes;
-  for (int n = 0; n < 15; ++n) bytes += (n < static_cast<int>(fieldLines.size()) ? fieldLines[n] : "") + "\r\n";
-  for (const auto* set : {&rater1, &rater2})
-    for (int i = 0; i < 60; ++i) bytes += (i < static_cast<int>(set->size()) ? (*set)[i] : "") + "\r\n";
-  return bytes;
-}
-
-std::vector<std::string> all(const char* rating) { return std::vector<std::string>(60, rating); }
+using test::all;
+using test::dataFile;
 
 struct ScoreColumns : ::testing::Test {
   test_support::TempDir tmp{"brunnel-scores"};

@@ -7,45 +7,14 @@
 
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace key = platform::key;
 using harness::PtySession;
-
-// The character in cell (column, row), decoded from the row's UTF-8.
-std::string cell(const PtySession& s, int column, int row) {
-  const std::string text = s.row(row);
-  int at = 1;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = 1;
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) length = 4;
-    else if (c >= 0xE0) length = 3;
-    else if (c >= 0xC0) length = 2;
-    if (at == column) return text.substr(i, length);
-    i += length;
-    ++at;
-  }
-  return "";
-}
-
-const std::string kMark = "\u25BA";  // the cursor mark, character 16
-
-int markColumn(int item) { return 14 + 10 * ((item - 1) / 15); }
-int markRow(int item) { return 6 + (item - 1) % 15; }
-
-// Rates items 1 to 60 with `keys` (a space erases), waiting after each key
-// for the mark to reach the next item: the grid discards keys typed ahead.
-void rateAll(PtySession& s, const std::string& keys) {
-  for (int item = 1; item <= 60; ++item) {
-    s.send(std::string(1, keys[static_cast<std::size_t>(item - 1)]));
-    const int next = item == 60 ? 1 : item + 1;
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cell(p, markColumn(next), markRow(next)) == kMark; }))
-        << "item " << item << "\n" << s.dump();
-  }
-}
+using test_support::cellAt;
 
 std::vector<std::string> crlfLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -72,12 +41,7 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
 
   // Two raters, age 9, KIM, F, a printed report. Full fields move on by
   // themselves.
-  s.send("209KIM");
-  s.sendKey(key::Down);
-  s.send("F");
-  s.sendKey(key::Down);
-  s.send("Y");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(11, "[Y]"); })) << s.dump();
+  ASSERT_TRUE(test_support::typeStartupWithPrinter(s, "209KIM", "F")) << s.dump();
   s.sendKey(key::F2);
 
   // Rater 1: every item 1 but Crying Spells (item 14) 2. Rater 2: every
@@ -86,11 +50,12 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
   std::string rater1(60, '1'), rater2(60, '1');
   rater1[13] = '2';
   rater2[1] = ' ';
-  rateAll(s, rater1);
+  // A space erases; from item 60 the mark goes back to item 1.
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, rater1, true));
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Rater 2 ]")) << s.dump();
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cell(p, 16, 6) == "."; })) << s.dump();
-  rateAll(s, rater2);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 16, 6) == U'.'; })) << s.dump();
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, rater2, true));
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("  NOTE:  Data Items Missing:  Press a Key  ")) << s.dump();
   s.send(" ");
@@ -111,8 +76,7 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
            p.rowHas(12, "Somatization") && p.rowHas(13, "TOTAL SCORE") &&
            p.rowHas(19, "The subject tests positive for dual diagnosis based on these scores");
   })) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
   const std::vector<std::string> report = crlfLines(tmp.read("printer.out"));
   ASSERT_EQ(report.size(), 56u + 51u);
@@ -127,11 +91,7 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
   EXPECT_EQ(report.back(), "\f");
 
   // Save: the raters' arrays as entered (item 2 of rater 2 still empty).
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");
-  // Keys sent before the message has gone would be discarded with the rest.
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(24, "Data Saved"); })) << s.dump();
+  ASSERT_TRUE(test_support::saveData(s, 24)) << s.dump();
   const std::vector<std::string> saved = crlfLines(tmp.read("KIM.BRN"));
   ASSERT_EQ(saved.size(), 135u);
   EXPECT_EQ(saved[0], "2");
@@ -142,26 +102,16 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
   EXPECT_EQ(saved[76], "");
 
   // Clear, then load what was saved.
-  s.sendKey(key::F5);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); })) << s.dump();
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("FILE TO LOAD")) << s.dump();
-  ASSERT_TRUE(s.waitForText("KIM.BRN")) << s.dump();
-  s.sendKey(key::Down);
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::clearData(s)) << s.dump();
+  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE TO LOAD", "KIM.BRN")) << s.dump();
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[KIM.....]") && p.rowHas(6, "[2]"); }))
       << s.dump();
 
   // Remove it; the data in memory stay.
-  s.sendKey(key::F6);
-  ASSERT_TRUE(s.waitForText("FILE TO REMOVE")) << s.dump();
-  ASSERT_TRUE(s.waitForText("KIM.BRN")) << s.dump();
-  s.sendKey(key::Down);
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::pickFile(s, key::F6, "FILE TO REMOVE", "KIM.BRN")) << s.dump();
   ASSERT_TRUE(s.waitForText("File Erased:  Press a Key")) << s.dump();
   EXPECT_FALSE(tmp.exists("KIM.BRN"));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(24, "File Erased"); })) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 24, "File Erased")) << s.dump();
   EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
 
   s.sendKey(key::F10);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "quillam/core/texts.h"
+#include "tests/support/report_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillam {
@@ -29,13 +30,8 @@ std::string fileImage(const std::string& form, const std::string& age, const std
   return image;
 }
 
-class ReportCommand : public ::testing::Test {
+class ReportCommand : public test_support::ReportRunFixture<&runReportCommand> {
  protected:
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return runReportCommand(file, out, err);
-  }
   void expectOneLine() const {
     const std::string message = err.str();
     ASSERT_FALSE(message.empty());
@@ -44,7 +40,6 @@ class ReportCommand : public ::testing::Test {
   }
   test_support::TempDir tmp{"quillam-report"};
   test_support::CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 TEST_F(ReportCommand, PrintsTheReportOfASavedFile) {
@@ -153,15 +148,8 @@ TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
     SCOPED_TRACE(round);
     tmp.write("RANDOM.QLM", bytes);
     const int code = run("RANDOM.QLM");
-    ASSERT_TRUE(code == 0 || code == 1 || code == 3) << code;
+    ASSERT_NO_FATAL_FAILURE(test_support::expectReportOrRefusal("quillam", code, out.str(), err.str()));
     ++outcomes[code];
-    if (code == 0) {
-      EXPECT_EQ(err.str(), "");
-      EXPECT_TRUE(out.str().ends_with("\r\n\f\r\n"));
-    } else {
-      EXPECT_EQ(out.str(), "");
-      expectOneLine();
-    }
   }
   EXPECT_GT(outcomes[0], 0);
   EXPECT_GT(outcomes[1], 0);

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/program_run.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -16,10 +17,7 @@ namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
 using test_support::crlfLines;
-using test_support::gridMarkX;
-using test_support::gridMarkY;
-
-constexpr char32_t kMark = U'\u25BA';
+using test_support::kRatingMark;
 
 const int kTeacherAppropriate[] = {1, 10, 18, 19, 25, 26, 28, 33, 34, 37, 39, 40, 41, 45, 47, 50, 51, 54, 56, 59};
 
@@ -41,64 +39,29 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
 
-  // Every item 3; each entry moves the mark on, and keys typed ahead are
-  // dropped, so wait for it.
-  for (int item = 1; item <= 62; ++item) {
-    s.send("3");
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark;
-    })) << item
-        << "\n"
-        << s.dump();
-  }
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(62, '3'), false));  // every item 3
   s.send("4");  // cell 63 is no item of the Self form
   s.pump(200);
   EXPECT_EQ(cellAt(s, 56, 8), U' ');
 
   s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw / T   ]")) << s.dump();
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw / T   ]")) << s.dump();
   // Hand-worked: factor 1 is 22 x 3 + 3 for item 59 = 69, T 36.4; TOTAL
   // 186 - 2 x 69 + 138 = 186, T 68.8; factor 2 48, T 62.1.
   EXPECT_TRUE(s.rowHas(8, "Appropriate Social Skills                  69        36")) << s.dump();
   EXPECT_TRUE(s.rowHas(9, "Inappropriate Assertiveness                48        62")) << s.dump();
   EXPECT_TRUE(s.rowHas(13, "TOTAL SCORE                               186        69")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");  // keys typed before the message is gone are dropped
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Saved"); })) << s.dump();
-  // The save drops waiting keys once more after its message, with nothing
-  // to show for it; clearing twice does no harm, so try again.
-  bool cleared = false;
-  for (int attempt = 0; attempt < 5 && !cleared; ++attempt) {
-    s.sendKey(key::F5);
-    cleared = s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); }, 1000);
-  }
-  ASSERT_TRUE(cleared) << s.dump();
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("KIM.QLM")) << s.dump();
-  s.sendKey(key::Down);  // past ".."
-  s.sendKey(key::Enter);
-  ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
-  EXPECT_TRUE(s.rowHas(6, "[S]"));
-  EXPECT_TRUE(s.rowHas(8, "[KIM.....]"));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Loaded"); })) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "KIM.QLM")) << s.dump();
+  ASSERT_NO_FATAL_FAILURE(test_support::expectLoadedThenQuit(s, "[S]", "[KIM.....]"));
 
   std::string saved = crlfLines({"S", "10", "KIM", "M", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) saved += item <= 62 ? "3\r\n" : "\r\n";
   EXPECT_EQ(tmp_.read("KIM.QLM"), saved);
 
   // Printed as --report prints the saved file; item 59 shown as scored.
-  const std::string printed = tmp_.read("printer.out");
-  const test_support::Outcome report = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_EQ(printed, report.out);
+  const std::string printed = test_support::printedAsReported(tmp_, "quillam", "KIM.QLM");
   EXPECT_NE(printed.find("\r\nTOTAL SCORE                               186        69\r\n"), std::string::npos);
   const std::size_t item59 = printed.find("\r\n59. ");
   ASSERT_NE(item59, std::string::npos);
@@ -111,46 +74,24 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
 TEST_F(Walk, TeacherFormAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("quillam"), {"--online"}, tmp_.str(), {{"LPT1", tmp_.file("printer.out")}});
   ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
-  s.sendKey(key::Up);  // row 16: the on-line choice
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("Y");  // full: on to row 6
+  ASSERT_TRUE(test_support::chooseOnline(s, "Y")) << s.dump();
   s.send("T15KIM\rF");
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("1 = NOT AT ALL   2 = A LITTLE   3 = SOME   4 = MUCH OF THE TIME   5 = VERY MUCH"))
       << s.dump();
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kMark; })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kRatingMark; })) << s.dump();
 
   // Appropriate Social Skills all 5, every other item 3.
-  for (int item = 1; item <= 64; ++item) {
-    s.send(isTeacherAppropriate(item) ? "5" : "3");
-    const int row = 3 + (item - 1) % 22;
-    if (item % 22 == 0) {  // the next screen
-      const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
-                                                                                              << s.dump();
-    } else {
-      const char32_t answer = isTeacherAppropriate(item) ? U'5' : U'3';
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 77, row) == answer;
-      })) << item
-          << "\n"
-          << s.dump();
-    }
-  }
-  s.sendKey(key::F2);  // nothing missing: no note
-  ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
-  s.sendKey(key::F7);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw / T   ]")) << s.dump();
+  ASSERT_NO_FATAL_FAILURE(
+      test_support::answerOnline(s, 64, [](int item) { return isTeacherAppropriate(item) ? '5' : '3'; }, false));
+  ASSERT_TRUE(test_support::completedOnline(s)) << s.dump();  // nothing missing: no note
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw / T   ]")) << s.dump();
   // Female, 15: factor 1 42 x 3 = 126, T 63.9; factor 2 100, T 73.7; TOTAL
   // 232 - 200 + 120 = 152, T 54.2.
   EXPECT_TRUE(s.rowHas(8, "Inappropriate Social Skills               126        64")) << s.dump();
   EXPECT_TRUE(s.rowHas(9, "Appropriate Social Skills                 100        74")) << s.dump();
   EXPECT_TRUE(s.rowHas(10, "TOTAL SCORE                               152        54")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectBackThenQuit(s));
   EXPECT_FALSE(tmp_.exists("printer.out"));  // no report asked for
 }
 
@@ -158,28 +99,23 @@ TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   std::string file = crlfLines({"T", "10", "KIM", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 64; ++item) file += "4\r\n";
   tmp_.write("KIM.QLM", file);
-  tmp_.write("QUILLAM.TXT", "# licensed texts\nteacher2=2.  Licensed wording two\ncredits.report=Closing line\n");
-  const test_support::Outcome used = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(used.status, 0) << used.err;
-  EXPECT_EQ(used.err, "");
+  const std::string used = test_support::reportWithTexts(
+      tmp_, "quillam", "KIM.QLM", "QUILLAM.TXT",
+      "# licensed texts\nteacher2=2.  Licensed wording two\ncredits.report=Closing line\n", "");
   const std::string licensed = "2.  Licensed wording two";
-  EXPECT_NE(used.out.find("\r\n" + licensed + std::string(71 - licensed.size(), ' ') + "4\r\n"), std::string::npos);
-  EXPECT_NE(used.out.find("\r\nClosing line\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\n" + licensed + std::string(71 - licensed.size(), ' ') + "4\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\nClosing line\r\n"), std::string::npos);
 
-  tmp_.write("QUILLAM.TXT", "teacher2 has no equals sign\n");
-  const test_support::Outcome ignored = test_support::runProgram(tmp_, "quillam", "--report KIM.QLM");
-  EXPECT_EQ(ignored.status, 0);
-  EXPECT_EQ(ignored.err, "quillam: QUILLAM.TXT not used: line 1, no \"=\"\n");
-  EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
-  EXPECT_NE(ignored.out.find("\r\n2.  Teacher form item 2"), std::string::npos);
+  const std::string ignored =
+      test_support::reportWithTexts(tmp_, "quillam", "KIM.QLM", "QUILLAM.TXT", "teacher2 has no equals sign\n",
+                                    "quillam: QUILLAM.TXT not used: line 1, no \"=\"\n");
+  EXPECT_EQ(ignored.find("Licensed"), std::string::npos);
+  EXPECT_NE(ignored.find("\r\n2.  Teacher form item 2"), std::string::npos);
 
   // A refusal stays one line.
   tmp_.write("EMPTY.QLM", crlfLines({"T", "10", "KIM", "F"}));
   const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "quillam", "--report EMPTY.QLM");
-  EXPECT_EQ(unscoreable.status, 3);
-  EXPECT_EQ(unscoreable.out, "");
-  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
-  EXPECT_EQ(unscoreable.err.find("QUILLAM.TXT"), std::string::npos) << unscoreable.err;
+  test_support::expectUnscoreableRefusal(unscoreable, "QUILLAM.TXT");
 }
 
 }  // namespace

@@ -9,28 +9,15 @@
 
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace key = platform::key;
 using harness::PtySession;
-
-const std::string kMark = "\u25BA";  // the cursor mark, character 16
-
-// The character in cell (column, row), decoded from the row's UTF-8.
-std::string cell(const PtySession& s, int column, int row) {
-  const std::string text = s.row(row);
-  int at = 1;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (at == column) return text.substr(i, length);
-    i += length;
-    ++at;
-  }
-  return "";
-}
+using test_support::cellAt;
+using test_support::kRatingMark;
 
 std::size_t crlfLines(const std::string& bytes) {
   std::size_t n = 0;
@@ -48,31 +35,17 @@ void printedSavedLoadedRemoved(PtySession& s, const test_support::TempDir& tmp, 
   ASSERT_GE(report.size(), 3u);
   EXPECT_EQ(report.substr(report.size() - 3), "\f\r\n");
 
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");
-  // Keys sent before a message has gone would be discarded with the rest.
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Saved"); })) << s.dump();
+  ASSERT_TRUE(test_support::saveData(s, 25)) << s.dump();
   EXPECT_EQ(crlfLines(tmp.read(file)), lines);
 
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("FILE to LOAD")) << s.dump();
-  ASSERT_TRUE(s.waitForText(file)) << s.dump();
-  s.sendKey(key::Down);
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", file)) << s.dump();
   ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Loaded"); })) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
 
-  s.sendKey(key::F6);
-  ASSERT_TRUE(s.waitForText("FILE to REMOVE")) << s.dump();
-  ASSERT_TRUE(s.waitForText(file)) << s.dump();
-  s.sendKey(key::Down);
-  s.sendKey(key::Enter);
+  ASSERT_TRUE(test_support::pickFile(s, key::F6, "FILE to REMOVE", file)) << s.dump();
   ASSERT_TRUE(s.waitForText("File Erased:  Press a Key")) << s.dump();
   EXPECT_FALSE(tmp.exists(file));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "File Erased"); })) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 25, "File Erased")) << s.dump();
 
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);
@@ -81,15 +54,8 @@ void printedSavedLoadedRemoved(PtySession& s, const test_support::TempDir& tmp, 
 // The title, then the start-up screen with form, age 12, KIM, sex F and a
 // printed report; F2 goes on.
 void startup(PtySession& s, const std::string& form) {
-  ASSERT_TRUE(s.waitForText(" Press a Key ", 10000)) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-  s.send(form + "12KIM");
-  s.sendKey(key::Down);
-  s.send("F");
-  s.sendKey(key::Down);
-  s.send("Y");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(11, "[Y]"); })) << s.dump();
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
+  ASSERT_TRUE(test_support::typeStartupWithPrinter(s, form + "12KIM", "F")) << s.dump();
   s.sendKey(key::F2);
 }
 
@@ -100,16 +66,11 @@ TEST(RatingSession, QuillamTeacherFormThroughTheGrid) {
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
   // All 64 items of the Teacher form rated 3, waiting after each key for
   // the mark to move on: the grid drops keys typed ahead.
-  for (int item = 1; item <= 64; ++item) {
-    s.send("3");
-    const int next = item + 1;
-    const int x = 14 + 10 * ((next - 1) / 15), y = 6 + (next - 1) % 15;
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return cell(p, x, y) == kMark; })) << item << "\n" << s.dump();
-  }
-  EXPECT_EQ(cell(s, 56, 9), "3");  // item 64
-  s.sendKey(key::F2);              // nothing missing: no note
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(64, '3'), false));
+  EXPECT_EQ(cellAt(s, 56, 9), U'3');  // item 64
+  s.sendKey(key::F2);  // nothing missing: no note
   // The inner area is cleared for the result screen.
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cell(p, 16, 6) != "3"; })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 16, 6) != U'3'; })) << s.dump();
   EXPECT_FALSE(s.rowHas(25, "Data Items Missing"));
   s.send(" ");
   printedSavedLoadedRemoved(s, tmp, "QUILLAM Version 2.0", "KIM.QLM", 79);
@@ -118,21 +79,12 @@ TEST(RatingSession, QuillamTeacherFormThroughTheGrid) {
 TEST(RatingSession, VorkaOnLineAdministrationThenTheExaminersF7) {
   test_support::TempDir tmp("vorka-e2e");
   PtySession s(harness::binaryPath("vorka"), {"--online"}, tmp.str(), {{"LPT1", tmp.file("printer.out")}});
-  ASSERT_TRUE(s.waitForText(" Press a Key ", 10000)) << s.dump();
-  s.send(" ");
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
   // The eleventh row: the on-line choice.
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-  s.sendKey(key::Up);
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("Y");
+  ASSERT_TRUE(test_support::chooseOnline(s, "Y")) << s.dump();
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(16, "[Y]"); })) << s.dump();
   // Back on row 6: the rest of the start-up data.
-  s.send("S12KIM");
-  s.sendKey(key::Down);
-  s.send("F");
-  s.sendKey(key::Down);
-  s.send("Y");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(11, "[Y]"); })) << s.dump();
+  ASSERT_TRUE(test_support::typeStartupWithPrinter(s, "S12KIM", "F")) << s.dump();
   s.sendKey(key::F2);
 
   // 56 items on three screens of 22: every answer moves the mark on, from
@@ -142,11 +94,11 @@ TEST(RatingSession, VorkaOnLineAdministrationThenTheExaminersF7) {
     const int next = item + 1;
     const int row = 3 + (next - 1) % 22;
     ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cell(p, 75, row) == kMark && (next > 56 || p.rowHas(row, std::to_string(next) + "."));
+      return cellAt(p, 75, row) == kRatingMark && (next > 56 || p.rowHas(row, std::to_string(next) + "."));
     })) << item << "\n" << s.dump();
   }
   // Item 45's answer inside its brackets.
-  EXPECT_EQ(cell(s, 76, 3) + cell(s, 77, 3) + cell(s, 78, 3), "[Y]");
+  EXPECT_EQ(std::u32string({cellAt(s, 76, 3), cellAt(s, 77, 3), cellAt(s, 78, 3)}), U"[Y]");
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("Please tell the examiner that you are finished.")) << s.dump();
   s.send("x");  // only Esc and F7 count here

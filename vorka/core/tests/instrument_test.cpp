@@ -53,8 +53,8 @@ TEST(Texts, PlaceholdersKeepTheLayoutTheirKeysPromise) {
   for (const TextSlot& slot : textSlots(texts)) {
     SCOPED_TRACE(slot.key);
     EXPECT_TRUE(keys.insert(slot.key).second) << "key given twice";
-    EXPECT_LE(slot.value->size(), slot.width);
-    EXPECT_EQ(slot.value->substr(0, slot.prefix.size()), slot.prefix);
+    EXPECT_LE(slot.target->size(), slot.width);
+    EXPECT_EQ(slot.target->substr(0, slot.prefix.size()), slot.prefix);
   }
   EXPECT_EQ(keys.size(), 56u + 6u + 5u);
   EXPECT_TRUE(keys.count("item1") && keys.count("item56") && keys.count("instruction.others3"));

@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/report_run.h"
 #include "tests/support/temp_dir.h"
 #include "vorka/core/tests/subject.h"
 
 namespace vorka {
 namespace {
 
-// The file as the save command writes it: 15 fields, then 56 responses,
-// every line ended by CR LF.
-std::string fileBytes(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses) {
-  std::string bytes;
-  for (const std::string& f : fields) bytes += f + "\r\n";
-  for (const std::string& r : responses) bytes += r + "\r\n";
-  return bytes;
-}
+using test_subject::fileBytes;
 
 std::string withCrLf(const std::vector<std::string>& lines) {
   std::string bytes;
@@ -29,13 +23,8 @@ std::string withCrLf(const std::vector<std::string>& lines) {
 }
 
 // Runs each test in a fresh current directory.
-class ReportCommand : public ::testing::Test {
+class ReportCommand : public test_support::ReportRunFixture<&runReportCommand> {
  protected:
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return runReportCommand(file, out, err);
-  }
   // Exit `code`, nothing on standard output, one line on standard error.
   void expectRefused(const std::string& file, int code, const char* what) {
     EXPECT_EQ(run(file), code) << what;
@@ -47,7 +36,6 @@ class ReportCommand : public ::testing::Test {
   }
   test_support::TempDir tmp{"vorka-report"};
   test_support::CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 TEST_F(ReportCommand, PrintsTheHandWorkedReportAsThePrinterReceivesIt) {
@@ -143,15 +131,8 @@ TEST_F(ReportCommand, RandomFilesGiveAReportOrOneLineOfRefusal) {
     SCOPED_TRACE(round);
     tmp.write("RANDOM.VRK", bytes);
     const int code = run("RANDOM.VRK");
-    ASSERT_TRUE(code == 0 || code == 1 || code == 3) << code;
+    ASSERT_NO_FATAL_FAILURE(test_support::expectReportOrRefusal("vorka", code, out.str(), err.str()));
     ++outcomes[code];
-    if (code == 0) {
-      EXPECT_EQ(err.str(), "");
-      EXPECT_TRUE(out.str().ends_with("\r\n\f\r\n"));
-    } else {
-      EXPECT_EQ(out.str(), "");
-      EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
-    }
   }
   EXPECT_GT(outcomes[0], 0);
   EXPECT_GT(outcomes[1], 0);

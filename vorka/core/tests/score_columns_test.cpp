@@ -12,12 +12,7 @@
 namespace vorka {
 namespace {
 
-std::string fileBytes(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses) {
-  std::string bytes;
-  for (const std::string& f : fields) bytes += f + "\r\n";
-  for (const std::string& r : responses) bytes += r + "\r\n";
-  return bytes;
-}
+using test_subject::fileBytes;
 
 struct ScoreColumns : ::testing::Test {
   test_support::TempDir tmp{"vorka-scores"};

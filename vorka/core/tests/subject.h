@@ -16,6 +16,15 @@
 
 namespace vorka::test_subject {
 
+// The file as the save command writes it: 15 fields, then 56 responses,
+// every line ended by CR LF.
+inline std::string fileBytes(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses) {
+  std::string bytes;
+  for (const std::string& f : fields) bytes += f + "\r\n";
+  for (const std::string& r : responses) bytes += r + "\r\n";
+  return bytes;
+}
+
 inline ratingshell::StartupFields fields() {
   return {"S", "41", "JDOE", "F", "RACE", "Y", "DATE", "FACILITY", "LEVEL", "", "", "", "", "", ""};
 }

@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/program_run.h"
+#include "tests/support/rating_walk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -17,15 +18,7 @@ namespace key = platform::key;
 using harness::PtySession;
 using test_support::cellAt;
 using test_support::crlfLines;
-using test_support::gridMarkX;
-using test_support::gridMarkY;
-
-constexpr char32_t kMark = U'\u25BA';
-
-void waitForResults(PtySession& s) {
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(25, "Press a Key"); })) << s.dump();
-  ASSERT_TRUE(s.rowHas(2, "[ Raw Sums  ]")) << s.dump();
-}
+using test_support::kRatingMark;
 
 class Walk : public ::testing::Test {
  protected:
@@ -39,61 +32,25 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
   s.sendKey(key::F2);
   ASSERT_TRUE(s.waitForText("[ Data Entry ]")) << s.dump();
 
-  // "1" stores "Y" in every cell; wait for the mark, as keys typed ahead
-  // are dropped.
-  for (int item = 1; item <= 56; ++item) {
-    s.send("1");
-    // The screen may arrive in pieces: the mark at the top of the next
-    // column comes before the cell at the bottom of this one.
-    ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-      return cellAt(p, gridMarkX(item + 1), gridMarkY(item + 1)) == kMark &&
-             cellAt(p, gridMarkX(item) + 2, gridMarkY(item)) == U'Y';
-    })) << item
-        << "\n"
-        << s.dump();
-  }
+  // "1" stores "Y" in every cell.
+  ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(56, '1'), false, U'Y'));
   s.sendKey(key::F2);
-  waitForResults(s);
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw Sums  ]")) << s.dump();
   // Factors 1 to 7 count "Y", factor 8 counts "N".
   EXPECT_TRUE(s.rowHas(8, "Schizophrenia                               7")) << s.dump();
   EXPECT_TRUE(s.rowHas(14, "Personality Disorder                        7")) << s.dump();
   EXPECT_TRUE(s.rowHas(15, "Inappropriate Adjustment                   --")) << s.dump();
   EXPECT_TRUE(s.rowHas(16, "TOTAL SCORE                                49")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  ASSERT_TRUE(test_support::backToStartup(s)) << s.dump();
 
-  s.sendKey(key::F3);
-  ASSERT_TRUE(s.waitForText("Data Saved:  Press a Key")) << s.dump();
-  s.send(" ");  // keys typed before the message is gone are dropped
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Saved"); })) << s.dump();
-  // The save drops waiting keys once more after its message, with nothing
-  // to show for it; clearing twice does no harm, so try again.
-  bool cleared = false;
-  for (int attempt = 0; attempt < 5 && !cleared; ++attempt) {
-    s.sendKey(key::F5);
-    cleared = s.waitUntil([](const PtySession& p) { return p.rowHas(8, "[........]"); }, 1000);
-  }
-  ASSERT_TRUE(cleared) << s.dump();
-  s.sendKey(key::F4);
-  ASSERT_TRUE(s.waitForText("JDOE.VRK")) << s.dump();
-  s.sendKey(key::Down);  // past ".."
-  s.sendKey(key::Enter);
-  ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
-  EXPECT_TRUE(s.rowHas(6, "[S]"));
-  EXPECT_TRUE(s.rowHas(8, "[JDOE....]"));
-  s.send(" ");
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return !p.rowHas(25, "Data Loaded"); })) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_TRUE(test_support::savedClearedAndLoaded(s, "JDOE.VRK")) << s.dump();
+  ASSERT_NO_FATAL_FAILURE(test_support::expectLoadedThenQuit(s, "[S]", "[JDOE....]"));
 
   std::string saved = crlfLines({"S", "", "JDOE", "", "", "Y", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) saved += "Y\r\n";
   EXPECT_EQ(tmp_.read("JDOE.VRK"), saved);
 
-  const std::string printed = tmp_.read("printer.out");
-  const test_support::Outcome report = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(report.status, 0) << report.err;
-  EXPECT_EQ(printed, report.out);
+  const std::string printed = test_support::printedAsReported(tmp_, "vorka", "JDOE.VRK");
   EXPECT_NE(printed.find("\r\nTOTAL SCORE                                49\r\n"), std::string::npos);
   EXPECT_TRUE(printed.ends_with(std::string(78, '_') + "\r\n\f\r\n"));
 }
@@ -101,71 +58,43 @@ TEST_F(Walk, SelfReportThroughTheGridScoredPrintedSavedAndLoaded) {
 TEST_F(Walk, RatingByOthersAnsweredOnScreenWithOnline) {
   PtySession s(harness::binaryPath("vorka"), {"--online"}, tmp_.str());
   ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
-  s.sendKey(key::Up);  // row 16: the on-line choice
-  ASSERT_TRUE(s.waitForText("Enter a Y to answer questions directly on the computer.")) << s.dump();
-  s.send("y");  // full: on to row 6
+  ASSERT_TRUE(test_support::chooseOnline(s, "y")) << s.dump();
   s.send("O\rJDOE\r");
   s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kMark; })) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return cellAt(p, 75, 3) == kRatingMark; })) << s.dump();
   EXPECT_TRUE(s.rowHas(1, "Y or 1 = YES"));
   EXPECT_TRUE(s.rowHas(3, "1.  ")) << s.dump();
 
-  for (int item = 1; item <= 56; ++item) {
-    s.send("y");
-    const int row = 3 + (item - 1) % 22;
-    if (item % 22 == 0) {
-      const std::string next = std::to_string(item + 1) + ". ";
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.row(3).find(next) == 5; })) << item << "\n"
-                                                                                              << s.dump();
-    } else {
-      // The answer inside its brackets.
-      ASSERT_TRUE(s.waitUntil([&](const PtySession& p) {
-        return cellAt(p, 75, row + 1) == kMark && cellAt(p, 76, row) == U'[' && cellAt(p, 77, row) == U'Y' &&
-               cellAt(p, 78, row) == U']';
-      })) << item
-          << "\n"
-          << s.dump();
-    }
-  }
-  s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitForText("Data Entry is now completed.")) << s.dump();
-  s.sendKey(key::F7);
-  waitForResults(s);
+  // Every answer "y", shown inside its brackets.
+  ASSERT_NO_FATAL_FAILURE(test_support::answerOnline(s, 56, [](int) { return 'y'; }, true));
+  ASSERT_TRUE(test_support::completedOnline(s)) << s.dump();
+  ASSERT_TRUE(test_support::resultScreenShown(s, "[ Raw Sums  ]")) << s.dump();
   // Every "Y": four keyed "Y" in factors 1-4, 7 and 8, three in 5 and 6.
   EXPECT_TRUE(s.rowHas(12, "Anxiety Disorder                            3")) << s.dump();
   EXPECT_TRUE(s.rowHas(15, "Inappropriate Adjustment                    4")) << s.dump();
   EXPECT_TRUE(s.rowHas(16, "TOTAL SCORE                                30")) << s.dump();
-  s.send(" ");
-  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-  s.sendKey(key::F10);
-  EXPECT_EQ(s.waitForExit(), 0);
+  ASSERT_NO_FATAL_FAILURE(test_support::expectBackThenQuit(s));
 }
 
 TEST_F(Walk, ReportTakesTheInstrumentTextFileAndSaysWhenItIsNotUsed) {
   std::string file = crlfLines({"O", "41", "JDOE", "F", "", "", "", "", "", "", "", "", "", "", ""});
   for (int item = 1; item <= 56; ++item) file += "N\r\n";
   tmp_.write("JDOE.VRK", file);
-  tmp_.write("VORKA.TXT", "item6=6.  Licensed wording six\r\ncredits.report=Closing line\r\n");
-  const test_support::Outcome used = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(used.status, 0) << used.err;
-  EXPECT_EQ(used.err, "");
+  const std::string used = test_support::reportWithTexts(
+      tmp_, "vorka", "JDOE.VRK", "VORKA.TXT", "item6=6.  Licensed wording six\r\ncredits.report=Closing line\r\n", "");
   const std::string licensed = "6.  Licensed wording six";
-  EXPECT_NE(used.out.find("\r\n" + licensed + std::string(69 - licensed.size(), ' ') + " N\r\n"), std::string::npos);
-  EXPECT_NE(used.out.find("\r\nClosing line\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\n" + licensed + std::string(69 - licensed.size(), ' ') + " N\r\n"), std::string::npos);
+  EXPECT_NE(used.find("\r\nClosing line\r\n"), std::string::npos);
 
-  tmp_.write("VORKA.TXT", "item99=99. No such item\n");
-  const test_support::Outcome ignored = test_support::runProgram(tmp_, "vorka", "--report JDOE.VRK");
-  EXPECT_EQ(ignored.status, 0);
-  EXPECT_EQ(ignored.err, "vorka: VORKA.TXT not used: line 1, unknown key \"item99\"\n");
-  EXPECT_EQ(ignored.out.find("Licensed"), std::string::npos);
+  const std::string ignored =
+      test_support::reportWithTexts(tmp_, "vorka", "JDOE.VRK", "VORKA.TXT", "item99=99. No such item\n",
+                                    "vorka: VORKA.TXT not used: line 1, unknown key \"item99\"\n");
+  EXPECT_EQ(ignored.find("Licensed"), std::string::npos);
 
   // A refusal stays one line.
   tmp_.write("EMPTY.VRK", crlfLines({"O", "", "JDOE"}));
   const test_support::Outcome unscoreable = test_support::runProgram(tmp_, "vorka", "--report EMPTY.VRK");
-  EXPECT_EQ(unscoreable.status, 3);
-  EXPECT_EQ(unscoreable.out, "");
-  EXPECT_EQ(unscoreable.err.find('\n'), unscoreable.err.size() - 1) << unscoreable.err;
-  EXPECT_EQ(unscoreable.err.find("VORKA.TXT"), std::string::npos) << unscoreable.err;
+  test_support::expectUnscoreableRefusal(unscoreable, "VORKA.TXT");
 }
 
 }  // namespace

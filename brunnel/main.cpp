@@ -13,6 +13,5 @@ int main(int argc, char** argv) {
   entry.extension = std::string(brunnel::kExtension);
   entry.scores = brunnel::scoresTable();
   return ratingshell::runWithTexts<brunnel::InstrumentTexts>(
-      entry, brunnel::loadInstrumentTexts, brunnel::description, brunnel::runReportCommand,
-      ratingshell::TextsProblemOnReport::Untold, argc, argv);
+      entry, brunnel::loadInstrumentTexts, brunnel::description, brunnel::runReportCommand, argc, argv);
 }

@@ -15,6 +15,5 @@ int main(int argc, char** argv) {
   entry.hasOnline = true;
   entry.scores = quillam::scoresTable();
   return ratingshell::runWithTexts<quillam::InstrumentTexts>(
-      entry, quillam::loadInstrumentTexts, quillam::description, quillam::runReportCommand,
-      ratingshell::TextsProblemOnReport::Told, argc, argv);
+      entry, quillam::loadInstrumentTexts, quillam::description, quillam::runReportCommand, argc, argv);
 }

@@ -14,6 +14,5 @@ int main(int argc, char** argv) {
   entry.hasOnline = true;
   entry.scores = vorka::scoresTable();
   return ratingshell::runWithTexts<vorka::InstrumentTexts>(entry, vorka::loadInstrumentTexts, vorka::description,
-                                                           vorka::runReportCommand,
-                                                           ratingshell::TextsProblemOnReport::Told, argc, argv);
+                                                           vorka::runReportCommand, argc, argv);
 }

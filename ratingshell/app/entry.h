@@ -31,20 +31,16 @@ kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::functio
 // Runs the command line, or the screens when there are no arguments.
 int runRatingMain(const ProgramEntry& entry, int argc, char** argv);
 
-// Whether a written --report is followed, as the screens' title is, by the
-// line saying why the instrument text file was not used.
-enum class TextsProblemOnReport { Told, Untold };
-
 // main() for a program whose screens and --report both take its instrument
 // texts, read once at the start with `loadTexts` so that the report matches
 // the printed one. `entry` gives all but describe and report. A refusal of
 // --report keeps to its one line, so the texts' problem follows only a
-// report that was written.
+// report that was written, as the screens' title is followed by it.
 template <class Texts>
 int runWithTexts(ProgramEntry entry, Texts (*loadTexts)(std::string& error),
                  InstrumentDescription (*describe)(const Texts&),
                  int (*report)(const std::string& path, const Texts&, std::ostream& out, std::ostream& err),
-                 TextsProblemOnReport onReport, int argc, char** argv) {
+                 int argc, char** argv) {
   std::string textsError;
   const Texts texts = loadTexts(textsError);
   entry.describe = [&texts, &textsError, describe] {
@@ -52,10 +48,10 @@ int runWithTexts(ProgramEntry entry, Texts (*loadTexts)(std::string& error),
     d.textsProblem = textsError;
     return d;
   };
-  entry.report = [&texts, &textsError, report, onReport, program = entry.program](
+  entry.report = [&texts, &textsError, report, program = entry.program](
                      const std::string& path, std::ostream& out, std::ostream& err) {
     const int code = report(path, texts, out, err);
-    if (onReport == TextsProblemOnReport::Told && code == kit::kExitDone && !textsError.empty())
+    if (code == kit::kExitDone && !textsError.empty())
       kit::commandFailure(err, program, textsError);
     return code;
   };

@@ -94,7 +94,7 @@ std::string encodeCopy(std::string_view program, const Copy& copy) {
 std::optional<Copy> decodeCopy(std::string_view program, std::string_view bytes, std::string& error) {
   const std::string head = header(program);
   if (bytes.substr(0, head.size()) != head) {
-    error = "it is not a recovery copy of " + std::string(program);
+    error = "not " + std::string(program) + "'s";
     return std::nullopt;
   }
   std::size_t pos = head.size();
@@ -102,7 +102,7 @@ std::optional<Copy> decodeCopy(std::string_view program, std::string_view bytes,
   std::int64_t count = 0;
   if (!numberLine(bytes, pos, "written", copy.writtenAt) || !numberLine(bytes, pos, "parts", count) ||
       count < 1 || count > static_cast<std::int64_t>(kMaxParts)) {
-    error = "its header is damaged";
+    error = "header damaged";
     return std::nullopt;
   }
   for (std::int64_t i = 0; i < count; ++i) {
@@ -111,7 +111,7 @@ std::optional<Copy> decodeCopy(std::string_view program, std::string_view bytes,
     const auto [p, ec] = std::from_chars(bytes.data() + pos, bytes.data() + (end == std::string_view::npos ? pos : end), length);
     if (end == std::string_view::npos || end == pos || ec != std::errc() || p != bytes.data() + end ||
         length > bytes.size() - end - 1 || bytes.size() - end - 1 - length < 1 || bytes[end + 1 + length] != '\n') {
-      error = "it is cut short";
+      error = "cut short";
       return std::nullopt;
     }
     copy.parts.emplace_back(bytes.substr(end + 1, length));
@@ -119,7 +119,7 @@ std::optional<Copy> decodeCopy(std::string_view program, std::string_view bytes,
   }
   const std::string tail = "end " + hex(checksum(bytes.substr(0, pos))) + "\n";
   if (bytes.substr(pos) != tail) {
-    error = bytes.substr(pos, 4) == "end " ? "its checksum does not match" : "it is cut short";
+    error = bytes.substr(pos, 4) == "end " ? "checksum wrong" : "cut short";
     return std::nullopt;
   }
   return copy;
@@ -177,7 +177,9 @@ std::string cannotWriteReason(std::string_view error) {
 }
 
 std::string damagedReason(std::string_view keptAs, std::string_view why) {
-  return "Damaged recovery copy kept as " + std::string(keptAs) + ": " + std::string(why);
+  // The cause before the name, both short, so that the whole line fits the
+  // narrowest message row.
+  return "Recovery copy (" + std::string(why) + ") kept as " + std::string(keptAs);
 }
 
 std::string notSetAsideReason(std::string_view copy, std::string_view error) {

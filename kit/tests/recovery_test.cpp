@@ -172,8 +172,8 @@ TEST_F(RecoveryRun, DamagedOrRefusedCopiesAreSetAsideAndReported) {
   toy.run();
   ASSERT_EQ(toy.shown.size(), 2u);
   std::sort(toy.shown.begin(), toy.shown.end());
-  EXPECT_EQ(toy.shown[0], "Damaged recovery copy kept as .toy-999997.damaged: it is cut short  Press a Key");
-  EXPECT_EQ(toy.shown[1], "Damaged recovery copy kept as .toy-999998.damaged: not a toy's text  Press a Key");
+  EXPECT_EQ(toy.shown[0], "Recovery copy (cut short) kept as .toy-999997.damaged  Press a Key");
+  EXPECT_EQ(toy.shown[1], "Recovery copy (not a toy's text) kept as .toy-999998.damaged  Press a Key");
   EXPECT_EQ(tmp_.read(".toy-999997.damaged"), garbage);
   EXPECT_EQ(hiddenFiles(), (std::vector<std::string>{".toy-999997.damaged", ".toy-999998.damaged"}));
   EXPECT_EQ(toy.text, "");

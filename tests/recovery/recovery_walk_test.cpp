@@ -348,7 +348,8 @@ TEST_P(RecoveryWalk, ADamagedCopyIsReportedAndKeptAside) {
   std::unique_ptr<PtySession> session = start();
   PtySession& s = *session;
   ASSERT_TRUE(p_.title(s)) << s.dump();
-  ASSERT_TRUE(s.waitForText("Damaged recovery copy kept as " + kept)) << s.dump();
+  // The cause and the name kept, whole, in every program's message row.
+  ASSERT_TRUE(s.waitForText("Recovery copy (not " + std::string(p_.name) + "'s) kept as " + kept)) << s.dump();
   s.send(" ");
   ASSERT_TRUE(p_.atEntry(s)) << s.dump();
   EXPECT_FALSE(tmp_.exists(copy));

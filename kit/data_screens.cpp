@@ -58,12 +58,30 @@ void KeyLine::hide(platform::Screen& s) {
   shown = false;
 }
 
-void showHelpWindow(platform::Console& console, const HelpWindow& window, std::uint8_t attribute,
-                    std::initializer_list<RowText> rows) {
+void showEntryHelp(platform::Console& console, int titleColumn, std::uint8_t attribute,
+                   std::initializer_list<RowText> own) {
+  constexpr int kTextColumn = 11;
   platform::Screen& s = console.screen();
-  s.openWindow(window.rect, BoxStyle::Single, attribute);
-  s.write(window.titleColumn, window.rect.top, window.title, attribute);
-  writeRows(s, window.textColumn, rows, attribute);
+  s.openWindow(Rect{7, 2, 74, 24}, BoxStyle::Single, attribute);
+  s.write(titleColumn, 2, " HELP ", attribute);
+  writeRows(s, kTextColumn,
+            {
+                {4, "/  -  To Toggle Function Key Help Line at top of screen."},
+                {5, "F2 -  PRINT report on printer. "},
+                {6, "F3 -  SAVE Current Data to Disk.     "},
+                {7, "F4 -  LOAD previously saved data from disk."},
+                {8, "F5 -  REMOVE previously Saved Data from disk."},
+                {10, "F9 -  CLEAR current data from memory."},
+                {11, "F10-  QUIT to DOS. "},
+                {12, "ESC-  Return to Startup Data screen."},
+                {17, "To move between fields use the arrows keys, press Enter, or"},
+                {18, "when you make an entry, you will jump to the next field."},
+                {20, "Context sensitive help for each field is shown at the"},
+                {21, "bottom as you move between fields"},
+                {23, "Note: Print any screen directly by pressing the PrtScrn key."},
+            },
+            attribute);
+  writeRows(s, kTextColumn, own, attribute);
   console.readKey();
   s.closeWindow();
   console.flushKeys();

@@ -48,17 +48,12 @@ struct KeyLine {
   void hide(platform::Screen& s);
 };
 
-// F1's window: `rect` with a single border, `title` at `titleColumn` of its
-// top row, the rows at `textColumn`, until a key is pressed; the keys still
-// waiting are then dropped.
-struct HelpWindow {
-  platform::Rect rect;
-  std::string_view title;
-  int titleColumn;
-  int textColumn;
-};
-void showHelpWindow(platform::Console& console, const HelpWindow& window, std::uint8_t attribute,
-                    std::initializer_list<RowText> rows);
+// F1's window on the entry screen: the keys every program has there, with
+// `own` (its further keys and what a save without a name does) among them,
+// and " HELP " at `titleColumn` of the top row, until a key is pressed; the
+// keys still waiting are then dropped.
+void showEntryHelp(platform::Console& console, int titleColumn, std::uint8_t attribute,
+                   std::initializer_list<RowText> own);
 
 // Writes `text` at (col,row) over what was there, waits for a key, puts the
 // area back and drops the keys still waiting. Returns the key.

@@ -90,23 +90,10 @@ void showKeyLine(platform::Console& console, ProgramState& state) {
 void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLine.hide(console.screen()); }
 
 void showHelpWindow(platform::Console& console, const ProgramState& state) {
-  const kit::HelpWindow window{Rect{7, 2, 74, 24}, " HELP ", 38, 11};  // the title centred in the window
-  kit::showHelpWindow(console, window, state.colours.window.attr(), {
-      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
-      {5, "F2 -  PRINT report on printer. "},
-      {6, "F3 -  SAVE Current Data to Disk.     "},
-      {7, "F4 -  LOAD previously saved data from disk."},
-      {8, "F5 -  REMOVE previously Saved Data from disk."},
-      {10, "F9 -  CLEAR current data from memory."},
-      {11, "F10-  QUIT to DOS. "},
-      {12, "ESC-  Return to Startup Data screen."},
+  // The title centred in the window.
+  kit::showEntryHelp(console, 38, state.colours.window.attr(), {
       {14, "If no name was given in Startup Data entry then data will be"},
       {15, "saved to NONAME.PLV  If no age is given then age 7 is used."},
-      {17, "To move between fields use the arrows keys, press Enter, or"},
-      {18, "when you make an entry, you will jump to the next field."},
-      {20, "Context sensitive help for each field is shown at the"},
-      {21, "bottom as you move between fields"},
-      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
   });
 }
 

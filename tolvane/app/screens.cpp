@@ -130,24 +130,10 @@ void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLin
 
 void showHelpWindow(platform::Console& console, const ProgramState& state) {
   // The title centred on the screen.
-  const kit::HelpWindow window{Rect{7, 2, 74, 24}, " HELP ", platform::Screen::centredColumn(" HELP "), 11};
-  kit::showHelpWindow(console, window, state.colours.window.attr(), {
-      {4, "/  -  To Toggle Function Key Help Line at top of screen."},
-      {5, "F2 -  PRINT report on printer. "},
-      {6, "F3 -  SAVE Current Data to Disk.     "},
-      {7, "F4 -  LOAD previously saved data from disk."},
-      {8, "F5 -  REMOVE previously Saved Data from disk."},
+  kit::showEntryHelp(console, platform::Screen::centredColumn(" HELP "), state.colours.window.attr(), {
       {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},
-      {10, "F9 -  CLEAR current data from memory."},
-      {11, "F10-  QUIT to DOS. "},
-      {12, "ESC-  Return to Startup Data screen."},
       {14, "If no name was given in Startup Data entry then data will"},
       {15, "be saved to NONAME.TLV "},
-      {17, "To move between fields use the arrows keys, press Enter, or"},
-      {18, "when you make an entry, you will jump to the next field."},
-      {20, "Context sensitive help for each field is shown at the"},
-      {21, "bottom as you move between fields"},
-      {23, "Note: Print any screen directly by pressing the PrtScrn key."},
   });
 }
 

@@ -1,6 +1,7 @@
 #include "kit/data_screens.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/picker_window.h"
 #include "kit/sounds.h"
@@ -35,6 +36,20 @@ void drawStartupFrame(platform::Screen& s, const ColourScheme& c, std::string_vi
   writeRows(s, 5,
             {{3, "Sex "}, {4, "Age "}, {5, "Name "}, {6, "Race    "}, {7, "Date    "}, {8, "Examiner"},
              {9, "Notes   "}, {10, "Notes   "}},
+            c.onScreen(c.label));
+}
+
+void writeStartupGuide(platform::Screen& s, const ColourScheme& c, std::string_view instrument) {
+  const std::string manual = std::string(instrument) + " manual for actual scoring and interpretational guidelines. ";
+  writeRows(s, 9,
+            {
+                {16, "entries for sex, age and name are required.  When finished with "},
+                {17, "this screen,  press ESC to continue to the Main data entry screen."},
+                {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
+                {20, "You may press F1 for Help from the Main data entry screen, for an"},
+                {21, "an overview of your function key options.  Please consult your "},
+                {22, manual},
+            },
             c.onScreen(c.label));
 }
 

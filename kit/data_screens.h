@@ -36,6 +36,10 @@ inline std::string cut(std::string_view text, std::size_t width) { return std::s
 void drawStartupFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits,
                       std::string_view versionTag);
 
+// Under the start-up screen's welcome: how to go on from it, rows 16 to 22
+// at column 9 in the label colour, ending on the manual of `instrument`.
+void writeStartupGuide(platform::Screen& s, const ColourScheme& c, std::string_view instrument);
+
 // The entry screen's frame: " F1-Help " and " F10-Quit " on the top border.
 void drawEntryFrame(platform::Screen& s, const ColourScheme& c, std::string_view credits);
 

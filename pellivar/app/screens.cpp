@@ -59,14 +59,9 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
                 {12, "Welcome to the Pellivar scoring program, based"},
                 {13, cut(state.texts.welcomeCredits, 71)},
                 {15, "To score the PELV,  first enter the Startup Data, above.  Note:"},
-                {16, "entries for sex, age and name are required.  When finished with "},
-                {17, "this screen,  press ESC to continue to the Main data entry screen."},
-                {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
-                {20, "You may press F1 for Help from the Main data entry screen, for an"},
-                {21, "an overview of your function key options.  Please consult your "},
-                {22, "PELV manual for actual scoring and interpretational guidelines. "},
             },
             label);
+  kit::writeStartupGuide(s, c, "PELV");
 }
 
 void drawEntryScreen(platform::Console& console, const ProgramState& state) {

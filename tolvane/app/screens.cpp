@@ -88,14 +88,9 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
                 {12, "Welcome to the Tolvane scoring program,"},
                 {13, "a breakthrough in objective scoring of an apperceptive measure."},
                 {15, "To score the TLV,  first enter the Startup Data, above.  Note:  "},
-                {16, "entries for sex, age and name are required.  When finished with "},
-                {17, "this screen,  press ESC to continue to the Main data entry screen."},
-                {18, "(You may return to Startup Data entry by pressing the ESC key.)"},
-                {20, "You may press F1 for Help from the Main data entry screen, for an"},
-                {21, "an overview of your function key options.  Please consult your "},
-                {22, "TLV manual for actual scoring and interpretational guidelines. "},
             },
             label);
+  kit::writeStartupGuide(s, c, "TLV");
 }
 
 void drawStoryScreen(platform::Console& console, const ProgramState& state) {

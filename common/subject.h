@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -122,6 +123,23 @@ struct LoadedPair {
 };
 std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
                                     std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out);
+
+// Load (F4) of a subject and its partner file: readPair, then the partner's
+// bytes decoded by `decode` (a fault there names the partner file as
+// damaged). `subject` and `partner` are replaced only when both are whole.
+template <class Partner>
+std::optional<std::string> loadSubjectPair(const std::string& chosenPath, const std::string& directory,
+                                           std::string_view partnerExtension, std::size_t partnerSize,
+                                           std::optional<std::string> (*decode)(std::string_view, Partner&),
+                                           SubjectRecord& subject, Partner& partner) {
+  LoadedPair pair;
+  if (auto err = readPair(chosenPath, directory, partnerExtension, partnerSize, pair)) return err;
+  Partner decoded{};
+  if (auto err = decode(pair.partnerBytes, decoded)) return "Damaged file " + pair.partnerPath + ": " + *err;
+  subject = std::move(pair.subject);
+  partner = std::move(decoded);
+  return std::nullopt;
+}
 
 // Remove: deletes the chosen subject file, then its partner
 // (pathWithExtension). Returns the reason when either could not be deleted;

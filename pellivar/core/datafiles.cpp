@@ -40,13 +40,8 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
 }
 
 std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
-  common::LoadedPair pair;
-  if (auto err = common::readPair(chosenPath, directory, kAnswerExtension, kAnswerFileSize, pair)) return err;
-  DrawingAnswers answers{};
-  if (auto err = decodeAnswers(pair.partnerBytes, answers)) return "Damaged file " + pair.partnerPath + ": " + *err;
-  data.subject = std::move(pair.subject);
-  data.drawingAnswers = answers;
-  return std::nullopt;
+  return common::loadSubjectPair(chosenPath, directory, kAnswerExtension, kAnswerFileSize, decodeAnswers,
+                                 data.subject, data.drawingAnswers);
 }
 
 std::optional<std::string> answerPathFor(const std::string& chosenPath) {

@@ -69,13 +69,8 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
 }
 
 std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
-  common::LoadedPair pair;
-  if (auto err = common::readPair(chosenPath, directory, kStoryExtension, kStoryFileSize, pair)) return err;
-  Stories stories;
-  if (auto err = decodeStories(pair.partnerBytes, stories)) return "Damaged file " + pair.partnerPath + ": " + *err;
-  data.subject = std::move(pair.subject);
-  data.stories = std::move(stories);
-  return std::nullopt;
+  return common::loadSubjectPair(chosenPath, directory, kStoryExtension, kStoryFileSize, decodeStories,
+                                 data.subject, data.stories);
 }
 
 std::optional<std::string> storyPathFor(const std::string& chosenPath) {

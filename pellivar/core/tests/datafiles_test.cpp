@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "common/tests/subject_fixture.h"
 #include "pellivar/core/tests/byte_image.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,31 +19,8 @@ using test_images::putText;
 using test_images::putWord;
 
 // JKLEE, female, 34, with every text field used to its length.
-SubjectRecord jklee() {
-  SubjectRecord s;
-  s.sex = "F";
-  s.age = 34;
-  s.name = "JKLEE";
-  s.race = "exactly twenty chars";
-  s.testDate = "12 March 1991";
-  s.examiner = "A. Examiner";
-  s.notes1 = "First note";
-  s.notes2 = "Second note of exactly forty characters.";
-  return s;
-}
-
-std::string jkleeImage() {
-  std::string image(158, '\0');
-  putText(image, 0, "F");
-  putWord(image, 2, 34, 0);
-  putText(image, 4, "JKLEE");
-  putText(image, 13, "exactly twenty chars");
-  putText(image, 34, "12 March 1991");
-  putText(image, 55, "A. Examiner");
-  putText(image, 76, "First note");
-  putText(image, 117, "Second note of exactly forty characters.");
-  return image;
-}
+SubjectRecord jklee() { return test_support::filledSubject("JKLEE", "exactly twenty chars"); }
+std::string jkleeImage() { return test_support::filledSubjectImage("JKLEE", "exactly twenty chars"); }
 
 // Each item's largest value somewhere, and a few ratings.
 DrawingAnswers sampleAnswers() {

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "common/tests/subject_fixture.h"
 #include "tests/support/byte_image.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,31 +18,8 @@ using test_support::putText;
 using test_support::putWord;
 
 // JSMITH, female, 34, with every text field used.
-SubjectRecord jsmith() {
-  SubjectRecord s;
-  s.sex = "F";
-  s.age = 34;
-  s.name = "JSMITH";
-  s.race = "White";
-  s.testDate = "12 March 1991";
-  s.examiner = "A. Examiner";
-  s.notes1 = "First note";
-  s.notes2 = "Second note of exactly forty characters.";
-  return s;
-}
-
-std::string jsmithImage() {
-  std::string image(158, '\0');
-  putText(image, 0, "F");
-  putWord(image, 2, 34, 0);
-  putText(image, 4, "JSMITH");
-  putText(image, 13, "White");
-  putText(image, 34, "12 March 1991");
-  putText(image, 55, "A. Examiner");
-  putText(image, 76, "First note");
-  putText(image, 117, "Second note of exactly forty characters.");
-  return image;
-}
+SubjectRecord jsmith() { return test_support::filledSubject("JSMITH", "White"); }
+std::string jsmithImage() { return test_support::filledSubjectImage("JSMITH", "White"); }
 
 // Story 1 two characters with every field set; story 2 rejected; story 3 one
 // character with empty codes; the rest untouched.

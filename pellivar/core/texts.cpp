@@ -1,8 +1,5 @@
 #include "pellivar/core/texts.h"
 
-#include <charconv>
-#include <system_error>
-
 #include "common/numtext.h"
 #include "kit/core/text_file.h"
 
@@ -42,17 +39,6 @@ constexpr std::array<const char*, kItemCount + 1> kTopics = {
 
 constexpr const char* kRatingHelp = "  5 = very much   4 = much   3 = average   2 = little   1 = very little  ";
 
-// Item n parsed from the digits after a key's prefix, within low..high.
-int numberAfter(std::string_view key, std::string_view prefix, int low, int high) {
-  if (key.substr(0, prefix.size()) != prefix) return 0;
-  const std::string_view digits = key.substr(prefix.size());
-  if (digits.empty() || digits.front() == '0') return 0;
-  int n = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (ec != std::errc() || end != digits.data() + digits.size() || n < low || n > high) return 0;
-  return n;
-}
-
 std::size_t questionMax(int item) {
   switch (item) {
     case static_cast<int>(Particular::Race):
@@ -71,13 +57,25 @@ std::string at(const std::array<std::string, kItemCount + 1>& texts, int n) {
 // The report marks item 20 as experimental in its caption.
 constexpr const char* kExperimental = "(Experimental)";
 
-// Every key of the file bound to its place in `texts`. A key the file does
-// not give keeps its placeholder.
-std::vector<kit::TextKey> keysOf(InstrumentTexts& texts) {
-  std::vector<kit::TextKey> keys;
-  for (const TextKey& k : textKeys())
-    keys.push_back({k.key, textFor(texts, k.key), k.maxLength, "", false, k.key == "report20" ? kExperimental : ""});
-  return keys;
+// Every key of the file bound to its place in `texts`, with the longest
+// value it takes. A key the file does not give keeps its placeholder.
+std::vector<kit::TextKey> keysOf(InstrumentTexts& t) {
+  std::vector<kit::TextKey> k;
+  for (int n = 1; n <= kItemCount; ++n)
+    k.push_back({"question" + std::to_string(n), &t.questions[static_cast<std::size_t>(n)], questionMax(n)});
+  for (int n = 1; n < kFirstRating; ++n)
+    k.push_back({"caption" + std::to_string(n), &t.particularCaptions[static_cast<std::size_t>(n)], 12});
+  for (int n = kFirstRating; n <= kItemCount; ++n)
+    k.push_back({"report" + std::to_string(n), &t.reportCaptions[static_cast<std::size_t>(n)], 29, "", false,
+                 n == 20 ? kExperimental : ""});
+  k.push_back({"credits.title1", &t.titleCredits1, 60});
+  k.push_back({"credits.title2", &t.titleCredits2, 59});
+  k.push_back({"credits.welcome", &t.welcomeCredits, 71});
+  k.push_back({"credits.screen", &t.screenCredits, 40});
+  k.push_back({"credits.report1", &t.reportCredits1, 79});
+  k.push_back({"credits.report2", &t.reportCredits2, 79});
+  k.push_back({"credits.report3", &t.reportCredits3, 79});
+  return k;
 }
 
 }  // namespace
@@ -103,35 +101,17 @@ InstrumentTexts defaultTexts() {
 
 const std::vector<TextKey>& textKeys() {
   static const std::vector<TextKey> keys = [] {
-    std::vector<TextKey> k;
-    for (int n = 1; n <= kItemCount; ++n) k.push_back({"question" + std::to_string(n), questionMax(n)});
-    for (int n = 1; n < kFirstRating; ++n) k.push_back({"caption" + std::to_string(n), 12});
-    for (int n = kFirstRating; n <= kItemCount; ++n) k.push_back({"report" + std::to_string(n), 29});
-    k.push_back({"credits.title1", 60});
-    k.push_back({"credits.title2", 59});
-    k.push_back({"credits.welcome", 71});
-    k.push_back({"credits.screen", 40});
-    k.push_back({"credits.report1", 79});
-    k.push_back({"credits.report2", 79});
-    k.push_back({"credits.report3", 79});
-    return k;
+    InstrumentTexts scratch;
+    std::vector<TextKey> out;
+    for (const kit::TextKey& k : keysOf(scratch)) out.push_back({k.key, k.width});
+    return out;
   }();
   return keys;
 }
 
 std::string* textFor(InstrumentTexts& t, std::string_view key) {
-  if (int n = numberAfter(key, "question", 1, kItemCount)) return &t.questions[static_cast<std::size_t>(n)];
-  if (int n = numberAfter(key, "caption", 1, kFirstRating - 1))
-    return &t.particularCaptions[static_cast<std::size_t>(n)];
-  if (int n = numberAfter(key, "report", kFirstRating, kItemCount))
-    return &t.reportCaptions[static_cast<std::size_t>(n)];
-  if (key == "credits.title1") return &t.titleCredits1;
-  if (key == "credits.title2") return &t.titleCredits2;
-  if (key == "credits.welcome") return &t.welcomeCredits;
-  if (key == "credits.screen") return &t.screenCredits;
-  if (key == "credits.report1") return &t.reportCredits1;
-  if (key == "credits.report2") return &t.reportCredits2;
-  if (key == "credits.report3") return &t.reportCredits3;
+  for (const kit::TextKey& k : keysOf(t))
+    if (k.key == key) return k.target;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/lines.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/run_program.h"
 
@@ -30,10 +31,6 @@ inline char32_t cellAt(const harness::PtySession& s, int column, int row) {
 using Outcome = ProgramRun;
 
 // Lines each ended by CR LF, as the data files and the printer have them.
-inline std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+inline std::string crlfLines(std::initializer_list<std::string> lines) { return common::printerBytes(lines); }
 
 }  // namespace test_support

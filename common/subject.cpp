@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/paths.h"
 #include "common/text_edit.h"
 
 namespace common {
@@ -15,11 +16,6 @@ constexpr std::size_t kPreviousPartnerCap = 1024 * 1024;
 
 std::string wrongSize(std::size_t size, std::size_t expected) {
   return "it is " + std::to_string(size) + " bytes long, not " + std::to_string(expected);
-}
-
-std::string inDirectory(const std::string& directory, const std::string& file) {
-  if (directory.empty()) return file;
-  return directory.back() == '/' ? directory + file : directory + "/" + file;
 }
 
 }  // namespace

@@ -240,8 +240,9 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
   int writeErr = 0;
   if (written) RunningCommand::closeFd(run.input);
   while (!run.reaped()) {
-    const int wait = std::min<int>(msLeft(deadline), static_cast<int>(kTick.count()));
-    if (msLeft(deadline) == 0) break;
+    const int remaining = msLeft(deadline);
+    if (remaining == 0) break;
+    const int wait = std::min<int>(remaining, static_cast<int>(kTick.count()));
     pollfd fds[2];
     nfds_t n = 0;
     if (run.input >= 0) fds[n++] = pollfd{run.input, POLLOUT, 0};

@@ -43,12 +43,6 @@ void Screen::writeCentred(int row, std::string_view text, std::uint8_t attribute
   write(centredColumn(text), row, text, attribute);
 }
 
-void Screen::paint(Rect r, std::uint8_t attribute) {
-  for (int y = r.top; y <= r.bottom; ++y)
-    for (int x = r.left; x <= r.right; ++x)
-      if (inside(x, y)) cells_[(y - 1) * kColumns + (x - 1)].attr = attribute;
-}
-
 void Screen::fill(Rect r, std::uint8_t ch, std::uint8_t attribute) {
   for (int y = r.top; y <= r.bottom; ++y)
     for (int x = r.left; x <= r.right; ++x) put(x, y, ch, attribute);

@@ -53,9 +53,6 @@ class Screen {
   // Writes text starting at column 40 - length / 2 (integer division).
   void writeCentred(int row, std::string_view text, std::uint8_t attribute);
   static int centredColumn(std::string_view text);
-  // Changes only the attribute of existing cells. No screen uses it yet; it
-  // stays as the one way to recolour a highlight without redrawing its text.
-  void paint(Rect r, std::uint8_t attribute);
   void fill(Rect r, std::uint8_t ch, std::uint8_t attribute);
   void clear(Rect r, std::uint8_t attribute) { fill(r, ' ', attribute); }
   void clearAll(std::uint8_t attribute) { fill(Rect{}, ' ', attribute); }

@@ -174,10 +174,7 @@ void TerminalConsole::passWithoutWaiting(int milliseconds) {
 }
 
 void TerminalConsole::wait(int milliseconds) {
-  if (soundingHz_ != 0) {
-    soundWaited_ = true;
-    soundWaitedMs_ += std::max(0, milliseconds);
-  }
+  passWithoutWaiting(milliseconds);  // a wait while a tone sounds times it
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
   for (;;) {

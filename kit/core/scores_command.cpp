@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "kit/core/command_output.h"
 #include "kit/core/csv.h"
 #include "kit/core/messages.h"
 
@@ -67,13 +68,13 @@ int runScores(const std::string& program, const ScoresTable& table, const std::v
     const ScoresRow row = table.row(file);
     if (row.status == RowStatus::Damaged) {
       failed = true;
-      err << program << ": " << printable(row.reason) << '\n';
+      commandFailure(err, program, row.reason);
     }
     out << csvRecord(scoresCells(table, file, row));
   }
   out.flush();
   if (!out) {
-    err << program << ": cannot write the table to standard output\n";
+    commandFailure(err, program, "cannot write the table to standard output");
     return kExitFileFailed;
   }
   return failed ? kExitFileFailed : kExitDone;
@@ -93,8 +94,8 @@ Command scoresCommand(const std::string& program, ScoresTable table) {
         }
         for (const std::string& o : operands) {
           if (o.rfind("--", 0) != 0) continue;
-          err << program << ": --scores takes FILE... or --columns alone, not \"" << printable(o) << "\"; try "
-              << program << " --help\n";
+          commandFailure(err, program,
+                         "--scores takes FILE... or --columns alone, not \"" + o + "\"; try " + program + " --help");
           return kExitBadArguments;
         }
         return runScores(program, table, operands, out, err);

@@ -1,15 +1,12 @@
 #pragma once
 // Test support for walks of a built program: one cell of the pseudo-terminal's
 // screen, and a run of the program on the command line.
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
+#include "common/lines.h"
 #include "tests/harness/pty_harness.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/run_program.h"
 
 namespace test_support {
 
@@ -30,31 +27,10 @@ inline char32_t cellAt(const harness::PtySession& s, int column, int row) {
   return U' ';
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs the built `program` with `args` (already quoted as the shell wants
-// them) in `dir`, standard output and error caught.
-inline Outcome runProgram(const TempDir& dir, const std::string& program, const std::string& args) {
-  const std::string cmd =
-      "cd '" + dir.str() + "' && '" + harness::binaryPath(program) + "' " + args + " >run-out.txt 2>run-err.txt";
-  Outcome r;
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = dir.read("run-out.txt");
-  r.err = dir.read("run-err.txt");
-  std::filesystem::remove(dir.path() / "run-out.txt");
-  std::filesystem::remove(dir.path() / "run-err.txt");
-  return r;
-}
+// What the built program left on its streams, under the walks' name for it.
+using Outcome = ProgramRun;
 
 // Lines each ended by CR LF, as the data files and the printer have them.
-inline std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+inline std::string crlfLines(std::initializer_list<std::string> lines) { return common::printerBytes(lines); }
 
 }  // namespace test_support

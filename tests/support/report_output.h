@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/report_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace test_support {
@@ -32,15 +31,8 @@ inline void expectPrinterPages(const std::string& bytes, std::size_t pages) {
 
 // The program's command, run in a fresh current directory; `out` and `err`
 // hold what the last run wrote.
-class ReportCommandTest : public ::testing::Test {
+class ReportCommandTest : public ReportStreamsTest {
  protected:
-  virtual int command(const std::string& file, std::ostream& out, std::ostream& err) = 0;
-
-  int run(const std::string& file) {
-    out.str("");
-    err.str("");
-    return command(file, out, err);
-  }
   // A failure: exit 1, nothing on standard output, one line on standard error.
   void expectRefused(const std::string& file, const char* what) {
     EXPECT_EQ(run(file), 1) << what;
@@ -52,7 +44,6 @@ class ReportCommandTest : public ::testing::Test {
 
   TempDir tmp{"report"};
   CurrentDirectory inside{tmp.path()};
-  std::ostringstream out, err;
 };
 
 }  // namespace test_support

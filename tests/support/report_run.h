@@ -12,16 +12,24 @@ namespace test_support {
 // The command as each program's core offers it, with its built-in texts.
 using ReportCommandFn = int (*)(const std::string& path, std::ostream& out, std::ostream& err);
 
-// A fixture whose run(file) calls `command` with empty `out` and `err`.
-template <ReportCommandFn command>
-class ReportRunFixture : public ::testing::Test {
+// A fixture whose run(file) calls its command with empty `out` and `err`.
+class ReportStreamsTest : public ::testing::Test {
  protected:
+  virtual int command(const std::string& file, std::ostream& out, std::ostream& err) = 0;
+
   int run(const std::string& file) {
     out.str("");
     err.str("");
     return command(file, out, err);
   }
   std::ostringstream out, err;
+};
+
+// The same for a command known when the test is compiled.
+template <ReportCommandFn reportCommand>
+class ReportRunFixture : public ReportStreamsTest {
+ protected:
+  int command(const std::string& file, std::ostream& o, std::ostream& e) override { return reportCommand(file, o, e); }
 };
 
 // Any outcome of `program --report`: 0 with the whole report (up to its

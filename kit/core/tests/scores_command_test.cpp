@@ -34,12 +34,15 @@ ScoresTable fakeTable() {
 
 using line_test::Outcome;
 
-Outcome run(const std::vector<std::string>& args) {
+// The program's command line with --scores on the fake table.
+CommandLine lineWithScores() {
   CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
                                          [](const std::string&, std::ostream&, std::ostream&) { return 0; });
   line.commands.push_back(scoresCommand("prog", fakeTable()));
-  return line_test::runLine(line, args);
+  return line;
 }
+
+Outcome run(const std::vector<std::string>& args) { return line_test::runLine(lineWithScores(), args); }
 
 const std::string kHeader = "file,name,age,status,total_raw,total_t\r\n";
 
@@ -103,9 +106,7 @@ TEST(ScoresCommand, HeaderKeysFromPrintedNames) {
 }
 
 TEST(ScoresCommand, TheUsageShowsTheSwitch) {
-  CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
-                                         [](const std::string&, std::ostream&, std::ostream&) { return 0; });
-  line.commands.push_back(scoresCommand("prog", fakeTable()));
+  const CommandLine line = lineWithScores();
   EXPECT_NE(usage(line).find("prog --scores FILE...  write one CSV table"), std::string::npos) << usage(line);
   EXPECT_NE(usage(line).find("(prog --scores --columns lists its columns)"), std::string::npos);
 }

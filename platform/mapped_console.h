@@ -21,6 +21,10 @@ class MappedConsole : public Console {
   void flushKeys() override { device_.flushKeys(); }
   void sound(int hertz) override { device_.sound(hertz); }
   void noSound() override { device_.noSound(); }
+  // Handed on, so that a flood of refused keys cannot stall a monochrome
+  // program either.
+  bool typedAhead() override { return device_.typedAhead(); }
+  void passWithoutWaiting(int milliseconds) override { device_.passWithoutWaiting(milliseconds); }
   bool isColour() const override { return device_.isColour(); }
   Date today() const override { return device_.today(); }
   void numLockOff() override { device_.numLockOff(); }

@@ -15,7 +15,7 @@ struct TextKey {
   std::string key;
   std::string* target;
   std::size_t width;   // the room the value has on screen or paper
-  std::string prefix;  // when not empty, the value starts with it and then a non-space
+  std::string prefix{};  // when not empty, the value starts with it and then a non-space
   // A placeholder that points to the file ("supplied in TOLVANE.TXT"): it is
   // emptied when a file is used that does not give this key, so it never
   // stands next to a licensed text.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/mapped_console.h"
 #include "platform/scripted_console.h"
 
 namespace platform {
@@ -109,6 +110,18 @@ TEST(TypeAhead, HoldsThroughAConsoleThatHandsOnToAnother) {
   ScriptedConsole device;
   device.typeAhead(std::string(300, 'x') + "5\r");
   HandingOn c(device);
+  EXPECT_EQ(digitField(c), "5");
+  EXPECT_EQ(device.tones().size(), 300u);
+  EXPECT_LE(device.nowMs(), 2000);
+}
+
+// The display wrapper of the monochrome programs is such a console.
+TEST(TypeAhead, HoldsThroughTheMonochromeDisplayWrapper) {
+  ScriptedConsole device;
+  device.typeAhead(std::string(300, 'x') + "5\r");
+  AttributeMap same{};
+  for (int a = 0; a < 256; ++a) same[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a);
+  MappedConsole c(device, same);
   EXPECT_EQ(digitField(c), "5");
   EXPECT_EQ(device.tones().size(), 300u);
   EXPECT_LE(device.nowMs(), 2000);

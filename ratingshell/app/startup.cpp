@@ -134,13 +134,17 @@ void writeValue(Screen& s, int field, const std::string& value) {
 
 }  // namespace
 
-void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+void drawFramedScreen(Screen& s, const InstrumentDescription& d, std::string_view tag) {
   s.clearAll(look::kWhiteOnBlue);
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
   s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
   s.write(3, 2, d.header, d.headerAttribute);
-  s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
+  s.write(59, 2, tag, d.headerAttribute);
   if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+}
+
+void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+  drawFramedScreen(s, d, " [ Startup  Data ]  ");
   const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
   if (d.keyLineCentred)
     s.writeCentred(23, keys, look::kYellowOnBlue);

@@ -73,7 +73,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto images =
       std::make_shared<const ResultImages>(ResultImages{built(scoreScreenFixed(texts)), built(dualScreenFixed(texts))});
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription("brunnel", kVersion, std::string(kHeader), kExtension, kFileLayout);
+      ratingshell::standardDescription(std::string(kHeader), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.innerFrameRight = 75;

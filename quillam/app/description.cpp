@@ -59,7 +59,7 @@ void showResultScreen(platform::Console& console, const ResultScreen& r) {
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
+      ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields& fields) { return itemCount(formIn(fields)); };
 
   d.labels[0] = "Teacher/Self    (T/S)  [.]";

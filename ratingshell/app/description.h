@@ -98,8 +98,6 @@ struct ScoredTest {
 
 struct InstrumentDescription {
   // --- constants
-  std::string program;    // "vorka"
-  std::string version;    // "2.0"
   std::string header;     // row 2 of the framed screens, credits included
   std::string extension;  // ".VRK"
   std::string mask;       // "*.VRK"

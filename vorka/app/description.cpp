@@ -32,7 +32,7 @@ void showResultScreen(platform::Console& console, const ScreenContents& contents
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
+      ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.labels[0] = "Other / Self    (O/S)  [.]";

@@ -74,7 +74,6 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[6] = "Enter Test Date         (optional)                        ";
   d.contextLines[7] = "Enter comments          (optional)                        ";
   d.contextLines[8] = "Enter comments          (optional)                        ";
-  d.field1Keys = "ST";
   d.rules.field1Values = "ST";
   d.rules.field1Message = "<< Error:  a T or S is needed to continue.    ";
   d.rules.ageRequired = true;

@@ -41,7 +41,8 @@ bool allDigits(std::string_view s) {
 std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
   switch (field) {
     case 1:
-      if (d.field1Keys.find(upper(c)) != std::string::npos) return upper(c);
+      // The screen takes, in either case, just what F2 lets through.
+      if (d.rules.field1Values.find(upper(c)) != std::string::npos) return upper(c);
       return std::nullopt;
     case 2:
       if (c >= '0' && c <= '9') return static_cast<char>(c);

@@ -41,7 +41,6 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[1] = "Enter   Client  Age               (optional)              ";
   d.contextLines[3] = "Enter Sex of Client   M = Male  F = Female, (optional)    ";
   d.contextLines[4] = "Enter Race of Client              (optional)              ";
-  d.field1Keys = "OS";
   d.rules.field1Values = "OS";
   d.rules.field1Message = "<< Error:  an O or S is needed to continue.   ";
   const std::uint8_t help = attributeOf(kWhiteOnRed);

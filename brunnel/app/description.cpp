@@ -73,7 +73,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto images =
       std::make_shared<const ResultImages>(ResultImages{built(scoreScreenFixed(texts)), built(dualScreenFixed(texts))});
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription("brunnel", kVersion, std::string(kHeader), kExtension, kFileLayout);
+      ratingshell::standardDescription(std::string(kHeader), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.innerFrameRight = 75;
@@ -90,7 +90,6 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[1] = "Enter   Child's Age              (optional)               ";
   d.contextLines[3] = "Enter Sex of Child    M = Male  F = Female, (optional)    ";
   d.contextLines[4] = "Enter Race of Child               (optional)              ";
-  d.field1Keys = "12";
   d.rules.field1Values = "12";
   d.rules.field1Message = "<< Error:  a  1 or 2 is needed to continue.   ";
   d.helpLines.push_back({10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", look::kWhiteOnRed});

@@ -6,9 +6,8 @@
 #include "brunnel/core/instrument.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/scoring.h"
-#include "kit/core/command_line.h"
-#include "kit/core/command_output.h"
 #include "kit/core/messages.h"
+#include "ratingshell/core/report_of_file.h"
 
 namespace brunnel {
 namespace {
@@ -62,19 +61,13 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const std::optional<ScoredFile> scored = loadAndScore(path, error);
-  if (!scored) {
-    kit::commandFailure(err, "brunnel", error);
-    return kit::kExitFileFailed;
-  }
-  const Scores& scores = scored->scores;
-  if (scores.unscoreable) {
-    kit::commandFailure(err, "brunnel", path + ": UNSCOREABLE: Too many items missing.");
-    return kit::kExitUnscoreable;
-  }
-  const std::string bytes = printerBytes(reportLines(scored->file.fields, scores, texts));
-  return kit::writeReport(out, err, "brunnel", bytes);
+  return ratingshell::reportOfFile(
+      "brunnel", path, loadAndScore,
+      [](const ScoredFile& f) -> std::optional<std::string> {
+        if (!f.scores.unscoreable) return std::nullopt;
+        return "UNSCOREABLE: Too many items missing.";
+      },
+      [&texts](const ScoredFile& f) { return printerBytes(reportLines(f.file.fields, f.scores, texts)); }, out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -1,16 +1,20 @@
 #include "brunnel/core/texts.h"
 
 #include "common/numtext.h"
+#include "ratingshell/core/credits.h"
 
 namespace brunnel {
 
 InstrumentTexts defaultTexts() {
   InstrumentTexts t;
   for (int i = 1; i <= kItemCount; ++i) t.itemNames[i - 1] = "Item " + std::to_string(i) + " (placeholder)";
-  t.titleCredits1 = "   (Credits line supplied with the instrument)";
-  t.titleCredits2 = "   (Second credits line supplied with the instrument)";
+  // The title's and the report's credits stand where quillam's and vorka's
+  // do, with the same placeholders.
+  const ratingshell::CreditTexts shared = ratingshell::defaultCredits();
+  t.titleCredits1 = shared.titleCredits1;
+  t.titleCredits2 = shared.titleCredits2;
   t.screenCredits = " (Credits line supplied with the instrument) ";
-  t.reportCredits = "(Credits line of the report, supplied with the instrument)";
+  t.reportCredits = shared.reportCredits;
   return t;
 }
 
@@ -20,10 +24,10 @@ std::vector<TextEntry> textEntries(InstrumentTexts& texts) {
     entries.push_back({"item" + std::to_string(i), &texts.itemNames[i - 1], kItemNameWidth, ""});
   // The title credits stay inside the title window (columns 12 to 68), the
   // screen credits inside the bottom frame, the report's within the paper.
-  entries.push_back({"credits.title1", &texts.titleCredits1, 57, ""});
-  entries.push_back({"credits.title2", &texts.titleCredits2, 57, ""});
+  entries.push_back({"credits.title1", &texts.titleCredits1, ratingshell::kTitleCreditsWidth, ""});
+  entries.push_back({"credits.title2", &texts.titleCredits2, ratingshell::kTitleCreditsWidth, ""});
   entries.push_back({"credits.screen", &texts.screenCredits, 78, ""});
-  entries.push_back({"credits.report", &texts.reportCredits, 80, ""});
+  entries.push_back({"credits.report", &texts.reportCredits, ratingshell::kReportCreditsWidth, ""});
   return entries;
 }
 

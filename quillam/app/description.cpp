@@ -59,7 +59,7 @@ void showResultScreen(platform::Console& console, const ResultScreen& r) {
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
+      ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields& fields) { return itemCount(formIn(fields)); };
 
   d.labels[0] = "Teacher/Self    (T/S)  [.]";
@@ -74,7 +74,6 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[6] = "Enter Test Date         (optional)                        ";
   d.contextLines[7] = "Enter comments          (optional)                        ";
   d.contextLines[8] = "Enter comments          (optional)                        ";
-  d.field1Keys = "ST";
   d.rules.field1Values = "ST";
   d.rules.field1Message = "<< Error:  a T or S is needed to continue.    ";
   d.rules.ageRequired = true;

@@ -133,9 +133,7 @@ bool anyItemMissing(const ratingshell::Responses& responses, Form form) {
 }
 
 std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses) {
-  for (std::size_t i = 0; i < responses.size(); ++i)
-    if (!isValidResponse(responses[i])) return static_cast<int>(i + 1);
-  return std::nullopt;
+  return ratingshell::firstResponseNot(responses, isValidResponse);
 }
 
 }  // namespace quillam

@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "kit/core/command_output.h"
 #include "quillam/core/instrument.h"
 #include "quillam/core/report.h"
 #include "quillam/core/scoring.h"
 #include "quillam/core/texts.h"
+#include "ratingshell/core/report_of_file.h"
 
 namespace quillam {
 
@@ -28,21 +28,14 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const std::optional<ScoredFile> scored = loadAndScore(path, error);
-  if (!scored) {
-    kit::commandFailure(err, kProgramName, error);
-    return kReportFailed;
-  }
-  const Score& score = scored->score;
-  if (score.unscoreable) {
-    kit::commandFailure(err, kProgramName,
-                        path + ": unscoreable: " + std::to_string(score.unanswered) + " items unanswered (at most " +
-                            std::to_string(kMaxUnanswered) + " may be)");
-    return kReportUnscoreable;
-  }
-  const std::string bytes = printerBytes(reportLines(scored->file.fields, score, texts));
-  return kit::writeReport(out, err, kProgramName, bytes);
+  return ratingshell::reportOfFile(
+      kProgramName, path, loadAndScore,
+      [](const ScoredFile& f) -> std::optional<std::string> {
+        if (!f.score.unscoreable) return std::nullopt;
+        return "unscoreable: " + std::to_string(f.score.unanswered) + " items unanswered (at most " +
+               std::to_string(kMaxUnanswered) + " may be)";
+      },
+      [&texts](const ScoredFile& f) { return printerBytes(reportLines(f.file.fields, f.score, texts)); }, out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -5,17 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "kit/core/command_line.h"
 #include "quillam/core/scoring.h"
 #include "quillam/core/texts.h"
 #include "ratingshell/core/datafile.h"
 
 namespace quillam {
-
-// Exit codes: the kit's.
-inline constexpr int kReportDone = kit::kExitDone;
-inline constexpr int kReportFailed = kit::kExitFileFailed;         // missing or damaged file, or failed output
-inline constexpr int kReportUnscoreable = kit::kExitUnscoreable;  // too many items unanswered
 
 // A saved file read, checked and scored as the report command does it.
 struct ScoredFile {

@@ -43,7 +43,7 @@ struct FieldProblem {
 // must be all digits and, with a range, within it; field 4, when not empty,
 // M or F. The required flags add the "empty" checks of fields 2 and 4.
 struct StartupRules {
-  std::string field1Values;        // "12", "ST", "OS"
+  std::string field1Values;        // "12", "ST", "OS"; the keys it takes, either case
   std::string field1Message;       // "<< Error:  a  1 or 2 is needed to continue.   "
   bool ageRequired = false;
   std::string ageMissingMessage;   // shown at 34,7 when required and empty
@@ -98,8 +98,6 @@ struct ScoredTest {
 
 struct InstrumentDescription {
   // --- constants
-  std::string program;    // "vorka"
-  std::string version;    // "2.0"
   std::string header;     // row 2 of the framed screens, credits included
   std::string extension;  // ".VRK"
   std::string mask;       // "*.VRK"
@@ -119,7 +117,6 @@ struct InstrumentDescription {
   // --- the start-up screen
   std::array<std::string, kShownFields> labels;
   std::array<std::string, kShownFields + 1> contextLines;  // rows 6 to 16
-  std::string field1Keys;  // the keys field 1 takes, either case ("12", "ST", "OS")
   StartupRules rules;
   platform::Rect helpFrame;
   std::vector<Placed> helpLines;  // without the on-line line

@@ -32,27 +32,27 @@ kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::functio
 int runRatingMain(const ProgramEntry& entry, int argc, char** argv);
 
 // main() for a program whose screens and --report both take its instrument
-// texts, read once at the start with `loadTexts` so that the report matches
-// the printed one. `entry` gives all but describe and report. A refusal of
-// --report keeps to its one line, so the texts' problem follows only a
-// report that was written, as the screens' title is followed by it.
+// texts, read with `loadTexts` by whichever of them runs, so that the report
+// matches the printed one; --help, --version and --scores read no file.
+// `entry` gives all but describe and report. A refusal of --report keeps to
+// its one line, so the texts' problem follows only a report that was
+// written, as the screens' title is followed by it.
 template <class Texts>
 int runWithTexts(ProgramEntry entry, Texts (*loadTexts)(std::string& error),
                  InstrumentDescription (*describe)(const Texts&),
                  int (*report)(const std::string& path, const Texts&, std::ostream& out, std::ostream& err),
                  int argc, char** argv) {
-  std::string textsError;
-  const Texts texts = loadTexts(textsError);
-  entry.describe = [&texts, &textsError, describe] {
-    InstrumentDescription d = describe(texts);
+  entry.describe = [loadTexts, describe] {
+    std::string textsError;
+    InstrumentDescription d = describe(loadTexts(textsError));
     d.textsProblem = textsError;
     return d;
   };
-  entry.report = [&texts, &textsError, report, program = entry.program](
-                     const std::string& path, std::ostream& out, std::ostream& err) {
-    const int code = report(path, texts, out, err);
-    if (code == kit::kExitDone && !textsError.empty())
-      kit::commandFailure(err, program, textsError);
+  entry.report = [loadTexts, report, program = entry.program](const std::string& path, std::ostream& out,
+                                                              std::ostream& err) {
+    std::string textsError;
+    const int code = report(path, loadTexts(textsError), out, err);
+    if (code == kit::kExitDone && !textsError.empty()) kit::commandFailure(err, program, textsError);
     return code;
   };
   return runRatingMain(entry, argc, argv);

@@ -73,12 +73,7 @@ bool Shell::missingDataNote(platform::Console& console, const Responses& respons
 
 void drawGridBase(Screen& s, const InstrumentDescription& d) {
   const GridParameters& g = d.grid;
-  s.clearAll(look::kWhiteOnBlue);
-  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
-  s.write(3, 2, d.header, d.headerAttribute);
-  s.write(59, 2, "   [ Data Entry ]   ", d.headerAttribute);
-  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+  drawFramedScreen(s, d, "   [ Data Entry ]   ");
   for (int r = kTopRow; r <= kBottomRow; ++r) {
     for (int c = 0; c < g.columns; ++c) {
       const int number = r - kTopRow + 1 + kPerColumn * c;

@@ -30,7 +30,10 @@ GridPosition gridRight(GridPosition p, int columns);
 GridPosition gridLeft(GridPosition p, int columns);
 GridPosition gridPositionOf(int item);  // item 1 at 14,6, 16 at 24,6, ...
 
-// The fixed parts of the two screens: frames, header, key line and, for the
+// What the two screens share: the frames, the header with `tag` (the
+// screen's name) at its right, and the credits line when there is one.
+void drawFramedScreen(platform::Screen& s, const InstrumentDescription& d, std::string_view tag);
+// The fixed parts of the two screens: the above, the key line and, for the
 // grid, the item numbers and the program's extras.
 void drawStartupBase(platform::Screen& s, const InstrumentDescription& d);
 void drawGridBase(platform::Screen& s, const InstrumentDescription& d);

@@ -24,12 +24,9 @@ void drawKeyLine(platform::Screen& s) {
 
 }  // namespace
 
-InstrumentDescription standardDescription(std::string_view program, std::string_view version, std::string header,
-                                          std::string_view extension, const FileLayout& layout) {
+InstrumentDescription standardDescription(std::string header, std::string_view extension, const FileLayout& layout) {
   InstrumentDescription d;
   const std::string name = "name" + lower(extension);
-  d.program = std::string(program);
-  d.version = std::string(version);
   d.header = std::move(header);
   d.layout = layout;
   d.extension = std::string(extension);

@@ -16,11 +16,10 @@ namespace ratingshell {
 // forms (rows 12 to 14, "child" in the help's sex line), the look of the
 // programs with a 72-column inner frame (yellow on red headers, messages on
 // row 25, the framed picker screen, spaces for empty cells, "0" as a
-// blank). The program's name, version, screen header, data file extension
-// (".VRK") and layout are its own; the texts naming the file take the
-// extension in lower case.
-InstrumentDescription standardDescription(std::string_view program, std::string_view version, std::string header,
-                                          std::string_view extension, const FileLayout& layout);
+// blank). The program's screen header, data file extension (".VRK") and
+// layout are its own; the texts naming the file take the extension in lower
+// case.
+InstrumentDescription standardDescription(std::string header, std::string_view extension, const FileLayout& layout);
 
 // The picker stands on a framed full screen with its prompts in yellow on
 // red (quillam and vorka) ...

@@ -41,7 +41,8 @@ bool allDigits(std::string_view s) {
 std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
   switch (field) {
     case 1:
-      if (d.field1Keys.find(upper(c)) != std::string::npos) return upper(c);
+      // The screen takes, in either case, just what F2 lets through.
+      if (d.rules.field1Values.find(upper(c)) != std::string::npos) return upper(c);
       return std::nullopt;
     case 2:
       if (c >= '0' && c <= '9') return static_cast<char>(c);
@@ -134,13 +135,17 @@ void writeValue(Screen& s, int field, const std::string& value) {
 
 }  // namespace
 
-void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+void drawFramedScreen(Screen& s, const InstrumentDescription& d, std::string_view tag) {
   s.clearAll(look::kWhiteOnBlue);
   s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
   s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
   s.write(3, 2, d.header, d.headerAttribute);
-  s.write(59, 2, " [ Startup  Data ]  ", d.headerAttribute);
+  s.write(59, 2, tag, d.headerAttribute);
   if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+}
+
+void drawStartupBase(Screen& s, const InstrumentDescription& d) {
+  drawFramedScreen(s, d, " [ Startup  Data ]  ");
   const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
   if (d.keyLineCentred)
     s.writeCentred(23, keys, look::kYellowOnBlue);

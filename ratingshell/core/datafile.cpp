@@ -50,6 +50,12 @@ std::optional<RatingFile> readRatingFile(const std::string& path, const FileLayo
   return decodeRatingFile(*bytes, layout);
 }
 
+std::optional<int> firstResponseNot(const Responses& responses, bool (*valid)(std::string_view)) {
+  for (std::size_t i = 0; i < responses.size(); ++i)
+    if (!valid(responses[i])) return static_cast<int>(i + 1);
+  return std::nullopt;
+}
+
 std::string ratingFileName(std::string_view code, std::string_view extension) {
   return std::string(code) + std::string(extension);
 }

@@ -50,6 +50,10 @@ RatingFile decodeRatingFile(std::string_view bytes, const FileLayout& layout);
 // file of the layout.
 std::optional<RatingFile> readRatingFile(const std::string& path, const FileLayout& layout, std::string& error);
 
+// The first of `responses` (1-based) that `valid` refuses, else nothing:
+// each program's own check for what its grid could never have stored.
+std::optional<int> firstResponseNot(const Responses& responses, bool (*valid)(std::string_view));
+
 // The file name for a name or ID code: the code followed by `extension`.
 std::string ratingFileName(std::string_view code, std::string_view extension);
 

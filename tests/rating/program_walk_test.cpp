@@ -1,6 +1,7 @@
 // Walks through what differs between the rating programs: each grid's keys
 // and tones, quillam's forms and checks, brunnel's two raters, on-line
-// administration, files saved with the on-line choice, and the command line.
+// administration, files saved with the on-line choice, and the command line
+// (--online, --report and --scores).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/walk.h"
 #include "vorka/core/report_command.h"
+#include "vorka/core/score_columns.h"
 
 namespace {
 
@@ -366,11 +368,17 @@ TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
   }
 }
 
-TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitThreeWhenUnscoreable) {
+// vorka's entry as far as the command line needs it: no report, no table.
+ratingshell::ProgramEntry vorkaEntry() {
   ratingshell::ProgramEntry vorka;
   vorka.program = "vorka";
   vorka.version = "2.0";
   vorka.extension = ".VRK";
+  return vorka;
+}
+
+TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitThreeWhenUnscoreable) {
+  ratingshell::ProgramEntry vorka = vorkaEntry();
   vorka.hasOnline = true;
   vorka.report = [](const std::string& path, std::ostream& out, std::ostream& err) {
     return ::vorka::runReportCommand(path, out, err);
@@ -400,6 +408,23 @@ TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitT
             3);
   EXPECT_TRUE(out.str().empty());
   EXPECT_NE(err.str().find("UNSCOREABLE"), std::string::npos);
+}
+
+TEST(CommandLine, ScoresIsOfferedWithTheProgramsTableAndUnscoreableIsNoFailure) {
+  ratingshell::ProgramEntry vorka = vorkaEntry();
+  const auto screens = [](bool) { return 0; };
+  EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(vorka, screens)).find("--scores"), std::string::npos);
+  vorka.scores = vorka::scoresTable();
+  const kit::CommandLine line = ratingshell::ratingCommandLine(vorka, screens);
+  EXPECT_NE(kit::usage(line).find("vorka --scores FILE..."), std::string::npos) << kit::usage(line);
+
+  test_support::TempDir dir("rating-scores");
+  dir.write("EMPTY.VRK", "S\r\n\r\nKIM\r\n");  // every response empty: unscoreable
+  std::ostringstream out, err;
+  EXPECT_EQ(kit::runCommandLine(line, {"--scores", dir.file("EMPTY.VRK")}, out, err), 0);
+  EXPECT_NE(out.str().find(",S,,KIM,,,,,,unscoreable,"), std::string::npos) << out.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(kit::runCommandLine(line, {"--scores"}, out, err), 2);
 }
 
 }  // namespace

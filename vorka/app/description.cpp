@@ -32,7 +32,7 @@ void showResultScreen(platform::Console& console, const ScreenContents& contents
 ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   const auto shared = std::make_shared<const InstrumentTexts>(texts);
   ratingshell::InstrumentDescription d =
-      ratingshell::standardDescription(kProgramName, kVersion, headerText(texts), kExtension, kFileLayout);
+      ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.labels[0] = "Other / Self    (O/S)  [.]";
@@ -41,7 +41,6 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[1] = "Enter   Client  Age               (optional)              ";
   d.contextLines[3] = "Enter Sex of Client   M = Male  F = Female, (optional)    ";
   d.contextLines[4] = "Enter Race of Client              (optional)              ";
-  d.field1Keys = "OS";
   d.rules.field1Values = "OS";
   d.rules.field1Message = "<< Error:  an O or S is needed to continue.   ";
   const std::uint8_t help = attributeOf(kWhiteOnRed);

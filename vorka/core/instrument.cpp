@@ -28,9 +28,7 @@ bool isValidResponse(std::string_view response) {
 }
 
 std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses) {
-  for (std::size_t i = 0; i < responses.size(); ++i)
-    if (!isValidResponse(responses[i])) return static_cast<int>(i + 1);
-  return std::nullopt;
+  return ratingshell::firstResponseNot(responses, isValidResponse);
 }
 
 std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {

@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "kit/core/command_line.h"
-#include "kit/core/command_output.h"
+#include "ratingshell/core/report_of_file.h"
 #include "vorka/core/report.h"
 
 namespace vorka {
@@ -33,23 +32,18 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  std::string error;
-  const std::optional<ScoredFile> scored = loadAndScore(path, error);
-  if (!scored) {
-    kit::commandFailure(err, kProgramName, error);
-    return kit::kExitFileFailed;
-  }
-  const ratingshell::RatingFile& file = scored->file;
-  const Scores& scores = scored->scores;
-  if (scores.unscoreable) {
-    kit::commandFailure(err, kProgramName,
-                        path + ": UNSCOREABLE: Too many items missing (" + std::to_string(scores.unanswered) + " of " +
-                            std::to_string(kItemCount) + " unanswered, at most " + std::to_string(kMostUnanswered) +
-                            " allowed); no report");
-    return kit::kExitUnscoreable;
-  }
-  const std::string bytes = printerBytes(reportLines(file.fields, file.sets.at(0), scores, texts));
-  return kit::writeReport(out, err, kProgramName, bytes);
+  return ratingshell::reportOfFile(
+      kProgramName, path, loadAndScore,
+      [](const ScoredFile& f) -> std::optional<std::string> {
+        if (!f.scores.unscoreable) return std::nullopt;
+        return "UNSCOREABLE: Too many items missing (" + std::to_string(f.scores.unanswered) + " of " +
+               std::to_string(kItemCount) + " unanswered, at most " + std::to_string(kMostUnanswered) +
+               " allowed); no report";
+      },
+      [&texts](const ScoredFile& f) {
+        return printerBytes(reportLines(f.file.fields, f.file.sets.at(0), f.scores, texts));
+      },
+      out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -16,6 +16,7 @@
 #include "common/atomic_file.h"
 #include "kit/core/paths.h"
 #include "platform/run.h"
+#include "textkit/form.h"
 
 namespace kit {
 namespace {
@@ -318,6 +319,16 @@ Recovery::State::~State() {
     ::unlink(path(recovery::lockName(program, instance)).c_str());
     ::close(lockFd);
   }
+}
+
+std::function<recovery::Parts()> formSnapshot(textkit::FormEngine* const& engine,
+                                              std::function<recovery::Parts()> take) {
+  return [&engine, take = std::move(take)] {
+    if (!engine) return take();
+    recovery::Parts parts;
+    engine->withCurrentEditStored([&] { parts = take(); });
+    return parts;
+  };
 }
 
 Recovery::Recovery(std::string program, std::string directory, SteadyClock steady, WallClock wall)

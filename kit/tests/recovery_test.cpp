@@ -104,6 +104,22 @@ TEST_F(RecoveryRun, WrittenAtQuietMomentsAtMostOnceASecondAndGoneOnSave) {
   EXPECT_TRUE(toy.shown.empty());
 }
 
+TEST_F(RecoveryRun, UnchangedDataTouchNoFileAtStartAtQuietMomentsOrAtAnEnd) {
+  {
+    ScriptedConsole console;
+    // Long quiet moments around a save that changes nothing, then an end
+    // without a quit.
+    console.pause(2000).type("S").pause(2000);
+    Toy toy(console, tmp_.str());
+    std::vector<std::vector<std::string>> atKey;
+    console.onKey([&](const platform::Screen&, int) { atKey.push_back(hiddenFiles()); });
+    EXPECT_THROW(toy.run(), platform::ScriptExhausted);
+    EXPECT_EQ(atKey, std::vector<std::vector<std::string>>{{}});
+    EXPECT_EQ(toy.recovery.copyFileName(), "");
+  }
+  EXPECT_TRUE(hiddenFiles().empty());
+}
+
 TEST_F(RecoveryRun, TypingAheadWritesNothingUntilItStopsAndQuitLeavesNothing) {
   ScriptedConsole console;
   console.typeAhead("xyz").pause(10).type("Q");

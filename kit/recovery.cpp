@@ -164,6 +164,7 @@ bool Recovery::State::claim(const std::string& takingUp) {
     }
     instance = inst;
     lockFd = fd;
+    claimError.clear();
     // One instance per process answers for the signal handler.
     const std::string copy = copyPath();
     if (gOwner == nullptr && copyInto(gSignal.copyPath, sizeof gSignal.copyPath, copy) &&
@@ -210,7 +211,9 @@ void Recovery::State::removeCopy() {
 
 int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
   const Parts data = hooks.snapshot();
-  if (schedule.dirty(data)) claim();
+  // After a failed claim, the next try waits for the next write, at most
+  // once a second, instead of costing system calls at every key.
+  if (claimError.empty() && schedule.dirty(data)) claim();
   prepare(data);
   if (keyWaiting) return -1;
   const auto now = steady();
@@ -220,7 +223,7 @@ int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
     prepare(data);
   } else if (d.step == Schedule::Step::Write) {
     std::optional<std::string> failed;
-    if (instance.empty())
+    if (!claim())
       failed = claimError;
     else
       failed = common::writeFileAtomic(copyPath(), preparedBytes);

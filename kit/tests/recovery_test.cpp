@@ -207,6 +207,21 @@ TEST_F(RecoveryRun, ACopyThatCannotBeWrittenIsToldOnceAndTypingGoesOn) {
   EXPECT_EQ(toy.text, "ab");
 }
 
+TEST_F(RecoveryRun, ADirectoryThatComesLaterGetsTheCopyAtTheNextWrite) {
+  ScriptedConsole console;
+  // 'x' dismisses the message; by then the directory is there.
+  console.type("a").pause(10).type("x").type("b").pause(2000).type("Q");
+  Toy toy(console, tmp_.file("later"));
+  std::string atQ;
+  console.onKey([&](const platform::Screen&, int k) {
+    if (k == 'x') fs::create_directory(tmp_.file("later"));
+    if (k == 'Q') atQ = copyText("later/" + toy.recovery.copyFileName());
+  });
+  toy.run();
+  ASSERT_EQ(toy.shown.size(), 1u);
+  EXPECT_EQ(atQ, "ab");
+}
+
 TEST_F(RecoveryRun, ALockLeftWithoutACopyIsClearedAtStart) {
   tmp_.write(".toy-999996.lock", "");
   tmp_.write(".toy-999995.lock", "");

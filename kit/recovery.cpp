@@ -97,6 +97,7 @@ struct Recovery::State {
   std::string instance;    // claimed when the data first needed a copy
   int lockFd = -1;
   std::string claimError;  // why no instance could be claimed
+  Parts shown;             // the data as the display last shown holds them
   Parts prepared;          // the data the prepared copy holds
   bool preparedDirty = false;
   std::string preparedBytes;
@@ -117,7 +118,8 @@ struct Recovery::State {
   Lock tryLock(const std::string& inst, bool create) const;
   bool claim(const std::string& takingUp = {});
   void prepare(const Parts& data);
-  int atKeyWait(platform::Console& console, bool keyWaiting);
+  void atShow();
+  int atQuietMoment(platform::Console& console);
   void removeCopy();
   void takeUp(platform::Console& console);
   void tell(platform::Console& console, const std::string& reason) const {
@@ -209,13 +211,18 @@ void Recovery::State::removeCopy() {
   signalHolds = false;
 }
 
-int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
-  const Parts data = hooks.snapshot();
+void Recovery::State::atShow() {
+  shown = hooks.snapshot();
   // After a failed claim, the next try waits for the next write, at most
   // once a second, instead of costing system calls at every key.
-  if (claimError.empty() && schedule.dirty(data)) claim();
-  prepare(data);
-  if (keyWaiting) return -1;
+  if (claimError.empty() && schedule.dirty(shown)) claim();
+  prepare(shown);
+}
+
+// The console's quiet turns come right after the display was shown, with no
+// program code run between: the data are those atShow() took.
+int Recovery::State::atQuietMoment(platform::Console& console) {
+  const Parts& data = shown;
   const auto now = steady();
   const Schedule::Decision d = schedule.atQuietMoment(data, now);
   if (d.step == Schedule::Step::Remove) {
@@ -351,7 +358,10 @@ void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
   s.takeUp(console);
   console.setWaitHook([weak = std::weak_ptr<State>(state_), &console](bool keyWaiting) {
     const std::shared_ptr<State> state = weak.lock();
-    return state ? state->atKeyWait(console, keyWaiting) : -1;
+    if (!state) return -1;
+    if (!keyWaiting) return state->atQuietMoment(console);
+    state->atShow();
+    return -1;
   });
 }
 

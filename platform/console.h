@@ -57,7 +57,8 @@ class Console {
   // Work done while the program waits for keys, such as keeping a copy of
   // unsaved data. Called each time the display is shown, as if a key were
   // waiting (nothing slow may happen then), and when a key is asked for and
-  // none is waiting once the display is shown, as a quiet moment; it
+  // none is waiting once the display is shown, as a quiet moment (nothing
+  // else runs between the two, so the data are as that showing left them); it
   // returns after how many milliseconds without a key it wants to be called
   // again, or a negative number for not before the next key. It may show a
   // message (which reads keys): it is not called again meanwhile.

@@ -16,6 +16,7 @@
 #include "common/atomic_file.h"
 #include "kit/core/paths.h"
 #include "platform/run.h"
+#include "textkit/form.h"
 
 namespace kit {
 namespace {
@@ -96,6 +97,7 @@ struct Recovery::State {
   std::string instance;    // claimed when the data first needed a copy
   int lockFd = -1;
   std::string claimError;  // why no instance could be claimed
+  Parts shown;             // the data as the display last shown holds them
   Parts prepared;          // the data the prepared copy holds
   bool preparedDirty = false;
   std::string preparedBytes;
@@ -116,7 +118,8 @@ struct Recovery::State {
   Lock tryLock(const std::string& inst, bool create) const;
   bool claim(const std::string& takingUp = {});
   void prepare(const Parts& data);
-  int atKeyWait(platform::Console& console, bool keyWaiting);
+  void atShow();
+  int atQuietMoment(platform::Console& console);
   void removeCopy();
   void takeUp(platform::Console& console);
   void tell(platform::Console& console, const std::string& reason) const {
@@ -163,6 +166,7 @@ bool Recovery::State::claim(const std::string& takingUp) {
     }
     instance = inst;
     lockFd = fd;
+    claimError.clear();
     // One instance per process answers for the signal handler.
     const std::string copy = copyPath();
     if (gOwner == nullptr && copyInto(gSignal.copyPath, sizeof gSignal.copyPath, copy) &&
@@ -207,11 +211,18 @@ void Recovery::State::removeCopy() {
   signalHolds = false;
 }
 
-int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
-  const Parts data = hooks.snapshot();
-  if (schedule.dirty(data)) claim();
-  prepare(data);
-  if (keyWaiting) return -1;
+void Recovery::State::atShow() {
+  shown = hooks.snapshot();
+  // After a failed claim, the next try waits for the next write, at most
+  // once a second, instead of costing system calls at every key.
+  if (claimError.empty() && schedule.dirty(shown)) claim();
+  prepare(shown);
+}
+
+// The console's quiet turns come right after the display was shown, with no
+// program code run between: the data are those atShow() took.
+int Recovery::State::atQuietMoment(platform::Console& console) {
+  const Parts& data = shown;
   const auto now = steady();
   const Schedule::Decision d = schedule.atQuietMoment(data, now);
   if (d.step == Schedule::Step::Remove) {
@@ -219,7 +230,7 @@ int Recovery::State::atKeyWait(platform::Console& console, bool keyWaiting) {
     prepare(data);
   } else if (d.step == Schedule::Step::Write) {
     std::optional<std::string> failed;
-    if (instance.empty())
+    if (!claim())
       failed = claimError;
     else
       failed = common::writeFileAtomic(copyPath(), preparedBytes);
@@ -320,6 +331,16 @@ Recovery::State::~State() {
   }
 }
 
+std::function<recovery::Parts()> formSnapshot(textkit::FormEngine* const& engine,
+                                              std::function<recovery::Parts()> take) {
+  return [&engine, take = std::move(take)] {
+    if (!engine) return take();
+    recovery::Parts parts;
+    engine->withCurrentEditStored([&] { parts = take(); });
+    return parts;
+  };
+}
+
 Recovery::Recovery(std::string program, std::string directory, SteadyClock steady, WallClock wall)
     : state_(std::make_shared<State>()) {
   state_->program = std::move(program);
@@ -337,7 +358,10 @@ void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
   s.takeUp(console);
   console.setWaitHook([weak = std::weak_ptr<State>(state_), &console](bool keyWaiting) {
     const std::shared_ptr<State> state = weak.lock();
-    return state ? state->atKeyWait(console, keyWaiting) : -1;
+    if (!state) return -1;
+    if (!keyWaiting) return state->atQuietMoment(console);
+    state->atShow();
+    return -1;
   });
 }
 

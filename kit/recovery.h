@@ -23,6 +23,10 @@
 #include "kit/core/recovery.h"
 #include "platform/console.h"
 
+namespace textkit {
+class FormEngine;
+}
+
 namespace kit {
 
 // What the copy needs from the program, as functions over its own state.
@@ -42,6 +46,12 @@ struct RecoveryHooks {
   MessageStyle style{"", "  Press a Key", 76};
   std::function<void(platform::Console&, std::string_view line)> show;
 };
+
+// A snapshot for a program whose forms edit its data in place: what `take`
+// reads, with the field being typed in stored while a form runs (`engine`
+// set), so that the copy holds what the screen shows.
+std::function<recovery::Parts()> formSnapshot(textkit::FormEngine* const& engine,
+                                              std::function<recovery::Parts()> take);
 
 class Recovery {
  public:

@@ -56,8 +56,9 @@ class Console {
 
   // Work done while the program waits for keys, such as keeping a copy of
   // unsaved data. Called each time the display is shown, as if a key were
-  // waiting (nothing slow may happen then), and when a key is asked for,
-  // once the display is shown, with whether one is waiting; it
+  // waiting (nothing slow may happen then), and when a key is asked for and
+  // none is waiting once the display is shown, as a quiet moment (nothing
+  // else runs between the two, so the data are as that showing left them); it
   // returns after how many milliseconds without a key it wants to be called
   // again, or a negative number for not before the next key. It may show a
   // message (which reads keys): it is not called again meanwhile.
@@ -117,18 +118,17 @@ class Console {
     present();
   }
 
+  // With a key waiting, show() has just given the hook that very turn.
   void runWaitHook() {
-    if (!waitHook_ || inWaitHook_) return;
+    if (!waitHook_ || inWaitHook_ || keyPressed()) return;
     struct Guard {
       bool& flag;
       ~Guard() { flag = false; }
     } guard{inWaitHook_};
     inWaitHook_ = true;
-    bool waiting = keyPressed();
     for (;;) {
-      const int again = waitHook_(waiting);
-      if (waiting || again < 0 || waitForKey(again)) return;
-      waiting = false;
+      const int again = waitHook_(false);
+      if (again < 0 || waitForKey(again)) return;
     }
   }
 

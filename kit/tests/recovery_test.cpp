@@ -104,6 +104,22 @@ TEST_F(RecoveryRun, WrittenAtQuietMomentsAtMostOnceASecondAndGoneOnSave) {
   EXPECT_TRUE(toy.shown.empty());
 }
 
+TEST_F(RecoveryRun, UnchangedDataTouchNoFileAtStartAtQuietMomentsOrAtAnEnd) {
+  {
+    ScriptedConsole console;
+    // Long quiet moments around a save that changes nothing, then an end
+    // without a quit.
+    console.pause(2000).type("S").pause(2000);
+    Toy toy(console, tmp_.str());
+    std::vector<std::vector<std::string>> atKey;
+    console.onKey([&](const platform::Screen&, int) { atKey.push_back(hiddenFiles()); });
+    EXPECT_THROW(toy.run(), platform::ScriptExhausted);
+    EXPECT_EQ(atKey, std::vector<std::vector<std::string>>{{}});
+    EXPECT_EQ(toy.recovery.copyFileName(), "");
+  }
+  EXPECT_TRUE(hiddenFiles().empty());
+}
+
 TEST_F(RecoveryRun, TypingAheadWritesNothingUntilItStopsAndQuitLeavesNothing) {
   ScriptedConsole console;
   console.typeAhead("xyz").pause(10).type("Q");
@@ -189,6 +205,21 @@ TEST_F(RecoveryRun, ACopyThatCannotBeWrittenIsToldOnceAndTypingGoesOn) {
   ASSERT_EQ(toy.shown.size(), 1u);
   EXPECT_EQ(toy.shown[0], "Cannot keep a recovery copy: Not a directory  Press a Key");
   EXPECT_EQ(toy.text, "ab");
+}
+
+TEST_F(RecoveryRun, ADirectoryThatComesLaterGetsTheCopyAtTheNextWrite) {
+  ScriptedConsole console;
+  // 'x' dismisses the message; by then the directory is there.
+  console.type("a").pause(10).type("x").type("b").pause(2000).type("Q");
+  Toy toy(console, tmp_.file("later"));
+  std::string atQ;
+  console.onKey([&](const platform::Screen&, int k) {
+    if (k == 'x') fs::create_directory(tmp_.file("later"));
+    if (k == 'Q') atQ = copyText("later/" + toy.recovery.copyFileName());
+  });
+  toy.run();
+  ASSERT_EQ(toy.shown.size(), 1u);
+  EXPECT_EQ(atQ, "ab");
 }
 
 TEST_F(RecoveryRun, ALockLeftWithoutACopyIsClearedAtStart) {

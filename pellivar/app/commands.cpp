@@ -68,17 +68,9 @@ void clearCommand(ProgramState& state) {
 
 kit::RecoveryHooks recoveryHooks(ProgramState& state) {
   kit::RecoveryHooks hooks;
-  hooks.snapshot = [&state] {
-    kit::recovery::Parts parts;
-    const auto take = [&] {
-      parts = {encodeSubject(state.data.subject), encodeAnswers(state.data.drawingAnswers)};
-    };
-    if (state.engine)
-      state.engine->withCurrentEditStored(take);
-    else
-      take();
-    return parts;
-  };
+  hooks.snapshot = kit::formSnapshot(state.engine, [&state] {
+    return kit::recovery::Parts{encodeSubject(state.data.subject), encodeAnswers(state.data.drawingAnswers)};
+  });
   hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (parts.size() != 2) return "not a subject and answer file";
     TestData data;

@@ -1,5 +1,6 @@
 // What the rating shell's recovery copy keeps: the subject's data file as
-// F3 would write it, with the ratings the grid holds in its rater's place.
+// F3 would write it, with the ratings the grid holds in its rater's place;
+// and how a file is taken in, by a load and by the copy's restore alike.
 #include "ratingshell/app/shell.h"
 #include "ratingshell/core/datafile.h"
 
@@ -17,19 +18,22 @@ kit::RecoveryHooks Shell::recoveryHooks() {
   };
   hooks.restore = [this](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (parts.size() != 1) return "not one data file";
-    const RatingFile file = decodeRatingFile(parts[0], d.layout);
-    if (d.loadProblem)
-      if (std::optional<std::string> why = d.loadProblem(file)) return why;
-    fields = file.fields;
-    sets = file.sets;
-    currentRater = 0;
-    itemsMissing.assign(sets.size(), false);
-    return std::nullopt;
+    return takeFile(decodeRatingFile(parts[0], d.layout));
   };
   hooks.subject = [this] { return fields[2]; };
   hooks.style = kFailureStyle;
   hooks.show = [this](platform::Console& console, std::string_view line) { notice(console, line); };
   return hooks;
+}
+
+std::optional<std::string> Shell::takeFile(const RatingFile& file) {
+  if (d.loadProblem)
+    if (std::optional<std::string> why = d.loadProblem(file)) return why;
+  fields = file.fields;
+  sets = file.sets;
+  currentRater = 0;
+  itemsMissing.assign(sets.size(), false);
+  return std::nullopt;
 }
 
 }  // namespace ratingshell

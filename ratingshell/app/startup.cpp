@@ -309,15 +309,9 @@ void Shell::load(platform::Console& console) {
     std::optional<RatingFile> file = readRatingFile(path, d.layout, error);
     if (!file)
       problem = error;
-    else if (d.loadProblem)
-      if (std::optional<std::string> why = d.loadProblem(*file)) problem = path + ": " + *why;
-    if (!problem) {
-      fields = file->fields;
-      sets = file->sets;
-      currentRater = 0;
-      itemsMissing.assign(sets.size(), false);
-      recovery.settled();
-    }
+    else if (std::optional<std::string> why = takeFile(*file))
+      problem = path + ": " + *why;
+    if (!problem) recovery.settled();
   }
   drawStartup(console);
   if (problem) {

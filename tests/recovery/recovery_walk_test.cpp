@@ -55,15 +55,27 @@ bool keyThen(PtySession& s, int k, const std::string& text) {
   return s.waitForText(text);
 }
 
+// A title whose last screen waits with "Press a Key" on the bottom row.
+bool dismissTitle(PtySession& s) {
+  if (!s.waitUntil([](const PtySession& t) { return t.rowHas(24, " Press a Key "); }, 15000)) return false;
+  s.send(" ");
+  return true;
+}
+
+// F3, its notice (on `row`) dismissed, then F10.
+bool saveThenQuit(PtySession& s, const std::string& notice, int row) {
+  if (!keyThen(s, key::F3, notice)) return false;
+  s.send(" ");
+  if (!s.waitUntil([row](const PtySession& t) { return !t.rowHas(row, "Data Saved"); })) return false;
+  s.sendKey(key::F10);
+  return true;
+}
+
 // The rating shell's programs differ here only in field 1's value and the
 // data file's extension.
 Program ratingProgram(const char* name, const char* field1, const char* extension) {
   Program p = named(name);
-  p.title = [](PtySession& s) {
-    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(24, " Press a Key "); }, 15000)) return false;
-    s.send(" ");
-    return true;
-  };
+  p.title = dismissTitle;
   p.atEntry = [](PtySession& s) { return s.waitForText("[ Startup  Data ]"); };
   p.typeFirst = [field1](PtySession& s) {
     s.send(std::string(field1) + "12");
@@ -94,11 +106,7 @@ Program ratingProgram(const char* name, const char* field1, const char* extensio
 
 std::vector<Program> programs() {
   Program halvex = named("halvex");
-  halvex.title = [](PtySession& s) {
-    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(24, " Press a Key "); }, 15000)) return false;
-    s.send(" ");
-    return true;
-  };
+  halvex.title = dismissTitle;
   halvex.atEntry = [](PtySession& s) { return s.waitForText("Please type your LAST NAME, and press enter"); };
   // halvex keeps the name once Enter takes it: the name comes first, then
   // the first answer.
@@ -122,11 +130,7 @@ std::vector<Program> programs() {
     if (!keyThen(s, key::End, "Thank you.   You are now finished with the HALVEX")) return false;
     s.sendKey(key::F7);
     if (!s.waitUntil([](const PtySession& t) { return t.rowHas(23, "F10-Quit"); })) return false;
-    if (!keyThen(s, key::F3, "Data Saved:   Press a Key")) return false;
-    s.send(" ");
-    if (!s.waitUntil([](const PtySession& t) { return !t.rowHas(17, "Data Saved"); })) return false;
-    s.sendKey(key::F10);
-    return true;
+    return saveThenQuit(s, "Data Saved:   Press a Key", 17);
   };
   halvex.quitFromEntry = [](PtySession& s) {
     if (!keyThen(s, key::End, "Thank you.   You are now finished with the HALVEX")) return false;
@@ -163,12 +167,7 @@ std::vector<Program> programs() {
     return s.waitUntil([](const PtySession& t) { return t.rowHas(5, "SMITH") && t.rowHas(4, "30"); });
   };
   tolvane.saveAndQuit = [](PtySession& s) {
-    if (!keyThen(s, key::Esc, "CHARACTER 1")) return false;
-    if (!keyThen(s, key::F3, "Data Saved:  Press a Key")) return false;
-    s.send(" ");
-    if (!s.waitUntil([](const PtySession& t) { return !t.rowHas(13, "Data Saved"); })) return false;
-    s.sendKey(key::F10);
-    return true;
+    return keyThen(s, key::Esc, "CHARACTER 1") && saveThenQuit(s, "Data Saved:  Press a Key", 13);
   };
   tolvane.quitFromEntry = [](PtySession& s) {
     if (!keyThen(s, key::Esc, "CHARACTER 1")) return false;
@@ -191,12 +190,7 @@ std::vector<Program> programs() {
     return keyThen(s, key::Tab, "Enter Name or ID code");
   };
   pellivar.saveAndQuit = [](PtySession& s) {
-    if (!keyThen(s, key::Esc, "5 = very much   4 = much")) return false;
-    if (!keyThen(s, key::F3, "***  Data Saved:  Press a Key  ***")) return false;
-    s.send(" ");
-    if (!s.waitUntil([](const PtySession& t) { return !t.rowHas(13, "Data Saved"); })) return false;
-    s.sendKey(key::F10);
-    return true;
+    return keyThen(s, key::Esc, "5 = very much   4 = much") && saveThenQuit(s, "***  Data Saved:  Press a Key  ***", 13);
   };
   pellivar.quitFromEntry = [](PtySession& s) {
     if (!keyThen(s, key::Esc, "5 = very much   4 = much")) return false;

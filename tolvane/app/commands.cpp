@@ -67,15 +67,9 @@ void clearCommand(ProgramState& state) {
 
 kit::RecoveryHooks recoveryHooks(ProgramState& state) {
   kit::RecoveryHooks hooks;
-  hooks.snapshot = [&state] {
-    kit::recovery::Parts parts;
-    const auto take = [&] { parts = {encodeSubject(state.data.subject), encodeStories(state.data.stories)}; };
-    if (state.engine)
-      state.engine->withCurrentEditStored(take);
-    else
-      take();
-    return parts;
-  };
+  hooks.snapshot = kit::formSnapshot(state.engine, [&state] {
+    return kit::recovery::Parts{encodeSubject(state.data.subject), encodeStories(state.data.stories)};
+  });
   hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (parts.size() != 2) return "not a subject and story file";
     TestData data;

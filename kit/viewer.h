@@ -1,0 +1,34 @@
+#pragma once
+// The report on screen: a text profile of the measures over the printed
+// lines, scrolled with the cursor keys, over whatever screen the examiner
+// came from, which stands again exactly as it was after Esc.
+#include <functional>
+#include <vector>
+
+#include "kit/colours.h"
+#include "kit/core/report_document.h"
+#include "platform/console.h"
+
+namespace kit {
+
+// What the viewer's keys do beyond scrolling. Both run over the viewer,
+// which is drawn again when they return; an empty one beeps.
+struct ViewerActions {
+  // F2: the program's own print command, its notice and failure messages
+  // included, so that a print from here is the same as anywhere else.
+  std::function<void(platform::Console&)> print;
+  // F3: the report written as a PDF file beside the data file.
+  std::function<void(platform::Console&)> writePdf;
+};
+
+// Runs the viewer until Esc. Nothing of the report is printed or written
+// unless F2 or F3 is pressed, and an unscoreable test offers neither.
+void showReportViewer(platform::Console& console, const ReportDocument& document, const ViewerActions& actions);
+
+// The rows the viewer scrolls through, `width` cells each: the particulars,
+// the profile, its legend and notes, then the printed lines with a rule
+// after each page (or the reason an unscoreable test gives).
+using ViewerRow = std::vector<platform::Cell>;
+std::vector<ViewerRow> viewerRows(const ReportDocument& document, const ColourScheme& colours, int width);
+
+}  // namespace kit

@@ -2,16 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace common {
 namespace {
 
-// Decimal digits of |value| as (digits, exponent) where
-// value = 0.digits * 10^exponent.
+// |value| in decimal as 0.digits * 10^exponent, to twelve significant digits:
+// enough for any score, and it absorbs the last-bit noise of arithmetic so
+// that a computed 37.5 is still a half. Nothing here touches the heap: the
+// reports format thousands of numbers.
 struct Decimal {
-  std::string digits;  // no leading zeros; empty for zero
+  char digits[12];  // no leading zeros, no trailing zeros
+  int count = 0;    // 0 for zero
   int exponent = 0;
   bool negative = false;
 };
@@ -19,95 +23,141 @@ struct Decimal {
 Decimal toDecimal(double value) {
   Decimal d;
   d.negative = std::signbit(value);
-  char buf[64];
-  // Twelve significant digits: enough for any score, and it absorbs the
-  // last-bit noise of arithmetic so that a computed 37.5 is still a half.
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 11);
-  std::string s(buf, res.ptr);
-  auto e = s.find('e');
-  std::string mant = s.substr(0, e);
-  int exp10 = std::atoi(s.c_str() + e + 1);
-  std::string digits;
-  for (char c : mant)
-    if (c != '.') digits += c;
-  // mant is d.ddd * 10^exp10 == 0.dddd * 10^(exp10+1)
-  size_t nz = digits.find_first_not_of('0');
-  if (nz == std::string::npos) return d;  // zero
-  digits.erase(0, nz);
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  d.digits = digits;
-  d.exponent = exp10 + 1;
+  // d.ddddddddddde+XX: one digit, the point, eleven digits, the exponent.
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 11);
+  const auto* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(res.ptr - buf)));
+  if (e == nullptr || buf[0] == '0') return d;  // zero
+  const char* p = e + 1;
+  const bool negativeExponent = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  int exp10 = 0;
+  std::from_chars(p, res.ptr, exp10);
+  if (negativeExponent) exp10 = -exp10;
+  int n = 0;
+  for (const char* c = buf; c < e; ++c)
+    if (*c != '.') d.digits[n++] = *c;
+  while (n > 0 && d.digits[n - 1] == '0') --n;
+  d.count = n;
+  d.exponent = exp10 + 1;  // d.ddd * 10^exp10 == 0.dddd * 10^(exp10 + 1)
   return d;
 }
 
-// Rounds |value| to `decimals` places, halves away from zero; returns the
-// integer scaled by 10^decimals as a digit string (may be "0").
-std::string roundedDigits(const Decimal& d, int decimals) {
-  if (d.digits.empty()) return "0";
-  // Position of the last kept digit, counted in d.digits (0-based).
-  int keep = d.exponent + decimals;  // number of digits kept
-  if (keep < 0) return "0";
-  std::string kept;
-  bool roundUp = false;
-  if (keep >= static_cast<int>(d.digits.size())) {
-    kept = d.digits + std::string(keep - d.digits.size(), '0');
-  } else {
-    kept = d.digits.substr(0, keep);
-    roundUp = d.digits[keep] >= '5';
+// The value rounded to `decimals` places, halves away from zero, and scaled
+// by 10^decimals: `length` digits from `first`, then `zeros` zeros; the
+// single digit "0" when it rounds to nothing.
+struct Scaled {
+  char buf[13];  // buf[0] takes a carry out of the top digit
+  const char* first = buf;
+  int length = 0;
+  int zeros = 0;
+  bool zero() const { return zeros == 0 && length == 1 && *first == '0'; }
+};
+
+void roundedDigits(const Decimal& d, int decimals, Scaled& s) {
+  const int keep = d.exponent + decimals;  // number of digits kept
+  if (d.count == 0 || keep < 0) {
+    s.buf[0] = '0';
+    s.first = s.buf;
+    s.length = 1;
+    return;
   }
-  if (kept.empty()) kept = "0";
-  if (roundUp) {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0) {
-      if (kept[i] == '9') {
-        kept[i] = '0';
-        --i;
-      } else {
-        ++kept[i];
-        break;
-      }
+  if (keep >= d.count) {
+    std::memcpy(s.buf, d.digits, static_cast<std::size_t>(d.count));
+    s.first = s.buf;
+    s.length = d.count;
+    s.zeros = keep - d.count;
+    return;
+  }
+  // keep < count <= 12: the kept digits go to buf[1..keep], the carry from
+  // the first dropped one runs back through them.
+  std::memcpy(s.buf + 1, d.digits, static_cast<std::size_t>(keep));
+  s.first = s.buf + 1;
+  s.length = keep;
+  if (d.digits[keep] >= '5') {
+    int i = keep;
+    while (i >= 1 && s.buf[i] == '9') s.buf[i--] = '0';
+    if (i >= 1) {
+      ++s.buf[i];
+    } else {
+      s.buf[0] = '1';
+      s.first = s.buf;
+      ++s.length;
     }
-    if (i < 0) kept.insert(kept.begin(), '1');
   }
-  size_t nz = kept.find_first_not_of('0');
-  return nz == std::string::npos ? "0" : kept.substr(nz);
+  // The kept digits start with a nonzero one, so only keeping none is zero.
+  if (s.length == 0) {
+    s.buf[0] = '0';
+    s.first = s.buf;
+    s.length = 1;
+  }
+}
+
+char* copyText(char* first, char* last, const char* text) {
+  const std::size_t n = std::strlen(text);
+  if (static_cast<std::size_t>(last - first) < n) return nullptr;
+  std::memcpy(first, text, n);
+  return first + n;
 }
 
 }  // namespace
 
-std::string formatFixed(double value, int decimals) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+char* formatFixed(char* first, char* last, double value, int decimals) {
+  if (std::isnan(value)) return copyText(first, last, "nan");
+  if (std::isinf(value)) return copyText(first, last, value < 0 ? "-inf" : "inf");
   if (decimals < 0) decimals = 0;
-  Decimal d = toDecimal(value);
-  std::string scaled = roundedDigits(d, decimals);
-  if (static_cast<int>(scaled.size()) <= decimals)
-    scaled.insert(0, decimals + 1 - scaled.size(), '0');
-  std::string out;
-  bool isZero = scaled.find_first_not_of('0') == std::string::npos;
-  if (d.negative && !isZero) out += '-';
-  if (decimals == 0) {
-    out += scaled;
-  } else {
-    out += scaled.substr(0, scaled.size() - decimals);
-    out += '.';
-    out += scaled.substr(scaled.size() - decimals);
+  const Decimal d = toDecimal(value);
+  Scaled s;
+  roundedDigits(d, decimals, s);
+  // At least one digit before the point.
+  const long digits = static_cast<long>(s.length) + s.zeros;
+  const long padding = digits <= decimals ? decimals + 1 - digits : 0;
+  const bool minus = d.negative && !s.zero();
+  const long total = (minus ? 1 : 0) + padding + digits + (decimals > 0 ? 1 : 0);
+  if (last - first < total) return nullptr;
+  // The padded digit string, with the point written before its last
+  // `decimals` digits.
+  const long all = padding + digits;
+  const long pointAt = all - decimals;  // digits before the point
+  char* out = first;
+  if (minus) *out++ = '-';
+  for (long i = 0; i < all; ++i) {
+    if (i == pointAt && decimals > 0) *out++ = '.';
+    const long j = i - padding;  // index in the scaled digits
+    *out++ = j < 0 ? '0' : j < s.length ? s.first[j] : '0';
   }
   return out;
 }
 
+std::string formatFixed(double value, int decimals) {
+  char buf[kFixedRoom];
+  if (decimals <= kFixedRoomDecimals) {
+    char* end = formatFixed(buf, buf + sizeof buf, value, decimals);
+    return std::string(buf, end);
+  }
+  std::string out(kFixedRoom + static_cast<std::size_t>(decimals), '\0');
+  out.resize(static_cast<std::size_t>(formatFixed(out.data(), out.data() + out.size(), value, decimals) - out.data()));
+  return out;
+}
+
 long long roundHalfAway(double value) {
-  return std::stoll(formatFixed(value, 0));
+  char buf[kFixedRoom];
+  char* end = formatFixed(buf, buf + sizeof buf, value, 0);
+  long long n = 0;
+  const char* p = buf;
+  if (*p == '-') ++p;
+  const auto res = std::from_chars(p, end, n);
+  if (res.ec != std::errc() || res.ptr != end) throw std::out_of_range("roundHalfAway: " + std::string(buf, end));
+  return buf[0] == '-' ? -n : n;
 }
 
 long long roundHalfUp(double value) {
   if (value >= 0) return roundHalfAway(value);
   // For negatives an exact half goes towards zero.
-  long long away = roundHalfAway(value);
-  Decimal d = toDecimal(value);
+  const long long away = roundHalfAway(value);
+  const Decimal d = toDecimal(value);
   // An exact half has exactly one digit after the point, and it is 5.
-  bool half = d.exponent >= 0 && static_cast<int>(d.digits.size()) == d.exponent + 1 &&
-              d.digits.back() == '5';
+  const bool half = d.exponent >= 0 && d.count == d.exponent + 1 && d.digits[d.count - 1] == '5';
   return half ? away + 1 : away;
 }
 

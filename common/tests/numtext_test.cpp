@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 struct FixedCase {
@@ -31,6 +34,27 @@ TEST(FormatFixed, ComputedHalvesStillRoundUp) {
   EXPECT_EQ(common::formatFixed(0.1 * 3 + 0.05, 1), "0.4");
   EXPECT_EQ(common::formatFixed(75.0 / 2.0, 0), "38");
   EXPECT_EQ(common::formatFixed(1.0 / 3.0, 2), "0.33");
+}
+
+TEST(FormatFixed, IntoABufferWritesTheSameTextOrNothing) {
+  char buf[8];
+  std::memset(buf, '#', sizeof buf);
+  // "-123.46" is 7 characters: it fits in 7, not in 6.
+  char* end = common::formatFixed(buf, buf + 7, -123.455, 2);
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(std::string(buf, end), "-123.46");
+  EXPECT_EQ(buf[7], '#');
+  std::memset(buf, '#', sizeof buf);
+  EXPECT_EQ(common::formatFixed(buf, buf + 6, -123.455, 2), nullptr);
+  EXPECT_EQ(std::string(buf, 6), "######");
+  end = common::formatFixed(buf, buf + sizeof buf, 99.95, 1);
+  EXPECT_EQ(std::string(buf, end), "100.0");
+}
+
+TEST(FormatFixed, LargeValuesAndManyDecimals) {
+  EXPECT_EQ(common::formatFixed(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(common::formatFixed(0.5, 25), "0.5000000000000000000000000");
+  EXPECT_EQ(common::formatFixed(-0.00000000001, 3), "0.000");
 }
 
 TEST(Rounding, WholeNumbers) {

@@ -1,5 +1,6 @@
 #include "kit/recovery.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -248,22 +248,27 @@ int Recovery::State::atQuietMoment(platform::Console& console) {
 }
 
 void Recovery::State::takeUp(platform::Console& console) {
-  const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory);
   std::vector<recovery::FoundCopy> found;
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (const std::optional<std::string> inst = recovery::instanceOfCopy(program, name))
-      if (it->symlink_status(ec).type() == std::filesystem::file_type::regular)
-        found.push_back({*inst, modifiedSeconds(path(name))});
-    // A lock left by a killed instance that had no copy guards nothing.
-    if (const std::optional<std::string> inst = recovery::instanceOfLock(program, name))
-      if (!exists(path(recovery::copyName(program, *inst))))
-        if (const Lock lock = tryLock(*inst, false); lock.fd >= 0) {
-          ::unlink(path(name).c_str());
-          ::close(lock.fd);
-        }
+  // Read straight from the directory, one name at a time: only dot files
+  // can be copies or locks, so the subjects' own files cost a byte compare.
+  if (DIR* d = ::opendir(directory.empty() ? "." : directory.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string_view name = e->d_name;
+      if (name.front() != '.') continue;
+      if (const std::optional<std::string> inst = recovery::instanceOfCopy(program, name)) {
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+          found.push_back({*inst, modifiedSeconds(path(name))});
+      }
+      // A lock left by a killed instance that had no copy guards nothing.
+      if (const std::optional<std::string> inst = recovery::instanceOfLock(program, name))
+        if (!exists(path(recovery::copyName(program, *inst))))
+          if (const Lock lock = tryLock(*inst, false); lock.fd >= 0) {
+            ::unlink(path(name).c_str());
+            ::close(lock.fd);
+          }
+    }
+    ::closedir(d);
   }
   // Each stale copy stays locked while it is looked at, so that another
   // instance starting now leaves it alone.

@@ -1,6 +1,7 @@
 #include "platform/directory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,20 +41,33 @@ bool globMatch(std::string_view name, std::string_view mask) {
 // Read-only is what the permission bits say for this user's class (owner,
 // group, others), not what access() says: the superuser may write anything,
 // yet a file without write permission is still one nobody means to change.
-bool readOnlyByMode(const struct stat& st) {
-  const uid_t uid = ::geteuid();
-  if (st.st_uid == uid) return (st.st_mode & S_IWUSR) == 0;
-  bool inGroup = st.st_gid == ::getegid();
-  if (!inGroup) {
-    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
-    if (!groups.empty()) {
-      const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
-      for (int i = 0; i < n && !inGroup; ++i) inGroup = groups[static_cast<std::size_t>(i)] == st.st_gid;
-    }
+// The user's groups are read once per listing, not once per file.
+class Permissions {
+ public:
+  Permissions() : uid_(::geteuid()), gid_(::getegid()) {}
+
+  bool readOnly(const struct stat& st) {
+    if (st.st_uid == uid_) return (st.st_mode & S_IWUSR) == 0;
+    if (inGroup(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
+    return (st.st_mode & S_IWOTH) == 0;
   }
-  if (inGroup) return (st.st_mode & S_IWGRP) == 0;
-  return (st.st_mode & S_IWOTH) == 0;
-}
+
+ private:
+  bool inGroup(gid_t gid) {
+    if (gid == gid_) return true;
+    if (!groupsRead_) {
+      groupsRead_ = true;
+      groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+      if (!groups_.empty()) groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(groups_.size()), groups_.data()))));
+    }
+    return std::find(groups_.begin(), groups_.end(), gid) != groups_.end();
+  }
+
+  uid_t uid_;
+  gid_t gid_;
+  bool groupsRead_ = false;
+  std::vector<gid_t> groups_;
+};
 
 std::string withSlash(const std::string& path) {
   if (path.empty()) return "./";
@@ -80,29 +94,34 @@ std::optional<std::string> listDirectory(const std::string& path, std::string_vi
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return std::string("cannot read ") + dir + ": " + std::strerror(errno);
   const bool root = isRoot(dir);
+  const int fd = ::dirfd(d);
+  Permissions permissions;
   errno = 0;
   while (const dirent* e = ::readdir(d)) {
-    const std::string name = e->d_name;
+    const std::string_view name = e->d_name;
     if (name == ".") continue;
     if (name == ".." && root) continue;
-    const std::string full = dir + name;
+    // What the file system already says is a plain file is judged by its
+    // name first: a folder of thousands of other files costs no stat each.
+    // Links and types the file system does not report may be directories.
+    const bool matches = matchesMask(name, mask);
+    if (e->d_type == DT_REG && !matches) continue;
+    if (e->d_type != DT_DIR && e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
     struct stat st {};
     // stat, not lstat: a link to a file or a directory is listed as what it
     // points to; a dangling link is skipped.
-    if (::stat(full.c_str(), &st) != 0) continue;
+    if (::fstatat(fd, e->d_name, &st, 0) != 0) continue;
+    const bool directory = S_ISDIR(st.st_mode);
+    // Devices, pipes and sockets are never data files.
+    if (!directory && !(S_ISREG(st.st_mode) && matches)) continue;
     DirEntry entry;
     entry.name = name;
-    entry.directory = S_ISDIR(st.st_mode);
+    entry.directory = directory;
     entry.hidden = name.front() == '.' && name != "..";
-    entry.readOnly = readOnlyByMode(st);
-    entry.size = entry.directory ? 0 : static_cast<std::uint64_t>(st.st_size);
+    entry.readOnly = permissions.readOnly(st);
+    entry.size = directory ? 0 : static_cast<std::uint64_t>(st.st_size);
     entry.modified = st.st_mtime;
-    if (entry.directory) {
-      out.directories.push_back(std::move(entry));
-    } else if (S_ISREG(st.st_mode) && matchesMask(name, mask)) {
-      // Devices, pipes and sockets are never data files.
-      out.files.push_back(std::move(entry));
-    }
+    (directory ? out.directories : out.files).push_back(std::move(entry));
   }
   ::closedir(d);
   // ".." first, whatever the file system's order, as the parent always was.

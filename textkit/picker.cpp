@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <new>
-#include <set>
 #include <vector>
 
 #include "common/numtext.h"
@@ -437,10 +438,78 @@ std::string nameColumn(const PickEntry& e, std::size_t tail) {
   return common::leftJustify(s, 12);
 }
 
+// A name column as a key: always 12 characters.
+using NameKey = std::array<char, 12>;
+
+NameKey keyOf(const std::string& text) {
+  NameKey k;
+  k.fill(' ');
+  std::memcpy(k.data(), text.data(), std::min(text.size(), k.size()));
+  return k;
+}
+
+// Name columns in one flat open-addressed table: a folder of a hundred
+// thousand files costs two small arrays, not a tree node per name. A slot
+// also holds the chain of entries that show its text, and whether the text
+// is taken (a text can be given up and stay in the table).
+class NameTable {
+ public:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  struct Slot {
+    NameKey key;
+    std::uint32_t first = kNone, last = kNone, count = 0;
+    bool occupied = false, taken = false;
+  };
+
+  explicit NameTable(std::size_t expected) { rehash(expected); }
+
+  // The slot of `key`, added (not taken) when it is new.
+  Slot& at(const NameKey& key) {
+    if ((filled_ + 1) * 2 > slots_.size()) rehash(filled_ + 1);
+    std::size_t i = hash(key) & (slots_.size() - 1);
+    while (slots_[i].occupied && slots_[i].key != key) i = (i + 1) & (slots_.size() - 1);
+    if (!slots_[i].occupied) {
+      slots_[i].occupied = true;
+      slots_[i].key = key;
+      ++filled_;
+    }
+    return slots_[i];
+  }
+  bool taken(const NameKey& key) const {
+    std::size_t i = hash(key) & (slots_.size() - 1);
+    while (slots_[i].occupied) {
+      if (slots_[i].key == key) return slots_[i].taken;
+      i = (i + 1) & (slots_.size() - 1);
+    }
+    return false;
+  }
+  void take(const NameKey& key) { at(key).taken = true; }
+  void giveUp(const NameKey& key) { at(key).taken = false; }
+  const std::vector<Slot>& slots() const { return slots_; }
+
+ private:
+  static std::size_t hash(const NameKey& key) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  void rehash(std::size_t expected) {
+    std::size_t size = 16;
+    while (size < expected * 2 + 2) size *= 2;
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    filled_ = 0;
+    for (const Slot& s : old)
+      if (s.occupied) at(s.key) = s;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t filled_ = 0;
+};
+
 // The marked entries `marked` with a number after the mark, each unlike
-// every text in `used`.
-void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>& marked,
-                 std::set<std::string>& used) {
+// every text taken in `names`.
+void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>& marked, NameTable& names) {
   int n = 0;
   for (std::size_t i : marked) {
     PickEntry& e = entries[i];
@@ -451,9 +520,9 @@ void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>
       std::string s = e.name.substr(0, std::min(e.name.size(), head)) + "~" + number;
       if (!e.extension.empty()) s += "." + fitted(e.extension, kExtensionPlaces, 0);
       text = common::leftJustify(s, 12);
-    } while (used.count(text) != 0);
+    } while (names.taken(keyOf(text)));
     e.shown = text;
-    used.insert(text);
+    names.take(keyOf(text));
   }
 }
 
@@ -462,12 +531,32 @@ void numberApart(std::vector<PickEntry>& entries, const std::vector<std::size_t>
 std::string pickNameText(const PickEntry& e) { return e.shown.empty() ? nameColumn(e, 0) : e.shown; }
 
 void tellNamesApart(std::vector<PickEntry>& entries) {
-  std::map<std::string, std::vector<std::size_t>> byText;
-  for (std::size_t i = 0; i < entries.size(); ++i) byText[pickNameText(entries[i])].push_back(i);
-  std::set<std::string> used;
-  for (const auto& [text, group] : byText) used.insert(text);
-  for (const auto& [text, group] : byText) {
-    if (group.size() < 2) continue;
+  // Every text taken, and for each the entries that show it, in listing order.
+  NameTable names(entries.size());
+  std::vector<std::uint32_t> next(entries.size(), NameTable::kNone);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    NameTable::Slot& s = names.at(keyOf(pickNameText(entries[i])));
+    const auto index = static_cast<std::uint32_t>(i);
+    if (s.count++ == 0) s.first = index;
+    else next[s.last] = index;
+    s.last = index;
+    s.taken = true;
+  }
+  // The texts shown more than once, taken in the order of their bytes so
+  // that each group's numbers do not depend on how the table lies.
+  struct Group {
+    NameKey key;
+    std::uint32_t first;
+  };
+  std::vector<Group> groups;
+  for (const NameTable::Slot& s : names.slots())
+    if (s.occupied && s.count >= 2) groups.push_back({s.key, s.first});
+  if (groups.empty()) return;
+  std::sort(groups.begin(), groups.end(),
+            [](const Group& a, const Group& b) { return std::memcmp(a.key.data(), b.key.data(), a.key.size()) < 0; });
+  for (const Group& g : groups) {
+    std::vector<std::size_t> group;
+    for (std::uint32_t i = g.first; i != NameTable::kNone; i = next[i]) group.push_back(i);
     std::vector<std::size_t> marked;
     for (std::size_t i : group)
       if (isMarked(entries[i])) marked.push_back(i);
@@ -475,18 +564,30 @@ void tellNamesApart(std::vector<PickEntry>& entries) {
     // as "?"): all but the first are marked.
     if (marked.empty()) marked.assign(group.begin() + 1, group.end());
     // An entry shown whole keeps the text; the marked ones must leave it.
-    if (marked.size() == group.size()) used.erase(text);
+    if (marked.size() == group.size()) names.giveUp(g.key);
     bool apart = false;
     for (std::size_t tail = 1; tail < kNamePlaces && !apart; ++tail) {
-      std::set<std::string> texts;
-      for (std::size_t i : marked) texts.insert(nameColumn(entries[i], tail));
-      apart = texts.size() == marked.size() &&
-              std::none_of(texts.begin(), texts.end(), [&](const std::string& t) { return used.count(t) != 0; });
+      std::vector<NameKey> texts;
+      texts.reserve(marked.size());
+      NameTable alike(marked.size());
+      apart = true;
+      for (std::size_t i : marked) {
+        const NameKey k = keyOf(nameColumn(entries[i], tail));
+        NameTable::Slot& s = alike.at(k);
+        if (s.taken || names.taken(k)) {
+          apart = false;
+          break;
+        }
+        s.taken = true;
+        texts.push_back(k);
+      }
       if (!apart) continue;
-      for (std::size_t i : marked) entries[i].shown = nameColumn(entries[i], tail);
-      used.insert(texts.begin(), texts.end());
+      for (std::size_t j = 0; j < marked.size(); ++j) {
+        entries[marked[j]].shown.assign(texts[j].data(), texts[j].size());
+        names.take(texts[j]);
+      }
     }
-    if (!apart) numberApart(entries, marked, used);
+    if (!apart) numberApart(entries, marked, names);
   }
 }
 

@@ -2,7 +2,10 @@
 // and the screen's windows.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+
 #include <string>
+#include <vector>
 
 #include "platform/directory.h"
 #include "platform/keys.h"
@@ -14,13 +17,14 @@
 namespace {
 
 constexpr int kFileCount = 1000;
+constexpr int kBigFileCount = 100000;
 
-// 1000 small subject files (and as many story files the mask leaves out).
+// `count` small subject files (and as many story files the mask leaves out).
 class FullDirectory {
  public:
-  FullDirectory() {
-    for (int i = 0; i < kFileCount; ++i) {
-      const std::string stem = "S" + std::to_string(100000 + i).substr(1);
+  explicit FullDirectory(int count = kFileCount) {
+    for (int i = 0; i < count; ++i) {
+      const std::string stem = "S" + std::to_string(1000000 + i).substr(1);
       dir_.write(stem + ".TLV", std::string(158, '\0'));
       dir_.write(stem + ".TL2", std::string(432, '\0'));
     }
@@ -36,6 +40,78 @@ const FullDirectory& fullDirectory() {
   static const FullDirectory dir;
   return dir;
 }
+
+// Made once, on first use: 200,000 files take a few seconds to write.
+const FullDirectory& bigDirectory() {
+  static const FullDirectory dir(kBigFileCount);
+  return dir;
+}
+
+// The yardstick for a listing: every name read from the directory, nothing
+// else looked at.
+void BM_ReadDirectoryBare100000(benchmark::State& state) {
+  const FullDirectory& dir = bigDirectory();
+  std::size_t names = 0;
+  for (auto _ : state) {
+    names = 0;
+    DIR* d = ::opendir(dir.path().c_str());
+    if (d == nullptr) {
+      state.SkipWithError("cannot open the directory");
+      break;
+    }
+    while (const dirent* e = ::readdir(d)) {
+      benchmark::DoNotOptimize(e->d_name[0]);
+      ++names;
+    }
+    ::closedir(d);
+  }
+  state.counters["names"] = static_cast<double>(names);
+}
+BENCHMARK(BM_ReadDirectoryBare100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListDirectory100000(benchmark::State& state) {
+  const FullDirectory& dir = bigDirectory();
+  std::size_t files = 0;
+  for (auto _ : state) {
+    platform::Listing listing;
+    if (auto failed = platform::listDirectory(dir.path(), "*.TLV", listing)) {
+      state.SkipWithError(failed->c_str());
+      break;
+    }
+    files = listing.files.size();
+  }
+  state.counters["files"] = static_cast<double>(files);
+}
+BENCHMARK(BM_ListDirectory100000)->Unit(benchmark::kMillisecond);
+
+// The look-alike check over 100,000 names that are all apart already.
+void BM_TellNamesApart100000(benchmark::State& state) {
+  std::vector<textkit::PickEntry> entries(kBigFileCount);
+  for (int i = 0; i < kBigFileCount; ++i) {
+    entries[static_cast<std::size_t>(i)].name = "S" + std::to_string(1000000 + i).substr(1);
+    entries[static_cast<std::size_t>(i)].extension = "TLV";
+  }
+  for (auto _ : state) {
+    textkit::tellNamesApart(entries);
+    benchmark::DoNotOptimize(entries.data());
+  }
+}
+BENCHMARK(BM_TellNamesApart100000)->Unit(benchmark::kMillisecond);
+
+// F4 in a folder of 100,000 subjects, up to the first key, then Esc.
+void BM_PickFile100000Esc(benchmark::State& state) {
+  const FullDirectory& dir = bigDirectory();
+  platform::ScriptedConsole console;
+  for (auto _ : state) {
+    console.keys({platform::key::Esc});
+    const textkit::PickResult r = textkit::PickFile(console, dir.mask(), true);
+    if (r.status != textkit::PickEscaped) {
+      state.SkipWithError("the picker did not end with Esc");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PickFile100000Esc)->Unit(benchmark::kMillisecond);
 
 void BM_ListDirectory1000(benchmark::State& state) {
   const FullDirectory& dir = fullDirectory();

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "halvex/core/report.h"
+#include "kit/core/version.h"
 #include "tests/support/run_program.h"
 #include "walk.h"
 
@@ -80,7 +81,7 @@ TEST(ReportCommand, HelpVersionAndWrongArguments) {
   EXPECT_NE(r.out.find("--report FILE"), std::string::npos);
   r = halvex(dir, "--version");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "halvex 1.0\n");
+  EXPECT_EQ(r.out, "halvex 1.0 (scoring-suite " + std::string(kit::kSuiteVersion) + ")\n");
   r = halvex(dir, "--report");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");

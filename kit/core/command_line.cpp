@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "kit/core/messages.h"
+#include "kit/core/version.h"
 
 namespace kit {
 namespace {
@@ -95,7 +96,7 @@ std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std
     return out.flush() ? kExitDone : kExitFileFailed;
   }
   if (first == "--version" && rest.empty()) {
-    out << line.program << " " << line.version << "\n";
+    out << line.program << " " << line.version << " (" << kSuitePackage << " " << kSuiteVersion << ")\n";
     return out.flush() ? kExitDone : kExitFileFailed;
   }
   for (const Command& c : line.commands) {

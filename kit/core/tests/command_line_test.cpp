@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/core/command_line.h"
+#include "kit/core/version.h"
 #include "kit/core/tests/line_run.h"
 
 namespace kit {
@@ -33,7 +34,7 @@ TEST_F(CommandLineTest, UsageLinesUpEveryFormsDescription) {
   EXPECT_EQ(help.out, usage(line));
   const Outcome version = run({"--version"});
   EXPECT_EQ(version.code, kExitDone);
-  EXPECT_EQ(version.out, "prog 1.2\n");
+  EXPECT_EQ(version.out, "prog 1.2 (scoring-suite " + std::string(kit::kSuiteVersion) + ")\n");
 }
 
 // A long program name pushes the descriptions right; a description with a

@@ -1,0 +1,26 @@
+# cmake -DPROGRAM=<built program> -DNAME=<name> -DEXT=<extension>
+#       -DTEMPLATE=<completion.*.in> -DOUT=<file> -P MakeCompletion.cmake
+# Fills a completion template with the switches the program's own --help
+# names, so that the completion cannot drift from the program.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --help failed")
+endif()
+string(REGEX MATCHALL "--[a-z][a-z-]*" found "${help}")
+list(REMOVE_DUPLICATES found)
+list(JOIN found " " SWITCHES)
+set(EXT_GLOB "")
+string(LENGTH "${EXT}" n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE ${last})
+  string(SUBSTRING "${EXT}" ${i} 1 c)
+  string(TOUPPER "${c}" up)
+  string(TOLOWER "${c}" low)
+  if(up STREQUAL low)
+    string(APPEND EXT_GLOB "${c}")
+  else()
+    string(APPEND EXT_GLOB "[${up}${low}]")
+  endif()
+endforeach()
+configure_file(${TEMPLATE} ${OUT} @ONLY)

@@ -1,7 +1,6 @@
 #include "platform/terminal_keys.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/keys.h"
 
@@ -34,14 +33,27 @@ constexpr Fixed kFixed[] = {
     {"\x1b[4^", key::CtrlEnd},
 };
 
-DecodedKey keyOf(int code, std::size_t length) { return {DecodedKey::Key, code, length}; }
-DecodedKey ignored(std::size_t length) { return {DecodedKey::Ignored, 0, length}; }
-DecodedKey incomplete() { return {DecodedKey::Incomplete, 0, 0}; }
+DecodedKey keyOf(int code, std::size_t length) noexcept { return {DecodedKey::Key, code, length}; }
+DecodedKey ignored(std::size_t length) noexcept { return {DecodedKey::Ignored, 0, length}; }
+DecodedKey incomplete() noexcept { return {DecodedKey::Incomplete, 0, 0}; }
 
-bool ctrlHeld(int modifier) { return modifier > 1 && ((modifier - 1) & 4) != 0; }
+bool ctrlHeld(int modifier) noexcept { return modifier > 1 && ((modifier - 1) & 4) != 0; }
+
+// A number in a sequence grows no further than this, so that a run of
+// digits cannot overflow.
+constexpr int kNumberCap = 100000;
+// A sequence's parameters beyond this many mean nothing to any key.
+constexpr std::size_t kParamCap = 16;
+// An OSC, DCS, APC, PM or SOS string longer than this without its end is
+// given up: what follows it is read as typed again.
+constexpr std::size_t kControlStringCap = 65536;
+
+int addDigit(int number, unsigned char digit) noexcept {
+  return std::min(kNumberCap, (number < 0 ? 0 : number) * 10 + (digit - '0'));
+}
 
 // A mouse report: button number as the terminal encodes it, press or release.
-DecodedKey mouseKey(int button, bool press, std::size_t length) {
+DecodedKey mouseKey(int button, bool press, std::size_t length) noexcept {
   if (!press || (button & 32) != 0) return ignored(length);  // releases and motion
   switch (button & ~(4 | 8 | 16)) {  // shift, alt, ctrl held change nothing
     case 0: return keyOf(key::MouseLeftButton, length);
@@ -56,21 +68,21 @@ DecodedKey mouseKey(int button, bool press, std::size_t length) {
 
 // "\e[" params final: cursor keys with modifiers, "~" keys, Shift+Tab, SGR
 // mouse. Anything else complete is no key of ours.
-DecodedKey decodeCsi(std::string_view b) {
+DecodedKey decodeCsi(std::string_view b) noexcept {
   std::size_t i = 2;
   // '<' opens an SGR mouse report; '?', '>' and '=' replies we never asked for.
   const char marker = b.size() > 2 ? b[2] : 0;
   if (marker == '<' || marker == '?' || marker == '>' || marker == '=') ++i;
-  std::vector<int> params;
+  int params[kParamCap];
+  std::size_t count = 0;
   int current = -1;
   for (;; ++i) {
     if (i >= b.size()) return incomplete();
     const unsigned char c = static_cast<unsigned char>(b[i]);
     if (c >= '0' && c <= '9') {
-      current = (current < 0 ? 0 : current) * 10 + (c - '0');
-      if (current > 100000) current = 100000;  // keeps silly input from overflowing
+      current = addDigit(current, c);
     } else if (c == ';' || c == ':') {
-      params.push_back(current < 0 ? 0 : current);
+      if (count < kParamCap) params[count++] = current < 0 ? 0 : current;
       current = -1;
     } else if (c >= 0x20 && c <= 0x2F) {
       // intermediate bytes: allowed, meaningless to us
@@ -82,18 +94,18 @@ DecodedKey decodeCsi(std::string_view b) {
     }
     if (i > 64) return ignored(i + 1);
   }
-  if (current >= 0) params.push_back(current);
+  if (current >= 0 && count < kParamCap) params[count++] = current;
   const char final = b[i];
   const std::size_t length = i + 1;
 
   if (marker == '<') {
-    if ((final != 'M' && final != 'm') || params.empty()) return ignored(length);
+    if ((final != 'M' && final != 'm') || count == 0) return ignored(length);
     return mouseKey(params[0], final == 'M', length);
   }
   if (marker == '?' || marker == '>' || marker == '=') return ignored(length);
 
-  const int p1 = params.empty() ? 1 : params[0];
-  const int modifier = params.size() >= 2 ? params[1] : 1;
+  const int p1 = count == 0 ? 1 : params[0];
+  const int modifier = count >= 2 ? params[1] : 1;
   const bool ctrl = ctrlHeld(modifier);
 
   switch (final) {
@@ -134,14 +146,36 @@ DecodedKey decodeCsi(std::string_view b) {
     case 'P': return keyOf(key::F1, length);  // xterm F1-F4 with modifiers: "\e[1;2P"
     case 'Q': return keyOf(key::F2, length);
     // "\e[1;5R" is Ctrl+F3; other forms would be cursor reports, never asked for.
-    case 'R': return params.size() >= 2 && params[0] == 1 ? keyOf(key::F3, length) : ignored(length);
+    case 'R': return count >= 2 && params[0] == 1 ? keyOf(key::F3, length) : ignored(length);
     case 'S': return keyOf(key::F4, length);
     default: return ignored(length);
   }
 }
 
+// Whether `n`, after an Esc, opens a control string: OSC "]", DCS "P", and
+// APC "_", PM "^" and SOS "X", which end the same way.
+bool opensControlString(char n) noexcept { return n == ']' || n == 'P' || n == '_' || n == '^' || n == 'X'; }
+
+// A control string such as a terminal's reply or a pasted title: none of
+// its text is typing. It ends with ST (Esc and a backslash), an OSC also
+// with BEL; CAN and SUB cancel it; another Esc ends it and starts a
+// sequence of its own.
+DecodedKey decodeControlString(std::string_view b) noexcept {
+  const bool osc = b[1] == ']';
+  for (std::size_t i = 2; i < b.size(); ++i) {
+    const char c = b[i];
+    if ((c == '\x07' && osc) || c == '\x18' || c == '\x1a') return ignored(i + 1);
+    if (c == kEsc) {
+      if (i + 1 >= b.size()) return incomplete();
+      return ignored(b[i + 1] == '\\' ? i + 2 : i);
+    }
+    if (i + 1 >= kControlStringCap) return ignored(i + 1);
+  }
+  return incomplete();
+}
+
 // Length of the UTF-8 character starting with `lead`, 0 for a stray byte.
-std::size_t utf8Length(unsigned char lead) {
+std::size_t utf8Length(unsigned char lead) noexcept {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
@@ -164,7 +198,7 @@ void KeyDecoder::add(std::string sequence, int code) {
   table_.push_back(Entry{std::move(sequence), code});
 }
 
-DecodedKey KeyDecoder::decode(std::string_view b) const {
+DecodedKey KeyDecoder::decode(std::string_view b) const noexcept {
   if (b.empty()) return incomplete();
 
   // Known sequences first, longest match wins; a partial one waits for more.
@@ -201,10 +235,15 @@ DecodedKey KeyDecoder::decode(std::string_view b) const {
       if (b.size() == 2) return incomplete();
       // SS3 with a modifier digit, e.g. "\eO5D" from some terminals.
       std::size_t i = 2;
-      while (i < b.size() && b[i] >= '0' && b[i] <= '9') ++i;
+      int modifier = -1;
+      for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i) {
+        modifier = addDigit(modifier, static_cast<unsigned char>(b[i]));
+        if (i > 64) return ignored(i + 1);
+      }
       if (i >= b.size()) return incomplete();
-      const int modifier = i > 2 ? std::stoi(std::string(b.substr(2, i - 2))) : 1;
-      const bool ctrl = ctrlHeld(modifier);
+      const bool ctrl = ctrlHeld(modifier < 0 ? 1 : modifier);
+      // A control byte cuts the sequence off: what came before was no key.
+      if (static_cast<unsigned char>(b[i]) < 0x20 || b[i] == 0x7f) return ignored(i);
       switch (b[i]) {
         case 'A': return keyOf(key::Up, i + 1);
         case 'B': return keyOf(key::Down, i + 1);
@@ -219,6 +258,7 @@ DecodedKey KeyDecoder::decode(std::string_view b) const {
         default: return ignored(i + 1);
       }
     }
+    if (opensControlString(n)) return decodeControlString(b);
     if (n == kEsc) return keyOf(key::Esc, 1);  // Esc pressed twice, or Esc before a sequence
     // Alt+letter arrives Esc-prefixed.
     if (n == 'e' || n == 'E') return keyOf(key::AltE, 2);
@@ -248,15 +288,18 @@ DecodedKey KeyDecoder::decode(std::string_view b) const {
   return ignored(n);
 }
 
-DecodedKey KeyDecoder::decodeStalled(std::string_view b) const {
+DecodedKey KeyDecoder::decodeStalled(std::string_view b) const noexcept {
   DecodedKey k = decode(b);
   if (k.kind != DecodedKey::Incomplete) return k;
+  // A control string whose end never came: the Alt key it may have been
+  // means nothing either, so all of it goes.
+  if (b.size() >= 2 && b[0] == kEsc && opensControlString(b[1])) return ignored(b.size());
   if (!b.empty() && b[0] == kEsc) return keyOf(key::Esc, 1);
   // A cut-off multi-byte character or partial sequence: drop it.
   return ignored(b.empty() ? 0 : b.size());
 }
 
-DecodedKey decodeKeySequence(std::string_view bytes) {
+DecodedKey decodeKeySequence(std::string_view bytes) noexcept {
   static const KeyDecoder decoder;
   return decoder.decode(bytes);
 }

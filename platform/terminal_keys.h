@@ -28,11 +28,12 @@ class KeyDecoder {
   // Adds (or overrides) one sequence, e.g. a key string read from terminfo.
   void add(std::string sequence, int code);
 
-  // Decodes the key at the start of `bytes` (which must not be empty).
-  DecodedKey decode(std::string_view bytes) const;
+  // Decodes the key at the start of `bytes`. Whatever the bytes, it never
+  // throws: the terminal sends what it likes.
+  DecodedKey decode(std::string_view bytes) const noexcept;
   // What `bytes` mean when decode() said Incomplete and no more bytes came
-  // in time: a lone Esc is the Esc key.
-  DecodedKey decodeStalled(std::string_view bytes) const;
+  // in time: a lone Esc is the Esc key. Never Incomplete.
+  DecodedKey decodeStalled(std::string_view bytes) const noexcept;
 
  private:
   struct Entry {
@@ -43,6 +44,6 @@ class KeyDecoder {
 };
 
 // decode() of a KeyDecoder with the built-in sequences only.
-DecodedKey decodeKeySequence(std::string_view bytes);
+DecodedKey decodeKeySequence(std::string_view bytes) noexcept;
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/keys.h"
@@ -145,6 +146,99 @@ TEST(KeyDecoder, AddedSequencesWinAndCanOverride) {
   // A terminal whose F1 is a plain control byte (terminfo says so).
   d.add("\x1c", key::F1);
   EXPECT_EQ(d.decode("\x1c"), (DecodedKey{DecodedKey::Key, key::F1, 1}));
+}
+
+TEST(KeyDecoder, OverlongNumbersInSequencesAreCappedNotFatal) {
+  const std::string digits(11, '9');
+  constexpr int kAnyCode = -1;  // the key an absurd modifier makes is nobody's concern
+  const struct {
+    const char* what;
+    std::string bytes;
+    DecodedKey want;
+  } cases[] = {
+      {"SS3 with eleven digits", "\x1bO" + digits + "D", {DecodedKey::Key, kAnyCode, 14}},
+      {"SS3 with forty digits", "\x1bO" + std::string(40, '7') + "A", {DecodedKey::Key, key::Up, 43}},
+      {"SS3 digits without end", "\x1bO" + std::string(100, '1'), {DecodedKey::Ignored, 0, 66}},
+      {"SS3 cut by a control byte", "\x1bO5\x01", {DecodedKey::Ignored, 0, 3}},
+      {"CSI with eleven digits", "\x1b[" + digits + "~", {DecodedKey::Ignored, 0, 14}},
+      {"CSI modifier with eleven digits", "\x1b[1;" + digits + "C", {DecodedKey::Key, kAnyCode, 16}},
+      {"CSI with sixty parameters", "\x1b[1" + std::string(59, ';') + "A", {DecodedKey::Key, key::Up, 63}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DecodedKey got = decodeKeySequence(c.bytes);
+    if (c.want.code == kAnyCode) got.code = kAnyCode;
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST(KeyDecoder, ControlStringsAreSwallowedWhole) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"OSC ended by BEL", "\x1b]2;pasted title\x07"},
+      {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\"},
+      {"DCS ended by ST", "\x1bP1$r0m\x1b\\"},
+      {"DCS with a BEL inside", "\x1bPab\x07" "cd\x1b\\"},
+      {"APC", "\x1b_Gi=1;OK\x1b\\"},
+      {"OSC cancelled by CAN", "\x1b]0;abc\x18"},
+      {"empty OSC", "\x1b]\x07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(decodeKeySequence(c.bytes + "z"), (DecodedKey{DecodedKey::Ignored, 0, c.bytes.size()}));
+    // Every piece of it short of its end asks for the rest.
+    for (std::size_t n = 1; n < c.bytes.size(); ++n)
+      EXPECT_EQ(decodeKeySequence(c.bytes.substr(0, n)).kind, DecodedKey::Incomplete) << n << " bytes";
+  }
+  // An Esc that is no ST ends the string; the key it starts is a key.
+  EXPECT_EQ(decodeKeySequence("\x1b]2;abc\x1b[A"), (DecodedKey{DecodedKey::Ignored, 0, 7}));
+  KeyDecoder d;
+  // The end never came: none of it is typing, and an Alt key alone goes too.
+  EXPECT_EQ(d.decodeStalled("\x1b]2;half a tit"), (DecodedKey{DecodedKey::Ignored, 0, 14}));
+  EXPECT_EQ(d.decodeStalled("\x1bP"), (DecodedKey{DecodedKey::Ignored, 0, 2}));
+  // One far too long to be a reply is given up at its cap.
+  const std::string endless = "\x1b]" + std::string(70000, 'x');
+  const DecodedKey k = d.decode(endless);
+  EXPECT_EQ(k.kind, DecodedKey::Ignored);
+  EXPECT_LT(k.length, endless.size());
+}
+
+// Random bytes, and random mixtures of sequence pieces, decoded as the
+// console does: nothing throws, every answer uses bytes it was given, and
+// the input is always used up.
+TEST(KeyDecoder, RandomInputIsDecodedWithoutFault) {
+  const std::string pieces[] = {"\x1b", "[", "O", "]", "P", "\\", "\x07", ";", "<", "?", "1", "9", "~",
+                                "M",    "A", "\xc3", "\xa9", "\x18", "\x00", "\x7f", "99999999999"};
+  KeyDecoder d;
+  d.add("\x1b[99z", key::F5);
+  std::mt19937 rng(20270104);
+  for (int round = 0; round < 4000; ++round) {
+    std::string input;
+    const int length = static_cast<int>(rng() % 48) + 1;
+    for (int i = 0; i < length; ++i) {
+      if (round % 2 == 0) input += static_cast<char>(rng() % 256);
+      else input += pieces[rng() % std::size(pieces)];
+    }
+    std::string_view rest = input;
+    int steps = 0;
+    while (!rest.empty()) {
+      DecodedKey k = d.decode(rest);
+      if (k.kind == DecodedKey::Incomplete) {
+        ASSERT_EQ(k.length, 0u);
+        k = d.decodeStalled(rest);
+        ASSERT_NE(k.kind, DecodedKey::Incomplete);
+      }
+      ASSERT_GE(k.length, 1u) << "round " << round;
+      ASSERT_LE(k.length, rest.size()) << "round " << round;
+      if (k.kind == DecodedKey::Key) {
+        ASSERT_TRUE(k.code >= 0 && k.code <= 255) << k.code;
+      }
+      rest.remove_prefix(k.length);
+      ASSERT_LE(++steps, length * 12);
+    }
+  }
 }
 
 }  // namespace

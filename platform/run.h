@@ -1,8 +1,11 @@
 #pragma once
 // Runs a full-screen program on the real terminal. The terminal is set up
 // before `program` starts and restored on every way out: normal return,
-// ProgramExit, an exception, SIGINT, SIGTERM, SIGHUP or SIGQUIT. SIGXFSZ is
-// ignored meanwhile, so a write over the file-size limit fails with EFBIG.
+// ProgramExit, an exception, or any signal whose default action ends the
+// program (SIGTERM, SIGHUP, SIGUSR1, SIGSEGV...), which then ends it as that
+// signal would. SIGXFSZ is ignored meanwhile, so a write over the file-size
+// limit fails with EFBIG. A stop (SIGTSTP) gives the terminal back until the
+// program is continued.
 #include <functional>
 
 #include "platform/console.h"

@@ -11,10 +11,12 @@ namespace platform {
 
 class ScopedSignals {
  public:
-  // While `handler` runs for one of `signals`, the others wait.
-  ScopedSignals(std::initializer_list<int> signals, void (*handler)(int)) {
+  // While `handler` runs for one of `signals`, the others wait. `flags` are
+  // sigaction's (SA_ONSTACK...).
+  ScopedSignals(const std::vector<int>& signals, void (*handler)(int), int flags = 0) {
     Action act{};
     act.sa_handler = handler;
+    act.sa_flags = flags;
     sigemptyset(&act.sa_mask);
     for (int sig : signals) sigaddset(&act.sa_mask, sig);
     saved_.reserve(signals.size());
@@ -23,6 +25,8 @@ class ScopedSignals {
       ::sigaction(sig, &act, &saved_.back().second);
     }
   }
+  ScopedSignals(std::initializer_list<int> signals, void (*handler)(int), int flags = 0)
+      : ScopedSignals(std::vector<int>(signals), handler, flags) {}
   ~ScopedSignals() {
     for (const auto& [sig, old] : saved_) ::sigaction(sig, &old, nullptr);
   }

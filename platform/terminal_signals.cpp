@@ -1,5 +1,6 @@
 // The terminal console's signals: the terminal given back from a fatal
-// signal, and resizes noticed through SIGWINCH.
+// signal and while the program is stopped, taken again when it is
+// continued, and resizes noticed through SIGWINCH.
 #include "platform/terminal_console.h"
 
 #ifndef _XOPEN_SOURCE_EXTENDED
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/terminal_internal.h"
@@ -36,15 +38,48 @@ struct SignalState {
 };
 SignalState gSignal;
 int gWake[2] = {-1, -1};
+// Set by SIGCONT: whatever happened to the terminal meanwhile, it must be
+// taken again and the screen drawn whole.
+volatile sig_atomic_t gContinued = 0;
 
-void onWinch(int) {
-  const int saved = errno;
-  gResized = 1;
+void wakeUp() {
   if (gWake[1] >= 0) {
     const char c = 0;
     [[maybe_unused]] ssize_t n = ::write(gWake[1], &c, 1);
   }
+}
+
+void onWinch(int) {
+  const int saved = errno;
+  gResized = 1;
+  wakeUp();
   errno = saved;
+}
+
+void onContinue(int) {
+  const int saved = errno;
+  gContinued = 1;
+  gResized = 1;
+  wakeUp();
+  errno = saved;
+}
+
+// Ctrl+Z where the terminal is not raw, or kill -TSTP: the shell gets the
+// terminal in its own modes while the program is stopped. SIGSTOP rather
+// than SIGTSTP again, as a group with no shell watching it would not stop
+// at all.
+void onStop(int) {
+  const int saved = errno;
+  TerminalConsole::restoreFromSignal();
+  ::kill(::getpid(), SIGSTOP);
+  // Continued: onContinue has run, and the main loop takes the terminal again.
+  errno = saved;
+}
+
+// Whether `sig` was left ignored by whoever started the program.
+bool ignoredOnEntry(int sig) {
+  struct sigaction old {};
+  return ::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
 }
 
 void writeAllRaw(const char* p, std::size_t n) {
@@ -79,15 +114,27 @@ void drainWake() {
   }
 }
 
+// Also job control: SIGTSTP and SIGCONT, caught before curses starts so
+// that it leaves them to us.
 void catchResizeSignal() {
   if (gWake[0] < 0 && ::pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) gWake[0] = gWake[1] = -1;
-  struct sigaction winch {};
-  winch.sa_handler = onWinch;
-  sigemptyset(&winch.sa_mask);
-  ::sigaction(SIGWINCH, &winch, nullptr);
+  struct sigaction act {};
+  sigemptyset(&act.sa_mask);
+  act.sa_handler = onWinch;
+  ::sigaction(SIGWINCH, &act, nullptr);
+  act.sa_handler = onContinue;
+  ::sigaction(SIGCONT, &act, nullptr);
+  if (!ignoredOnEntry(SIGTSTP)) {
+    act.sa_handler = onStop;
+    ::sigaction(SIGTSTP, &act, nullptr);
+  }
 }
 
-void stopResizeSignal() { ::signal(SIGWINCH, SIG_DFL); }
+void stopResizeSignal() {
+  ::signal(SIGWINCH, SIG_DFL);
+  ::signal(SIGCONT, SIG_DFL);
+  if (!ignoredOnEntry(SIGTSTP)) ::signal(SIGTSTP, SIG_DFL);
+}
 
 void saveTerminalModes() { gSignal.haveSaved = ::tcgetattr(STDIN_FILENO, &gSignal.saved) == 0; }
 
@@ -133,6 +180,16 @@ void TerminalConsole::handleResize() {
   terminal::gResized = 0;
   terminal::drainWake();
   if (!active_) return;
+  if (terminal::gContinued) {
+    terminal::gContinued = 0;
+    // Whether the stop gave the terminal back or the shell took it (after
+    // SIGSTOP): curses leaves it in due form, and the next update takes it
+    // again in the program's modes, on its own screen.
+    endwin();
+    std::fputs(terminal::kMouseOn, stdout);
+    if (altEscape_) std::fputs(terminal::kAltEscapeOn, stdout);
+    std::fflush(stdout);
+  }
   winsize ws{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
     resize_term(ws.ws_row, ws.ws_col);

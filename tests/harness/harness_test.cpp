@@ -45,6 +45,7 @@ class KeyEcho : public ::testing::Test {
   // After the program has ended: its screen is gone, modes are reset and
   // nothing was left printed on the terminal.
   static void expectRestored(PtySession& s) {
+    EXPECT_TRUE(s.lineModes());
     EXPECT_FALSE(s.alternateScreen());
     EXPECT_FALSE(s.mouseReporting());
     EXPECT_TRUE(s.cursorVisible());
@@ -246,14 +247,73 @@ TEST_F(KeyEcho, AFloodOfBeepingKeysDoesNotHoldBackTheNextKey) {
   EXPECT_EQ(s.bells(), before + 1);
 }
 
+// Every signal that ends a program by default, a crash's among them: the
+// terminal is sane and the program still dies of that signal.
 TEST_F(KeyEcho, SignalsEndTheProgramAndRestoreTheTerminal) {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPWR, SIGXCPU, SIGABRT, SIGSEGV,
+                  SIGBUS, SIGPIPE, SIGVTALRM, SIGRTMIN + 2}) {
     SCOPED_TRACE("signal " + std::to_string(sig));
     PtySession& s = start();
     s.signal(sig);
     EXPECT_EQ(s.waitForExit(), 128 + sig);
     expectRestored(s);
   }
+}
+
+// Stopped, the terminal is the shell's; continued, the program takes it
+// again, shows the screen as it was and reads keys.
+TEST_F(KeyEcho, StopGivesTheTerminalBackAndContinueTakesItAgain) {
+  PtySession& s = start();
+  s.sendKey('a');
+  ASSERT_TRUE(s.waitForText(keyLine(1, 'a')));
+  const std::string before = s.dump();
+  EXPECT_FALSE(s.lineModes());
+
+  s.signal(SIGTSTP);
+  ASSERT_TRUE(s.waitForStop()) << s.dump();
+  EXPECT_TRUE(s.lineModes());
+  EXPECT_FALSE(s.alternateScreen());
+  EXPECT_FALSE(s.mouseReporting());
+  EXPECT_TRUE(s.cursorVisible());
+  s.shellTakesTerminal("[1]+  Stopped                 keyecho\r\n$ fg\r\n");
+
+  s.signal(SIGCONT);
+  ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.dump() == before; })) << s.dump();
+  EXPECT_TRUE(s.alternateScreen());
+  EXPECT_TRUE(s.mouseReporting());
+  EXPECT_FALSE(s.lineModes());
+  s.sendKey(key::F1);
+  ASSERT_TRUE(s.waitForText(keyLine(2, key::F1))) << s.dump();
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+  expectRestored(s);
+}
+
+// SIGSTOP cannot be caught: the shell's text lands on the program's screen
+// and the shell puts its own modes back. On continue the screen is drawn
+// again whole, in the program's modes.
+TEST_F(KeyEcho, ContinueAfterAnUncaughtStopRedrawsTheScreen) {
+  PtySession& s = start();
+  const std::string before = s.dump();
+  s.signal(SIGSTOP);
+  ASSERT_TRUE(s.waitForStop());
+  s.shellTakesTerminal("\x1b[H\x1b[2J[1]+  Stopped (signal)        keyecho\r\n$ fg\r\n");
+  ASSERT_NE(s.dump(), before);
+  s.signal(SIGCONT);
+  ASSERT_TRUE(s.waitUntil([&](const PtySession& p) { return p.dump() == before; })) << s.dump();
+  EXPECT_FALSE(s.lineModes());
+  s.sendKey('x');
+  ASSERT_TRUE(s.waitForText(keyLine(1, 'x'))) << s.dump();
+}
+
+// A malformed sequence and a control string (a pasted title, a terminal's
+// reply) are no keys: the program goes on, the key after them arrives.
+TEST_F(KeyEcho, MalformedSequencesAndControlStringsAreNoKeys) {
+  PtySession& s = start();
+  s.send("\x1bO99999999999D");
+  s.send("\x1b]2;typed?\x07\x1bP1$r0m\x1b\\x");
+  ASSERT_TRUE(s.waitForText(keyLine(2, 'x'))) << s.dump();
+  EXPECT_EQ(s.dump().find(keyLine(3, 0).substr(0, 6)), std::string::npos) << s.dump();
 }
 
 // Under a file-size limit a save fails with its message and leaves no

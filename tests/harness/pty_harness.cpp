@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -375,6 +376,45 @@ bool PtySession::mouseReporting() const { return impl_->mouse != VTERM_PROP_MOUS
 int PtySession::bells() const { return impl_->bells; }
 std::size_t PtySession::bytesRead() const { return impl_->output.size(); }
 const std::string& PtySession::output() const { return impl_->output; }
+
+bool PtySession::waitForStop(int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int st = 0;
+    if (!impl_->exited && ::waitpid(impl_->pid, &st, WUNTRACED | WNOHANG) == impl_->pid) {
+      if (WIFSTOPPED(st)) {
+        while (impl_->readSome(50)) {
+        }
+        return true;
+      }
+      impl_->exited = true;
+      impl_->status = WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1;
+      return false;
+    }
+    const int left = msUntil(deadline);
+    if (left <= 0 || impl_->exited) return false;
+    impl_->readSome(std::min(left, 20));
+  }
+}
+
+// The master's modes are those of the program's side of the terminal.
+bool PtySession::lineModes() const {
+  termios t{};
+  if (::tcgetattr(impl_->master, &t) != 0) return false;
+  return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+}
+
+void PtySession::shellTakesTerminal(std::string_view text) {
+  termios t{};
+  if (::tcgetattr(impl_->master, &t) == 0) {
+    t.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    t.c_iflag |= ICRNL;
+    t.c_oflag |= OPOST | ONLCR;
+    ::tcsetattr(impl_->master, TCSANOW, &t);
+  }
+  vterm_input_write(impl_->vt, text.data(), text.size());
+  vterm_screen_flush_damage(impl_->vs);
+}
 
 void PtySession::resize(int columns, int rows) {
   impl_->rows = rows;

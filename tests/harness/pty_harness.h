@@ -80,6 +80,16 @@ class PtySession {
   std::size_t bytesRead() const;
   const std::string& output() const;
 
+  // Waits until the program has stopped (SIGTSTP, SIGSTOP); false after the
+  // timeout.
+  bool waitForStop(int timeoutMs = 5000);
+  // Whether the terminal reads lines and echoes them, as a shell's commands
+  // get it; a full-screen program turns both off.
+  bool lineModes() const;
+  // What a shell does with the terminal while the program is stopped: puts
+  // its line modes back and writes `text` on the screen.
+  void shellTakesTerminal(std::string_view text);
+
   // Changes the terminal size, as a user dragging the window would.
   void resize(int columns, int rows);
   // Sends a signal to the program.

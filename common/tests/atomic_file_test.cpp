@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <csignal>
 #include <filesystem>
@@ -124,6 +127,71 @@ TEST_F(AtomicFileTest, ReadRefusesSpecialAndOversizedFiles) {
   ASSERT_FALSE(common::writeFileAtomic(exact, std::string(4096, 'x')));
   EXPECT_TRUE(common::readWholeFile(exact, 4096, err));
   EXPECT_FALSE(common::readWholeFile(exact, 4095, err));
+}
+
+// The rule a save follows over a file that is there, for a writer that is
+// not the superuser (as the file picker's "R" shows it) and for the superuser.
+TEST(MayReplace, TheWriteBitOfTheWritersClassDecidesAndRootNeedsAnyWriteBit) {
+  const common::Writer user{1000, 100, {100, 24}};
+  const common::Writer root{0, 0, {}};
+  struct Case {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+    const common::Writer& writer;
+    bool may;
+  };
+  const Case cases[] = {
+      {0644, 0, 0, user, false},      // root's file in a folder open to all
+      {0646, 0, 0, user, true},       // others may write
+      {0644, 1000, 0, user, true},    // the writer's own
+      {0444, 1000, 0, user, false},   // its own, made read-only
+      {0464, 1000, 100, user, false}, // the owner's bit counts for the owner, not the group's
+      {0664, 0, 100, user, true},     // the writer's primary group may write
+      {0664, 0, 24, user, true},      // a further group of the writer's
+      {0646, 0, 100, user, false},    // in the group, which may not; others' bit is not the writer's
+      {0644, 1000, 100, root, true},  // root keeps its rule: any write bit
+      {0002, 1000, 100, root, true},
+      {0444, 0, 0, root, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(common::mayReplace(c.mode, c.owner, c.group, c.writer), c.may)
+        << std::oct << c.mode << " owner " << std::dec << c.owner << " group " << c.group << " writer " << c.writer.uid;
+}
+
+TEST(TemporaryWriter, TellsTheWriterOfATemporaryAndNothingElse) {
+  EXPECT_EQ(common::temporaryWriter(".SMITH.HVX.tmp4242-aB3xYz"), 4242);
+  EXPECT_EQ(common::temporaryWriter(".a.tmp.tmp7-000000"), 7);
+  for (const char* other : {"SMITH.HVX", ".SMITH.HVX.tmpaB3xYz", ".SMITH.HVX.tmp4242-aB3xY", ".SMITH.HVX.tmp-aB3xYz",
+                            "SMITH.HVX.tmp4242-aB3xYz", ".SMITH.HVX.tmp4242-aB3x.z", ".halvex-4242.recovery",
+                            ".SMITH.HVX.tmp0-aB3xYz"})
+    EXPECT_FALSE(common::temporaryWriter(other)) << other;
+}
+
+// A writer killed midway: its temporary names it, and a later start removes
+// it once the writer is gone; a running writer's and a fresh one stay.
+TEST_F(AtomicFileTest, TemporariesOfWritersGoneAreRemovedOthersStay) {
+  // A child that ended is a process number nobody holds for a while.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string gone = ".SMITH.HVX.tmp" + std::to_string(child) + "-aB3xYz";
+  const std::string running = ".JONES.HVX.tmp" + std::to_string(::getppid()) + "-aB3xYz";
+  const std::string fresh = ".BROWN.HVX.tmp" + std::to_string(child) + "-Qw12Er";
+  for (const std::string& name : {gone, running, fresh}) tmp_.write(name, "half");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  fs::last_write_time(tmp_.file(gone), old);
+  fs::last_write_time(tmp_.file(running), old);
+  tmp_.write("plain.tmp1-aB3xYz", "not hidden, not ours");
+  fs::last_write_time(tmp_.file("plain.tmp1-aB3xYz"), old);
+
+  EXPECT_EQ(common::removeAbandonedTemporaries(dir_), 1);
+  EXPECT_FALSE(tmp_.exists(gone));
+  EXPECT_TRUE(tmp_.exists(running));
+  EXPECT_TRUE(tmp_.exists(fresh));
+  EXPECT_TRUE(tmp_.exists("plain.tmp1-aB3xYz"));
 }
 
 TEST(PlainFileName, RefusesPathsOutsideTheDirectory) {

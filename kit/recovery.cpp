@@ -11,10 +11,13 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "common/atomic_file.h"
 #include "kit/core/paths.h"
+#include "kit/title.h"
 #include "platform/run.h"
 #include "textkit/form.h"
 
@@ -83,6 +86,57 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Whether files can be made in `directory`: 0, or why not.
+int folderCheck(const std::string& directory) {
+  const char* dir = directory.empty() ? "." : directory.c_str();
+  struct stat st {};
+  if (::stat(dir, &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  return ::faccessat(AT_FDCWD, dir, W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Ten digits no one can foresee, for an instance whose own number is taken.
+std::string unforeseeable() {
+  std::random_device random;
+  const std::uint64_t n = (static_cast<std::uint64_t>(random()) << 32 | random()) % 10000000000ull;
+  std::string digits = std::to_string(n);
+  return std::string(10 - digits.size(), '0') + digits;
+}
+
+// A console that shows a message to nobody: the program's own message
+// window is drawn on a copy of the display, taken as it stands when the
+// window asks for its key, and the key it gets is none of the examiner's.
+class Rehearsal : public platform::Console {
+ public:
+  explicit Rehearsal(platform::Console& real) : colour_(real.isColour()), today_(real.today()) {
+    screen_ = real.screen();
+  }
+  std::optional<platform::Screen> shown;
+
+  bool keyPressed() override { return true; }
+  void flushKeys() override {}
+  void sound(int) override {}
+  void noSound() override {}
+  bool isColour() const override { return colour_; }
+  platform::Date today() const override { return today_; }
+
+ protected:
+  void present() override {}
+  int nextKey() override {
+    if (!shown) shown = screen_;
+    return ' ';
+  }
+  void wait(int) override {}
+
+ private:
+  bool colour_;
+  platform::Date today_;
+};
+
+// How long the examiner may look at a notice before it is drawn again
+// (it stays until a key anyway).
+constexpr int kNoticeWaitMs = 60000;
+
 }  // namespace
 
 struct Recovery::State {
@@ -90,6 +144,7 @@ struct Recovery::State {
   std::string directory;
   SteadyClock steady;
   WallClock wall;
+  FolderCheck writable;
   RecoveryHooks hooks;
   Schedule schedule;
   bool started = false;
@@ -117,14 +172,24 @@ struct Recovery::State {
   };
   Lock tryLock(const std::string& inst, bool create) const;
   bool claim(const std::string& takingUp = {});
+  bool take(const std::string& inst, int fd);
   void prepare(const Parts& data);
   void atShow();
   int atQuietMoment(platform::Console& console);
   void removeCopy();
   void takeUp(platform::Console& console);
-  void tell(platform::Console& console, const std::string& reason) const {
-    if (hooks.show) hooks.show(console, failureLine(reason, hooks.style));
+  // A line at start, waiting for its key like any message; the title's
+  // prompt goes first, so that one prompt waits.
+  void say(platform::Console& console, const std::string& line) const {
+    if (!hooks.show) return;
+    clearTitlePrompt(console.screen());
+    hooks.show(console, line);
   }
+  void tell(platform::Console& console, const std::string& reason) const { say(console, failureLine(reason, hooks.style)); }
+  // A line while the examiner types: in the program's message window, but
+  // waiting for nothing. It stands until the next key, which goes on to
+  // the screen as if it had not been there.
+  void pass(platform::Console& console, const std::string& reason) const;
 };
 
 Recovery::State::Lock Recovery::State::tryLock(const std::string& inst, bool create) const {
@@ -150,35 +215,63 @@ Recovery::State::Lock Recovery::State::tryLock(const std::string& inst, bool cre
 bool Recovery::State::claim(const std::string& takingUp) {
   if (!instance.empty()) return true;
   const std::string pid = std::to_string(::getpid());
-  for (int n = 1; n <= 50; ++n) {
-    const std::string inst = n == 1 ? pid : pid + "-" + std::to_string(n);
-    const Lock lock = tryLock(inst, true);
-    if (lock.running && lock.error == EWOULDBLOCK) continue;  // a running instance's
-    if (lock.fd < 0) {
-      claimError = "Cannot write " + recovery::copyName(program, inst) + ": " + std::strerror(lock.error);
+  const Lock own = tryLock(pid, true);
+  if (own.fd >= 0) {
+    // A copy left under this name by an earlier instance is not ours to overwrite.
+    if (pid == takingUp || !exists(path(recovery::copyName(program, pid)))) return take(pid, own.fd);
+    ::close(own.fd);
+  } else if (!own.running) {
+    claimError = "Cannot write " + recovery::copyName(program, pid) + ": " + std::strerror(own.error);
+    return false;
+  }
+  // The process number is taken: by a running instance, a copy left
+  // behind, or a name someone planted there (a folder, a link, a file of
+  // theirs). A new name no one could have foreseen, made new, is this
+  // instance's alone.
+  for (int n = 0; n < 8; ++n) {
+    const std::string inst = pid + "-" + unforeseeable();
+    const int fd = ::open(path(recovery::lockName(program, inst)).c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      claimError = "Cannot write " + recovery::copyName(program, inst) + ": " + std::strerror(errno);
       return false;
     }
-    const int fd = lock.fd;
-    // A copy left under this name by an earlier instance is not ours to overwrite.
-    if (inst != takingUp && exists(path(recovery::copyName(program, inst)))) {
-      ::close(fd);
-      continue;
-    }
-    instance = inst;
-    lockFd = fd;
-    claimError.clear();
-    // One instance per process answers for the signal handler.
-    const std::string copy = copyPath();
-    if (gOwner == nullptr && copyInto(gSignal.copyPath, sizeof gSignal.copyPath, copy) &&
-        copyInto(gSignal.tempPath, sizeof gSignal.tempPath, copy + ".signal")) {
-      gOwner = this;
-      gSignal.ready = kNothing;
-      platform::setFatalSignalStep(writeCopyFromSignal);
-    }
-    return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && !exists(path(recovery::copyName(program, inst)))) return take(inst, fd);
+    ::close(fd);
   }
   claimError = "Cannot write a recovery copy: every name for it is taken";
   return false;
+}
+
+bool Recovery::State::take(const std::string& inst, int fd) {
+  instance = inst;
+  lockFd = fd;
+  claimError.clear();
+  // One instance per process answers for the signal handler.
+  const std::string copy = copyPath();
+  if (gOwner == nullptr && copyInto(gSignal.copyPath, sizeof gSignal.copyPath, copy) &&
+      copyInto(gSignal.tempPath, sizeof gSignal.tempPath, copy + ".signal")) {
+    gOwner = this;
+    gSignal.ready = kNothing;
+    platform::setFatalSignalStep(writeCopyFromSignal);
+  }
+  return true;
+}
+
+void Recovery::State::pass(platform::Console& console, const std::string& reason) const {
+  if (!hooks.show) return;
+  const MessageStyle waitingForNothing{hooks.style.prefix, "", hooks.style.width};
+  Rehearsal rehearsal(console);
+  hooks.show(rehearsal, failureLine(reason, waitingForNothing));
+  if (!rehearsal.shown) return;
+  const platform::Screen before = console.screen();
+  console.screen() = *rehearsal.shown;
+  console.refresh();
+  while (!console.waitForKey(kNoticeWaitMs)) {
+  }
+  console.screen() = before;
+  console.refresh();
 }
 
 void Recovery::State::prepare(const Parts& data) {
@@ -240,7 +333,7 @@ int Recovery::State::atQuietMoment(platform::Console& console) {
       schedule.failed(now);
       if (!told) {
         told = true;
-        tell(console, recovery::cannotWriteReason(*failed));
+        pass(console, recovery::cannotWriteReason(*failed));
       }
     }
   }
@@ -278,6 +371,11 @@ void Recovery::State::takeUp(platform::Console& console) {
     if (lock.fd >= 0) locks[inst] = lock.fd;
     return lock.running;
   });
+  // Damaged copies are said once, in one line however many there are, then
+  // the copy taken up.
+  std::vector<std::string> setAside, leftAlone;
+  std::string leftBecause;
+  std::optional<std::string> offer;
   for (const recovery::FoundCopy& f : stale) {
     const std::string name = recovery::copyName(program, f.instance);
     std::string why;
@@ -296,9 +394,10 @@ void Recovery::State::takeUp(platform::Console& console) {
         keptAs = recovery::damagedName(program, f.instance) + "-" + std::to_string(n);
       if (::rename(path(name).c_str(), path(keptAs).c_str()) == 0) {
         ::unlink(path(recovery::lockName(program, f.instance)).c_str());
-        tell(console, recovery::damagedReason(keptAs, why));
+        setAside.push_back(recovery::damagedReason(keptAs, why));
       } else {
-        tell(console, recovery::notSetAsideReason(name, std::strerror(errno)));
+        if (leftAlone.empty()) leftBecause = std::strerror(errno);
+        leftAlone.push_back(recovery::notSetAsideReason(name, std::strerror(errno)));
       }
       continue;
     }
@@ -311,10 +410,15 @@ void Recovery::State::takeUp(platform::Console& console) {
     std::tm local{};
     localtime_r(&at, &local);
     const std::string subject = hooks.subject ? hooks.subject() : std::string();
-    if (hooks.show) hooks.show(console, recovery::offerLine(subject, recovery::whenText(local), hooks.saveKey, hooks.style));
+    offer = recovery::offerLine(subject, recovery::whenText(local), hooks.saveKey, hooks.style);
     break;
   }
   for (const auto& [inst, fd] : locks) ::close(fd);
+  if (setAside.size() == 1) tell(console, setAside[0]);
+  if (setAside.size() > 1) tell(console, recovery::damagedCountReason(setAside.size()));
+  if (leftAlone.size() == 1) tell(console, leftAlone[0]);
+  if (leftAlone.size() > 1) tell(console, recovery::notSetAsideCountReason(leftAlone.size(), leftBecause));
+  if (offer) say(console, *offer);
 }
 
 Recovery::State::~State() {
@@ -346,8 +450,10 @@ std::function<recovery::Parts()> formSnapshot(textkit::FormEngine* const& engine
   };
 }
 
-Recovery::Recovery(std::string program, std::string directory, SteadyClock steady, WallClock wall)
+Recovery::Recovery(std::string program, std::string directory, SteadyClock steady, WallClock wall,
+                   FolderCheck writable)
     : state_(std::make_shared<State>()) {
+  state_->writable = writable ? std::move(writable) : FolderCheck(folderCheck);
   state_->program = std::move(program);
   state_->directory = std::move(directory);
   state_->steady = steady ? std::move(steady) : SteadyClock([] { return std::chrono::steady_clock::now(); });
@@ -360,6 +466,14 @@ void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
   s.hooks = std::move(hooks);
   s.started = true;
   s.schedule.settle(s.hooks.snapshot());
+  // Temporaries of saves cut short by a kill, before anything is written.
+  common::removeAbandonedTemporaries(s.directory);
+  const int cannot = s.writable(s.directory);
+  if (cannot == EACCES || cannot == EROFS || cannot == EPERM) {
+    // Said here, before any typing: the copy's own failure would say it later.
+    s.told = true;
+    s.tell(console, std::string(recovery::kReadOnlyFolder));
+  }
   s.takeUp(console);
   console.setWaitHook([weak = std::weak_ptr<State>(state_), &console](bool keyWaiting) {
     const std::shared_ptr<State> state = weak.lock();

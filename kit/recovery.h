@@ -57,20 +57,26 @@ class Recovery {
  public:
   using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
   using WallClock = std::function<std::time_t()>;
+  // Whether files can be made in a directory: 0, or the errno why not.
+  using FolderCheck = std::function<int(const std::string& directory)>;
 
   // Off: every call does nothing.
   Recovery() = default;
   // The copies of `program` in `directory` ("" = the current directory).
-  // The clocks are for tests.
-  Recovery(std::string program, std::string directory, SteadyClock steady = {}, WallClock wall = {});
+  // The clocks and the folder check are for tests.
+  Recovery(std::string program, std::string directory, SteadyClock steady = {}, WallClock wall = {},
+           FolderCheck writable = {});
 
   bool on() const { return state_ != nullptr; }
 
   // From here on the copy follows the data: it is brought up to date at
   // quiet moments of `console` (no key waiting), at most once a second, and
-  // from a fatal signal before the terminal is given back. First a copy
-  // left by an instance no longer running is taken up into memory through
-  // the hooks and announced; a damaged one is set aside and reported.
+  // from a fatal signal before the terminal is given back. First, before
+  // any typing, it says when the folder is read-only (so nothing can be
+  // saved there, nor a copy kept), and a copy left by an instance no longer
+  // running is taken up into memory through the hooks and announced; damaged
+  // ones are set aside and reported in one line. A copy that cannot be
+  // written later is told once, in a notice that takes no key.
   void start(platform::Console& console, RecoveryHooks hooks);
   // The data in memory are now what a file holds or what a clear leaves:
   // the copy goes.

@@ -15,7 +15,25 @@ void writeText(platform::Screen& s, const TitleText& t) {
   s.write(t.column + (t.centreWidth - static_cast<int>(shown.size())) / 2, t.row, shown, t.attribute);
 }
 
+// The prompt a title left standing, until the next screen covers it.
+struct StandingPrompt {
+  const platform::Screen* screen = nullptr;
+  platform::SavedRect under;
+  platform::SavedRect shown;
+};
+StandingPrompt gStanding;
+
 }  // namespace
+
+void clearTitlePrompt(platform::Screen& screen) {
+  if (gStanding.screen != &screen) return;
+  if (screen.save(gStanding.shown.rect).cells == gStanding.shown.cells) screen.restore(gStanding.under);
+  gStanding = StandingPrompt{};
+}
+
+void titlePromptStands(platform::Screen& screen, const platform::SavedRect& under) {
+  gStanding = StandingPrompt{&screen, under, screen.save(under.rect)};
+}
 
 int showTitle(platform::Console& console, const TitleSequence& t) {
   platform::Screen& s = console.screen();
@@ -38,6 +56,8 @@ int showTitle(platform::Console& console, const TitleSequence& t) {
   const int key = console.readKey();
   if (!t.keepPrompt) s.restore(under);
   s.closeWindow();
+  gStanding = StandingPrompt{};
+  if (t.keepPrompt) titlePromptStands(s, under);
   if (t.clearScreen) s.clearAll(t.clearAttribute);
   console.refresh();
   return key;

@@ -45,4 +45,12 @@ struct TitleSequence {
 // sound: a program's sound switch is not known this early.
 int showTitle(platform::Console& console, const TitleSequence& title);
 
+// Puts back what the title's " Press a Key " covered when the title left it
+// standing (keepPrompt) and it still stands on `screen`: for a notice shown
+// before the next screen covers it, so that only one prompt waits.
+void clearTitlePrompt(platform::Screen& screen);
+// The same for a title screen of a program's own: its prompt, drawn over
+// `under`, stands on `screen` after its key.
+void titlePromptStands(platform::Screen& screen, const platform::SavedRect& under);
+
 }  // namespace kit

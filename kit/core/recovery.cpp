@@ -155,17 +155,24 @@ std::string whenText(const std::tm& local) {
 
 std::string offerLine(std::string_view subject, std::string_view when, std::string_view saveKey,
                       const MessageStyle& style) {
-  const std::string rest = " from " + std::string(when) + " restored:  " + std::string(saveKey) + " saves them";
-  std::string name = printable(subject);
-  const auto line = [&] { return name.empty() ? "Unsaved data" + rest : "Unsaved data of " + name + rest; };
-  const std::string whole = line();
-  if (whole.size() + style.suffix.size() <= style.width) return whole + std::string(style.suffix);
-  // The window waits for a key anyway: the suffix goes before the name is cut.
-  if (whole.size() <= style.width) return whole;
+  const std::string from = " from " + std::string(when);
+  const std::string key(saveKey);
+  const std::string name = printable(subject);
+  const auto line = [&](std::string_view shown, std::string_view ending) {
+    return (shown.empty() ? "Unsaved data" : "Unsaved data of " + std::string(shown)) + from + std::string(ending);
+  };
+  const std::size_t room = style.width > style.suffix.size() ? style.width - style.suffix.size() : 0;
+  const std::string suffix(style.suffix);
+  // The suffix says what the window waits for and always stays: the end
+  // is said shorter first, then the name is cut.
+  for (const std::string& ending : {" restored:  " + key + " saves them", " restored: " + key + " saves"})
+    if (line(name, ending).size() <= room) return line(name, ending) + suffix;
+  const std::string ending = " restored: " + key + " saves";
   constexpr std::string_view kCut = "...";
-  const std::size_t fixed = whole.size() - name.size();
-  if (!name.empty() && style.width > fixed + kCut.size()) name = name.substr(0, style.width - fixed - kCut.size()) + std::string(kCut);
-  return line();
+  const std::size_t fixed = line("", ending).size() + 4;  // " of "
+  if (!name.empty() && room > fixed + kCut.size())
+    return line(name.substr(0, room - fixed - kCut.size()) + std::string(kCut), ending) + suffix;
+  return line("", ending) + suffix;
 }
 
 std::string cannotWriteReason(std::string_view error) {
@@ -184,6 +191,14 @@ std::string damagedReason(std::string_view keptAs, std::string_view why) {
 
 std::string notSetAsideReason(std::string_view copy, std::string_view error) {
   return "Damaged recovery copy " + std::string(copy) + " left as it is: " + std::string(error);
+}
+
+std::string damagedCountReason(std::size_t count) {
+  return std::to_string(count) + " damaged recovery copies kept as .damaged";
+}
+
+std::string notSetAsideCountReason(std::size_t count, std::string_view error) {
+  return std::to_string(count) + " damaged recovery copies left as they are: " + std::string(error);
 }
 
 }  // namespace kit::recovery

@@ -99,10 +99,11 @@ std::vector<FoundCopy> staleCopies(std::vector<FoundCopy> found, const std::func
 
 // "24 Dec 10:32" for the broken-down local time.
 std::string whenText(const std::tm& local);
-// "Unsaved data of SMITH from 24 Dec 10:32 restored:  F3 saves them", with
-// the style's suffix when it fits its width, the subject shortened ("...")
-// when even the line alone does not; "Unsaved data from ..." without a
-// subject. The subject is shown printable.
+// "Unsaved data of SMITH from 24 Dec 10:32 restored:  F3 saves them" and
+// the style's suffix, within the style's width: where that is too long, the
+// end shortened ("restored: F3 saves"), then the subject ("..."), or left
+// out; "Unsaved data from ..." without a subject. The subject is shown
+// printable.
 std::string offerLine(std::string_view subject, std::string_view when, std::string_view saveKey,
                       const MessageStyle& style);
 // The reasons handed to failureLine: the copy could not be written (the
@@ -111,5 +112,11 @@ std::string offerLine(std::string_view subject, std::string_view when, std::stri
 std::string cannotWriteReason(std::string_view error);
 std::string damagedReason(std::string_view keptAs, std::string_view why);
 std::string notSetAsideReason(std::string_view copy, std::string_view error);
+// The same for several copies at one start, said in one line each.
+std::string damagedCountReason(std::size_t count);
+std::string notSetAsideCountReason(std::size_t count, std::string_view error);
 
+// Said once at start, before the first screen, when nothing can be written
+// in the data folder (which also means no recovery copy).
+inline constexpr std::string_view kReadOnlyFolder = "This folder is read-only: nothing can be saved here";
 }  // namespace kit::recovery

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/atomic_file.h"
+#include "kit/title.h"
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,11 +26,11 @@ struct Toy {
   std::vector<std::string> shown;
   Recovery recovery;
 
-  Toy(ScriptedConsole& c, std::string dir)
+  Toy(ScriptedConsole& c, std::string dir, Recovery::FolderCheck writable = {})
       : console(c),
         directory(dir),
         recovery("toy", dir, [&c] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(c.nowMs())); },
-                 [] { return std::time_t(1766572320); }) {}
+                 [] { return std::time_t(1766572320); }, std::move(writable)) {}
 
   RecoveryHooks hooks() {
     RecoveryHooks h;
@@ -41,10 +42,13 @@ struct Toy {
     };
     h.subject = [this] { return text; };
     h.style = MessageStyle{"", "  Press a Key", 100};
-    // As a message window does: shown until a key.
+    // As a message window does: on row 25 until a key, then put back.
     h.show = [this](platform::Console& c, std::string_view line) {
       shown.emplace_back(line);
+      const platform::SavedRect under = c.screen().save(platform::Rect{1, 25, 80, 25});
+      c.screen().write(1, 25, line, 0x70);
       c.readKey();
+      c.screen().restore(under);
     };
     return h;
   }
@@ -178,38 +182,120 @@ TEST_F(RecoveryRun, AStaleCopyIsTakenUpAndARunningInstancesIsLeftAlone) {
   EXPECT_EQ(copyText(theirs), "theirs");
 }
 
-TEST_F(RecoveryRun, DamagedOrRefusedCopiesAreSetAsideAndReported) {
+TEST_F(RecoveryRun, DamagedOrRefusedCopiesAreSetAsideAndReportedInOneLine) {
   const std::string garbage = "toy recovery copy 1\nwritten 5\nparts 1\n40\nshort";
-  tmp_.write(".toy-999997.recovery", garbage);
-  tmp_.write(".toy-999998.recovery", recovery::encodeCopy("toy", recovery::Copy{10, {"bad!"}}));
+  {
+    tmp_.write(".toy-999997.recovery", garbage);
+    ScriptedConsole console;
+    console.type(" Q");
+    Toy toy(console, tmp_.str());
+    toy.run();
+    EXPECT_EQ(toy.shown, std::vector<std::string>{"Recovery copy (cut short) kept as .toy-999997.damaged  Press a Key"});
+    EXPECT_EQ(tmp_.read(".toy-999997.damaged"), garbage);
+  }
+  // Forty planted at once: one line to press through, not forty.
+  std::vector<std::string> planted;
+  for (int n = 0; n < 40; ++n) {
+    const std::string inst = std::to_string(900000 + n);
+    tmp_.write(".toy-" + inst + ".recovery",
+               n % 2 ? garbage : recovery::encodeCopy("toy", recovery::Copy{10, {"bad!"}}));
+    planted.push_back(".toy-" + inst + ".damaged");
+  }
   ScriptedConsole console;
-  console.type("  Q");
+  console.type(" Q");
   Toy toy(console, tmp_.str());
   toy.run();
-  ASSERT_EQ(toy.shown.size(), 2u);
-  std::sort(toy.shown.begin(), toy.shown.end());
-  EXPECT_EQ(toy.shown[0], "Recovery copy (cut short) kept as .toy-999997.damaged  Press a Key");
-  EXPECT_EQ(toy.shown[1], "Recovery copy (not a toy's text) kept as .toy-999998.damaged  Press a Key");
-  EXPECT_EQ(tmp_.read(".toy-999997.damaged"), garbage);
-  EXPECT_EQ(hiddenFiles(), (std::vector<std::string>{".toy-999997.damaged", ".toy-999998.damaged"}));
+  EXPECT_EQ(toy.shown, std::vector<std::string>{"40 damaged recovery copies kept as .damaged  Press a Key"});
+  planted.push_back(".toy-999997.damaged");
+  std::sort(planted.begin(), planted.end());
+  EXPECT_EQ(hiddenFiles(), planted);
   EXPECT_EQ(toy.text, "");
 }
 
-TEST_F(RecoveryRun, ACopyThatCannotBeWrittenIsToldOnceAndTypingGoesOn) {
+// A copy that fails while the examiner types is told once, in a notice that
+// takes no key: the key typed while it stands goes into the data.
+TEST_F(RecoveryRun, ACopyThatCannotBeWrittenIsToldOnceAndTakesNoKey) {
   tmp_.write("not-a-directory", "");
   ScriptedConsole console;
-  // 'x' dismisses the message; the second change is not told again.
   console.type("a").pause(10).type("x").type("b").pause(2000).type("Q");
   Toy toy(console, tmp_.file("not-a-directory"));
+  console.screen().write(1, 25, "row 25 as the program drew it", 0x07);
+  const platform::Screen before = console.screen();
+  std::vector<platform::Screen> atKey;
+  console.onKey([&](const platform::Screen& s, int) { atKey.push_back(s); });
   toy.run();
-  ASSERT_EQ(toy.shown.size(), 1u);
-  EXPECT_EQ(toy.shown[0], "Cannot keep a recovery copy: Not a directory  Press a Key");
+  EXPECT_EQ(toy.shown, std::vector<std::string>{"Cannot keep a recovery copy: Not a directory"});
+  EXPECT_EQ(toy.text, "axb");
+  // The notice has gone again when 'x' reaches the program.
+  ASSERT_EQ(atKey.size(), 4u);
+  EXPECT_EQ(atKey[1], before);
+}
+
+// A folder where nothing can be made is said at start, once, with the title's
+// standing prompt taken away first; the copy's failures are not told again.
+TEST_F(RecoveryRun, AReadOnlyFolderIsSaidAtStartAndNotAgain) {
+  TitleSequence title;
+  title.fillAttribute = 0x1f;
+  title.window = platform::Rect{10, 4, 70, 20};
+  title.panel = platform::Rect{12, 7, 68, 13};
+  title.title = {12, 8, "Toy", 0x0e};
+  title.keepPrompt = true;
+  ScriptedConsole console;
+  console.type("t").type(" ").type("a").pause(2000).type("b").pause(2000).type("Q");
+  showTitle(console, title);
+  tmp_.write("not-a-directory", "");
+  Toy toy(console, tmp_.file("not-a-directory"), [](const std::string&) { return EROFS; });
+  std::string row24;
+  toy.recovery.start(console, [&] {
+    RecoveryHooks h = toy.hooks();
+    h.show = [&, show = h.show](platform::Console& c, std::string_view line) {
+      row24 = c.screen().text(24, 33, 13);
+      show(c, line);
+    };
+    return h;
+  }());
+  EXPECT_EQ(toy.shown,
+            std::vector<std::string>{"This folder is read-only: nothing can be saved here  Press a Key"});
+  EXPECT_EQ(row24, std::string(13, '\xb2'));  // the shade the prompt stood on
+  for (int k = console.readKey(); k != 'Q'; k = console.readKey()) toy.text += static_cast<char>(k);
+  EXPECT_EQ(toy.shown.size(), 1u);
   EXPECT_EQ(toy.text, "ab");
+}
+
+// Names planted for this process's number (a folder, a link) do not leave it
+// without a copy: it takes one no one could have planted.
+TEST_F(RecoveryRun, PlantedNamesLeaveTheCopyANameOfItsOwn) {
+  const std::string pid = std::to_string(::getpid());
+  fs::create_directory(tmp_.file(".toy-" + pid + ".lock"));
+  ScriptedConsole console;
+  console.type("a").pause(10).type("Q");
+  Toy toy(console, tmp_.str());
+  std::string atQ;
+  console.onKey([&](const platform::Screen&, int k) {
+    if (k == 'Q') atQ = copyText(toy.recovery.copyFileName());
+  });
+  toy.run();
+  EXPECT_TRUE(toy.shown.empty());
+  EXPECT_EQ(atQ, "a");
+  EXPECT_EQ(toy.recovery.copyFileName().rfind(".toy-" + pid + "-", 0), 0u) << toy.recovery.copyFileName();
+
+  fs::remove(tmp_.file(".toy-" + pid + ".lock"));
+  fs::create_symlink(tmp_.file("elsewhere"), tmp_.file(".toy-" + pid + ".lock"));
+  ScriptedConsole second;
+  second.type("b").pause(10).type("Q");
+  Toy again(second, tmp_.str());
+  std::string atSecondQ;
+  second.onKey([&](const platform::Screen&, int k) {
+    if (k == 'Q') atSecondQ = copyText(again.recovery.copyFileName());
+  });
+  again.run();
+  EXPECT_EQ(atSecondQ, "b");
+  EXPECT_FALSE(tmp_.exists("elsewhere"));
 }
 
 TEST_F(RecoveryRun, ADirectoryThatComesLaterGetsTheCopyAtTheNextWrite) {
   ScriptedConsole console;
-  // 'x' dismisses the message; by then the directory is there.
+  // By 'x', which goes into the text, the directory is there.
   console.type("a").pause(10).type("x").type("b").pause(2000).type("Q");
   Toy toy(console, tmp_.file("later"));
   std::string atQ;
@@ -219,7 +305,7 @@ TEST_F(RecoveryRun, ADirectoryThatComesLaterGetsTheCopyAtTheNextWrite) {
   });
   toy.run();
   ASSERT_EQ(toy.shown.size(), 1u);
-  EXPECT_EQ(atQ, "ab");
+  EXPECT_EQ(atQ, "axb");
 }
 
 TEST_F(RecoveryRun, ALockLeftWithoutACopyIsClearedAtStart) {

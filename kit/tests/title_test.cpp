@@ -58,6 +58,17 @@ TEST(Title, EndsClosedWithThePromptPutBackOrCleared) {
   platform::ScriptedConsole kept({'x'});
   showTitle(kept, keep);
   EXPECT_EQ(kept.screen().text(24, 33, 13), " Press a Key ");
+  // A notice before the next screen takes the standing prompt away first.
+  clearTitlePrompt(kept.screen());
+  EXPECT_EQ(kept.screen().at(33, 24).ch, 178);
+  EXPECT_EQ(kept.screen().at(45, 24).ch, 178);
+
+  // Once the next screen has drawn over it, nothing is put back.
+  platform::ScriptedConsole covered({'x'});
+  showTitle(covered, keep);
+  covered.screen().write(33, 24, "Startup", attr(7, 0));
+  clearTitlePrompt(covered.screen());
+  EXPECT_EQ(covered.screen().text(24, 33, 13), "Startupa Key ");
 
   TitleSequence clear = sample();
   clear.clearScreen = true;

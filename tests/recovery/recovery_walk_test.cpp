@@ -274,7 +274,9 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
     PtySession& s = *again;
     ASSERT_TRUE(p_.title(s)) << s.dump();
     ASSERT_TRUE(s.waitForText("Unsaved data of SMITH from ")) << s.dump();
-    EXPECT_TRUE(s.dump().find("restored:  F3 saves them") != std::string::npos) << s.dump();
+    // One prompt waits: the notice's own, the title's taken away.
+    EXPECT_TRUE(s.dump().find(" restored: ") != std::string::npos) << s.dump();
+    EXPECT_TRUE(s.waitUntil([](const PtySession& t) { return !t.rowHas(24, " Press a Key "); })) << s.dump();
     s.send(" ");
     ASSERT_TRUE(p_.seeRestored(s)) << s.dump();
     ASSERT_TRUE(p_.saveAndQuit(s)) << s.dump();

@@ -73,8 +73,10 @@ void showTitleScreens(platform::Console& console, const ProgramState& state) {
   };
   slide(6, 14);
   slide(15, 25);
+  const platform::SavedRect under = s.save(Rect{33, 24, 45, 24});
   s.write(33, 24, " Press a Key ", attr(15, 0));
   console.readKey();
+  kit::titlePromptStands(s, under);
   s.setCursorShape(platform::CursorShape::Underline);
 }
 

@@ -122,13 +122,16 @@ TEST(RecoveryLines, TheOfferNamesSubjectTimeAndKey) {
   EXPECT_EQ(whenText(t), "5 Jan 09:05");
 
   const std::string example = "Unsaved data of SMITH from 24 Dec 10:32 restored:  F3 saves them";
-  // Room for the style's suffix, and none.
+  // The suffix always stays: the end is said shorter, then the name is cut
+  // to make room, or left out when not even "..." would fit.
   EXPECT_EQ(offerLine("SMITH", "24 Dec 10:32", "F3", MessageStyle{"Error: ", ":  Press a Key", 78}),
             example + ":  Press a Key");
-  EXPECT_EQ(offerLine("SMITH", "24 Dec 10:32", "F3", MessageStyle{"", "  Press a Key", 72}), example);
-  // A name too long for the line keeps its start.
-  EXPECT_EQ(offerLine("Abercrombie-Fitzgerald", "24 Dec 10:32", "F3", MessageStyle{"", "  Press a Key", 72}),
-            "Unsaved data of Abercrombi... from 24 Dec 10:32 restored:  F3 saves them");
+  EXPECT_EQ(offerLine("SMITH", "24 Dec 10:32", "F3", MessageStyle{"", "  Press a Key", 72}),
+            "Unsaved data of SMITH from 24 Dec 10:32 restored: F3 saves  Press a Key");
+  EXPECT_EQ(offerLine("Abercrombie-Fitzgerald", "24 Dec 10:32", "F3", MessageStyle{"", "  Press a Key", 80}),
+            "Unsaved data of Abercrombie... from 24 Dec 10:32 restored: F3 saves  Press a Key");
+  EXPECT_EQ(offerLine("SMITH", "24 Dec 10:32", "F3", MessageStyle{"", "  Press a Key", 62}),
+            "Unsaved data from 24 Dec 10:32 restored: F3 saves  Press a Key");
   EXPECT_EQ(offerLine("", "24 Dec 10:32", "F3", MessageStyle{"", "", 80}),
             "Unsaved data from 24 Dec 10:32 restored:  F3 saves them");
   EXPECT_EQ(offerLine("A\x1b[2J", "24 Dec 10:32", "F3", MessageStyle{"", "", 80}),

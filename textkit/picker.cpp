@@ -1,6 +1,7 @@
 #include "textkit/picker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <array>
 #include <cstdint>
@@ -28,6 +29,9 @@ constexpr std::size_t kMaxMask = 80;
 constexpr std::size_t kMaxPattern = 12;
 constexpr std::size_t kNamePlaces = 8;       // of the name column's 12
 constexpr std::size_t kExtensionPlaces = 3;
+// Typed letters and digits find an entry; a pause this long starts afresh.
+constexpr int kFindPauseMs = 1000;
+constexpr std::size_t kMaxFind = 12;
 
 struct Layout {
   int width, columns, left, right;
@@ -175,13 +179,14 @@ class Picker {
     if (!readDirectory()) return noEntries();
     for (;;) {
       // No key handled here is a letter, so none needs upper-casing.
-      const int k = con_.readKey();
+      const int k = nextKey();
       switch (k) {
         case key::Enter:
         case key::MouseLeftButton: {
           const PickEntry& e = entries_[static_cast<std::size_t>(hi_ - 1)];
           if (!e.directory) return {dir_ + e.fullName, PickChosen};
           dir_ = normalise(dir_ + e.fullName + "/");  // ".." steps up
+          typed_.clear();
           drawBox();
           if (!readDirectory()) return noEntries();
           break;
@@ -190,6 +195,7 @@ class Picker {
         case key::MouseRightButton:
           return {{}, PickEscaped};
         case ' ':
+          typed_.clear();
           switchLayout();
           break;
         case key::Up:
@@ -243,10 +249,72 @@ class Picker {
         case key::PgDn:
           pageDown();
           break;
+        case key::Backspace:
+          if (!typed_.empty()) {
+            typed_.pop_back();
+            if (!typed_.empty()) find(typed_);
+            drawFindLine();
+          }
+          break;
         default:
-          break;  // ignored without a sound
+          // Letters and digits find the first entry whose name begins with
+          // what was typed; every other key is ignored without a sound.
+          if (k < 128 && std::isalnum(k) && typed_.size() < kMaxFind) {
+            const std::string wanted = typed_ + static_cast<char>(std::toupper(k));
+            if (find(wanted)) typed_ = wanted;
+            drawFindLine();
+          }
+          break;
       }
     }
+  }
+
+  // The next key; a pause while a search is typed ends the search.
+  int nextKey() {
+    if (!typed_.empty() && !con_.waitForKey(kFindPauseMs)) {
+      typed_.clear();
+      drawFindLine();
+    }
+    return con_.readKey();
+  }
+
+  // Highlights the first entry whose name begins with `prefix` (in either
+  // case), showing its page; false when there is none.
+  bool find(const std::string& prefix) {
+    for (int n = 1; n <= count(); ++n) {
+      const std::string& name = entries_[static_cast<std::size_t>(n - 1)].fullName;
+      if (name.size() < prefix.size()) continue;
+      bool same = true;
+      for (std::size_t i = 0; same && i < prefix.size(); ++i)
+        same = std::toupper(static_cast<unsigned char>(name[i])) == static_cast<unsigned char>(prefix[i]);
+      if (!same) continue;
+      showEntry(n);
+      return true;
+    }
+    return false;
+  }
+
+  // Highlights entry `n`; off the page, the page of entries counted from
+  // entry 1 that holds it is shown (the last page instead holds the last
+  // entries), as a layout switch chooses it.
+  void showEntry(int n) {
+    const int old = hi_;
+    hi_ = n;
+    if (n >= first_ && n <= last_) {
+      redrawPair(old);
+      return;
+    }
+    const int p = page();
+    first_ = (n - 1) / p * p + 1;
+    if (first_ + p - 1 >= count()) first_ = std::max(1, count() - p + 1);
+    setLast();
+    drawList();
+  }
+
+  // The box's bottom line, with what was typed to find an entry on it.
+  void drawFindLine() {
+    scr_.write(layout_.left + 1, kBottomRow, std::string(static_cast<std::size_t>(layout_.width - 2), '\xC4'), c_.box);
+    if (!typed_.empty()) scr_.write(layout_.left + 2, kBottomRow, " " + displayText(typed_) + " ", c_.box);
   }
 
   int count() const { return static_cast<int>(entries_.size()); }
@@ -380,6 +448,8 @@ class Picker {
     std::uint8_t a = n == hi_ ? c_.highlight : e.directory ? c_.directory : c_.file;
     std::string text = cols() == 1 ? pickDetailText(e) : pickNameText(e);
     scr_.write(col, row, " " + text + " ", a);
+    // The hidden cursor stands on the highlighted name, for screen readers.
+    if (n == hi_) scr_.setCursor(col + 1, row);
   }
 
   void drawList() {
@@ -414,6 +484,7 @@ class Picker {
   Layout layout_ = kDetailed;
   std::vector<PickEntry> entries_;
   int hi_ = 1, first_ = 1, last_ = 0;
+  std::string typed_;  // letters and digits typed to find an entry, upper case
 };
 
 }  // namespace

@@ -693,3 +693,93 @@ TEST(Picker, UnreadableCurrentDirectoryGives99WithTheScreenBack) {
 }
 
 }  // namespace
+
+// ---- finding an entry by typing its first letters -------------------------
+
+namespace {
+
+// The first listed entry whose name begins with `prefix` in either case, as
+// 1-based entry number.
+int firstStartingWith(const std::vector<std::string>& names, const std::string& prefix) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string head = names[i].substr(0, prefix.size());
+    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string want = prefix;
+    for (char& c : want) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (head == want) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+struct FindCase {
+  const char* what;
+  std::vector<int> keys;  // 0 stands for a pause of more than a second
+  std::string prefix;     // what the search then holds; the highlight is its first entry
+};
+
+}  // namespace
+
+TEST(PickerFind, TypedLettersAndDigitsJumpToTheFirstNameBeginningWithThem) {
+  TempDir t;
+  for (const char* n : {"JONES.VRK", "SMIRNOV.VRK", "SMITH.VRK", "SMYTHE.VRK", "smit.VRK", "2NDTRY.VRK", "Sa.VRK"})
+    t.file(n);
+  t.subdir("Study");
+  const std::vector<std::string> names = listedNames(t.dir(), "*.VRK");
+  const FindCase cases[] = {
+      {"three letters", {'S', 'M', 'I'}, "SMI"},
+      {"lower case typed", {'s', 'm', 'y'}, "SMY"},
+      {"a letter that matches nothing is not taken", {'S', 'M', 'Q'}, "SM"},
+      {"Backspace takes a letter back", {'S', 'M', 'Y', key::Backspace}, "SM"},
+      {"a pause starts a new search", {'S', 'M', 0, 'J'}, "J"},
+      {"digits", {'2', 'N'}, "2N"},
+      {"a folder is an entry too", {'S', 'T'}, "ST"},
+  };
+  for (const FindCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedConsole con;
+    for (int k : c.keys) {
+      if (k == 0) con.pause(1200);
+      else con.keys({k});
+    }
+    con.keys({key::Esc});
+    Shots shots(con);
+    EXPECT_EQ(PickFile(con, t.dir() + "*.VRK", true).status, 1);
+    EXPECT_TRUE(con.tones().empty());
+    const Screen& s = shots.screens.back();
+    const int hi = firstStartingWith(names, c.prefix);
+    ASSERT_GT(hi, 0);
+    // Off the first page, the page counted from entry 1 that holds it, or
+    // the last page.
+    const int count = static_cast<int>(names.size());
+    const int first = hi <= 8 ? 1 : std::max(1, std::min((hi - 1) / 8 * 8 + 1, count - 8 + 1));
+    expectPage(s, kDetailed, names, first, hi);
+    // The search stands on the box's bottom line; the hidden cursor on the
+    // highlighted name.
+    EXPECT_EQ(s.text(14, 15, static_cast<int>(c.prefix.size()) + 2), " " + c.prefix + " ");
+    EXPECT_EQ(s.cursorColumn(), kDetailed.left + 2);
+    EXPECT_EQ(s.cursorRow(), entryRow(kDetailed, first, hi));
+  }
+}
+
+TEST_F(FortyFive, FindShowsThePageOfTheEntryAndEnterChoosesIt) {
+  const int hi = firstStartingWith(names, "F4");
+  ScriptedConsole con({'F', '4'});
+  con.keys({key::Enter});
+  Shots shots(con);
+  const textkit::PickResult r = PickFile(con, t.dir() + "*.HVX", true);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.path, pathOf(hi));
+  // The page of eight counted from entry 1 that holds it, or the last page.
+  const int first = std::min((hi - 1) / 8 * 8 + 1, 45 - 8 + 1);
+  expectPage(shots.screens.back(), kDetailed, names, first, hi);
+}
+
+TEST_F(FortyFive, APauseClearsTheSearchFromTheFrame) {
+  ScriptedConsole con({'F'});
+  con.pause(1200).keys({key::Esc});
+  Shots shots(con);
+  PickFile(con, t.dir() + "*.HVX", true);
+  const Screen& before = shots.screens.front();
+  const Screen& after = shots.screens.back();
+  EXPECT_EQ(after.text(14, 13, 55), before.text(14, 13, 55));
+}

@@ -8,6 +8,12 @@ PrintFunction printTo(platform::Printer printer) {
   return [printer = std::move(printer)](std::string_view bytes) { return printer.print(bytes); };
 }
 
+std::optional<std::string> Services::printReport(const ReportDocument& document) const {
+  if (printDocument) return printDocument(document);
+  if (!print) return "no printer";
+  return print(printerBytes(document));
+}
+
 PickFunction filePicker() {
   return [](platform::Console& console, std::string_view mask) { return textkit::PickFile(console, mask); };
 }

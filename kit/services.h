@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kit/core/paths.h"
+#include "kit/core/report_document.h"
 #include "platform/console.h"
 #include "platform/printer.h"
 #include "textkit/picker.h"
@@ -16,6 +17,9 @@ namespace kit {
 
 // Sends one whole report; a readable reason on failure.
 using PrintFunction = std::function<std::optional<std::string>(std::string_view bytes)>;
+// Prints one whole report document in a form of its own (a PDF); a
+// readable reason on failure.
+using DocumentPrintFunction = std::function<std::optional<std::string>(const ReportDocument& document)>;
 // Chooses a data file for a mask (the shared file picker).
 using PickFunction = std::function<textkit::PickResult(platform::Console&, std::string_view mask)>;
 
@@ -25,6 +29,13 @@ struct Services {
   // Where data files are written and looked for: "" (the current directory)
   // or a directory.
   std::string directory;
+  // When set, a report is printed through this instead of as the printer
+  // stream through `print`.
+  DocumentPrintFunction printDocument = nullptr;
+
+  // A program's print command: the document through `printDocument`, else
+  // its printer stream through `print`; a readable reason on failure.
+  std::optional<std::string> printReport(const ReportDocument& document) const;
 
   // `name` in the data directory.
   std::string inDirectory(std::string_view name) const { return kit::inDirectory(directory, name); }

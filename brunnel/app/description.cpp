@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "brunnel/core/document.h"
 #include "brunnel/core/report.h"
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
@@ -129,7 +130,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
           showOver(console, images->scores, scoreScreenValues(s, single));
           showOver(console, images->dual, dualScreenValues(cutoffList(s)));
         },
-        [shared, fields = in.fields](const Scores& s) { return printerBytes(reportLines(fields, s, *shared)); });
+        [shared, fields = in.fields](const Scores& s) { return reportDocument(fields, s, *shared); });
   };
   // A rating the grid could not store would otherwise be scored as no
   // problem without a word.

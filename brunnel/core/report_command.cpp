@@ -4,10 +4,9 @@
 #include <ostream>
 
 #include "brunnel/core/instrument.h"
-#include "brunnel/core/report.h"
+#include "brunnel/core/document.h"
 #include "brunnel/core/scoring.h"
 #include "kit/core/messages.h"
-#include "ratingshell/core/report_of_file.h"
 
 namespace brunnel {
 namespace {
@@ -61,13 +60,7 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  return ratingshell::reportOfFile(
-      "brunnel", path, loadAndScore,
-      [](const ScoredFile& f) -> std::optional<std::string> {
-        if (!f.scores.unscoreable) return std::nullopt;
-        return "UNSCOREABLE: Too many items missing.";
-      },
-      [&texts](const ScoredFile& f) { return printerBytes(reportLines(f.file.fields, f.scores, texts)); }, out, err);
+  return kit::writeReportOf("brunnel", path, documentOfFile(path, texts), out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

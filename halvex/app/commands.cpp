@@ -6,6 +6,7 @@
 #include "halvex/app/look.h"
 #include "halvex/app/program.h"
 #include "halvex/core/datafile.h"
+#include "halvex/core/document.h"
 #include "halvex/core/report.h"
 #include "kit/sounds.h"
 #include "platform/keys.h"
@@ -103,7 +104,7 @@ void printReport(platform::Console& console, Program& p) {
   in.total = p.total;
   in.interpretation = p.interpretation;
   std::optional<std::string> failed =
-      p.io.print ? p.io.print(reportBytes(in, p.texts)) : std::optional<std::string>("no printer");
+      p.io.printReport(reportDocument(in, p.texts));
   s.closeWindow();
   // The printer's reasons already say what failed ("cannot open printer
   // ..."); a prefix would only crowd out the cause.

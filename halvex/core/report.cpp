@@ -2,16 +2,14 @@
 
 #include <cstdio>
 
-namespace halvex {
-namespace {
+#include "common/lines.h"
 
+namespace halvex {
 std::string dateText(ReportDate d) {
   char year[16];
   std::snprintf(year, sizeof year, "%04d", d.year);
   return std::to_string(d.month) + "-" + std::to_string(d.day) + "-" + year;
 }
-
-}  // namespace
 
 std::vector<std::string> reportLines(const ReportInput& in, const InstrumentTexts& texts) {
   std::vector<std::string> out;
@@ -73,12 +71,7 @@ std::vector<std::string> reportLines(const ReportInput& in, const InstrumentText
 }
 
 std::string reportBytes(const ReportInput& in, const InstrumentTexts& texts) {
-  std::string bytes;
-  for (const std::string& line : reportLines(in, texts)) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
+  return common::printerBytes(reportLines(in, texts));
 }
 
 ReportInput scoredInput(ReportDate date, std::string lastName, const Answers& answers) {

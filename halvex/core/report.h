@@ -24,6 +24,9 @@ struct ReportInput {
   std::string interpretation;
 };
 
+// The report's date as it prints it: "12-22-2026".
+std::string dateText(ReportDate date);
+
 // The report's 47 lines and more (one per item under its group), without
 // line ends.
 std::vector<std::string> reportLines(const ReportInput& in, const InstrumentTexts& texts);

@@ -3,9 +3,7 @@
 #include <ostream>
 
 #include "halvex/core/datafile.h"
-#include "halvex/core/texts.h"
-#include "kit/core/command_line.h"
-#include "kit/core/command_output.h"
+#include "halvex/core/document.h"
 
 namespace halvex {
 
@@ -17,17 +15,7 @@ std::optional<DataFile> loadSaved(const std::string& path, std::string& message)
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err, ReportDate today) {
-  std::string error;
-  const std::optional<DataFile> data = loadSaved(path, error);
-  if (!data) {
-    kit::commandFailure(err, "halvex", error);
-    return kit::kExitFileFailed;
-  }
-  std::string textsError;
-  const InstrumentTexts texts = loadInstrumentTexts(kTextFileName, textsError);
-  if (!textsError.empty()) kit::commandFailure(err, "halvex", textsError);
-  const std::string bytes = reportBytes(scoredInput(today, data->lastName, data->answers), texts);
-  return kit::writeReport(out, err, "halvex", bytes);
+  return kit::writeReportOf("halvex", path, documentOfFile(path, today), out, err);
 }
 
 }  // namespace halvex

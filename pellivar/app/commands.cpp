@@ -4,6 +4,7 @@
 #include "kit/sounds.h"
 #include "pellivar/app/screens.h"
 #include "pellivar/core/datafiles.h"
+#include "pellivar/core/document.h"
 #include "pellivar/core/report.h"
 #include "textkit/form.h"
 
@@ -25,7 +26,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
   // that never reached the printer leaves the record as the examiner typed it.
   const SubjectRecord before = state.data.subject;
   const std::optional<std::string> failed = kit::printUnderNotice(console, state.colours.window.attr(), [&] {
-    return state.io.print(printerBytes(reportLines(state.data, state.texts)));
+    return state.io.printReport(reportDocument(state.data, state.texts));
   });
   if (failed) {
     state.data.subject = before;

@@ -8,12 +8,10 @@
 #include "kit/data_screens.h"
 #include "kit/title.h"
 #include "pellivar/app/state.h"
+#include "pellivar/core/report_command.h"
 #include "platform/console.h"
 
 namespace pellivar {
-
-// The program's version, as --version and the screens show it.
-inline constexpr std::string_view kVersion = "1.1";
 
 inline constexpr std::string_view kKeyLineText =
     "[ F1-Help   F2-Print   F3-Save   F4-Load   F5-Remove     F9-Clear   F10-Quit ]";

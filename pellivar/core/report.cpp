@@ -169,13 +169,28 @@ std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores
   return out;
 }
 
-std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
-                                      const InstrumentTexts& texts) {
-  std::vector<std::string> out;
-  auto add = [&out](const std::string& line) { out.push_back(line); };
-  auto addEmpty = [&out](int count) { out.insert(out.end(), static_cast<std::size_t>(count), kEmptyLine); };
+EntryLabel entryLabel(const InstrumentTexts& texts, int entry) {
+  std::string group;
+  for (const TableLine& t : kTable) {
+    if (t.kind == Line::Title) group = t.caption;
+    if (t.kind == Line::Blank) group.clear();
+    if (t.entry != entry || t.kind == Line::Title || t.kind == Line::Blank) continue;
+    std::string label = t.kind == Line::Item ? itemCaption(texts, entryDefinition(entry).item) : t.caption;
+    label = kit::trimmedLabel(label);
+    if (!label.empty() && label.back() == ':') label.pop_back();
+    return {group, label};
+  }
+  return {};
+}
 
-  // Page 1: the scores.
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Page 1: the scores.
+void pageOne(Lines& out, const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
+             const InstrumentTexts& texts) {
+  auto add = [&out](const std::string& line) { out.push_back(line); };
   add(std::string(29, ' ') + "PELLIVAR  ");
   add(kSpaceLine);
   add("     " + subjectLine(subject));
@@ -190,9 +205,13 @@ std::vector<std::string> layoutReport(const SubjectRecord& subject, const Drawin
   add("  THESE DATA ARE INTENDED TO SERVE AS ONLY ONE PART OF AN OVERALL EVALUATION.");
   add("  ADDITIONAL DATA AND PROFESSIONAL JUDGEMENT ARE NECESSARY TO DETERMINE THE ");
   add("  VALIDITY OR INVALIDITY OF THESE RESULTS FOR ANY GIVEN INDIVIDUAL.");
-  add(kPageBreak);
+  add(kit::kPageBreak);
+}
 
-  // Page 2: the figures' particulars.
+// Page 2: the figures' particulars.
+void pageTwo(Lines& out, const DrawingAnswers& answers, const InstrumentTexts& texts) {
+  auto add = [&out](const std::string& line) { out.push_back(line); };
+  auto addEmpty = [&out](int count) { out.insert(out.end(), static_cast<std::size_t>(count), kEmptyLine); };
   add(common::leftJustify("Pellivar", 73) + "Page 2");
   add(kRule);
   addEmpty(2);
@@ -214,7 +233,16 @@ std::vector<std::string> layoutReport(const SubjectRecord& subject, const Drawin
   addEmpty(5);
   add(texts.reportCredits2);
   add(texts.reportCredits3);
-  add(kPageBreak);
+  add(kit::kPageBreak);
+}
+
+}  // namespace
+
+std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
+                                      const InstrumentTexts& texts) {
+  Lines out;
+  pageOne(out, subject, answers, scores, texts);
+  pageTwo(out, answers, texts);
   return out;
 }
 

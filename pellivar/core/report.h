@@ -5,15 +5,13 @@
 
 #include "common/lines.h"
 #include "common/subject.h"
+#include "kit/core/report_document.h"
 
 #include "pellivar/core/records.h"
 #include "pellivar/core/scoring.h"
 #include "pellivar/core/texts.h"
 
 namespace pellivar {
-
-// The line that holds only a form feed; it ends every page.
-inline const std::string kPageBreak = "\f";
 
 inline constexpr int kTableLines = 45;
 inline constexpr int kCaptionWidth = 34;
@@ -39,7 +37,16 @@ EntryCells entryCells(const DrawingAnswers& answers, const Scores& scores, int e
 // The 45 lines of the score table, without the page's 10-space indent.
 std::vector<std::string> reportTable(const DrawingAnswers& answers, const Scores& scores, const InstrumentTexts& texts);
 
-// The two pages laid out from computed scores, page breaks included.
+// Where entry e (1..27) stands in the score table: the title it is listed
+// under ("MASTERY"; empty for a line of its own) and its caption without
+// the padding ("6.  caption", "MASTERY SCALE").
+struct EntryLabel {
+  std::string group, label;
+};
+EntryLabel entryLabel(const InstrumentTexts& texts, int entry);
+
+// The two pages laid out from computed scores, page breaks included: one
+// function per page.
 std::vector<std::string> layoutReport(const SubjectRecord& subject, const DrawingAnswers& answers, const Scores& scores,
                                       const InstrumentTexts& texts);
 

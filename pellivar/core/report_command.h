@@ -3,10 +3,14 @@
 // a stream instead of the printer, without any screen.
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "pellivar/core/texts.h"
 
 namespace pellivar {
+
+// The program's version, as --version, the screens and the PDF show it.
+inline constexpr std::string_view kVersion = "1.1";
 
 // Loads `subjectFile` and the answer file named after the name stored inside
 // it (in the current directory, as the load command does), computes what the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "quillam/core/instrument.h"
+#include "quillam/core/document.h"
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
@@ -126,7 +127,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     return ratingshell::scoredTest(
         scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0)),
         [shared](platform::Console& console, const Score& s) { showResultScreen(console, resultScreen(s, *shared)); },
-        [shared, fields = in.fields](const Score& s) { return printerBytes(reportLines(fields, s, *shared)); });
+        [shared, fields = in.fields](const Score& s) { return reportDocument(fields, s, *shared); });
   };
   d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
   return d;

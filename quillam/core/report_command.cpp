@@ -3,10 +3,9 @@
 #include <ostream>
 
 #include "quillam/core/instrument.h"
-#include "quillam/core/report.h"
+#include "quillam/core/document.h"
 #include "quillam/core/scoring.h"
 #include "quillam/core/texts.h"
-#include "ratingshell/core/report_of_file.h"
 
 namespace quillam {
 
@@ -28,14 +27,7 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  return ratingshell::reportOfFile(
-      kProgramName, path, loadAndScore,
-      [](const ScoredFile& f) -> std::optional<std::string> {
-        if (!f.score.unscoreable) return std::nullopt;
-        return "unscoreable: " + std::to_string(f.score.unanswered) + " items unanswered (at most " +
-               std::to_string(kMaxUnanswered) + " may be)";
-      },
-      [&texts](const ScoredFile& f) { return printerBytes(reportLines(f.file.fields, f.score, texts)); }, out, err);
+  return kit::writeReportOf(kProgramName, path, documentOfFile(path, texts), out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/core/report_document.h"
 #include "kit/picker_window.h"
 #include "kit/title.h"
 #include "platform/console.h"
@@ -89,11 +90,11 @@ struct ScoringInput {
 };
 
 // One scored test: whether it may be printed, its result screens and its
-// report's bytes.
+// report as a document.
 struct ScoredTest {
   bool unscoreable = false;
   std::function<void(platform::Console&)> showResults;  // each screen waits for a key
-  std::function<std::string()> reportBytes;             // CR LF lines, form feeds
+  std::function<kit::ReportDocument()> reportDocument;  // the printed lines and the profile
 };
 
 struct InstrumentDescription {

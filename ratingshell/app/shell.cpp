@@ -49,7 +49,7 @@ void Shell::enterAndScore(platform::Console& console) {
   s.write(p.column, p.row, p.text, p.attribute);
   console.refresh();
   const std::optional<std::string> failed =
-      io.print ? io.print(test.reportBytes()) : std::optional<std::string>("no printer");
+      io.printReport(test.reportDocument());
   s.restore(under);
   if (failed) failure(console, "Not printed: ", *failed);
 }

@@ -37,14 +37,14 @@ int cellToneFor(std::string_view value, std::string_view low, std::string_view h
 kit::TitleSequence standardTitle(std::string_view version, const std::string& credits1, const std::string& credits2);
 
 // A scored test from a program's scores (anything with `unscoreable`): its
-// result screens drawn by `show(console, scores)` and its report's bytes
+// result screens drawn by `show(console, scores)` and its report's document
 // made by `report(scores)`, each holding its own copy of the scores.
 template <class Scores, class Show, class Report>
 ScoredTest scoredTest(const Scores& scores, Show show, Report report) {
   ScoredTest test;
   test.unscoreable = scores.unscoreable;
   test.showResults = [scores, show](platform::Console& console) { show(console, scores); };
-  test.reportBytes = [scores, report] { return report(scores); };
+  test.reportDocument = [scores, report] { return report(scores); };
   return test;
 }
 

@@ -4,6 +4,7 @@
 #include "textkit/form.h"
 #include "tolvane/app/screens.h"
 #include "tolvane/core/datafiles.h"
+#include "tolvane/core/document.h"
 #include "tolvane/core/report.h"
 
 namespace tolvane {
@@ -24,7 +25,7 @@ void printCommand(platform::Console& console, ProgramState& state) {
   // printer leaves the record as the examiner typed it.
   const SubjectRecord before = state.data.subject;
   const std::optional<std::string> failed = kit::printUnderNotice(console, state.colours.window.attr(), [&] {
-    return state.io.print(printerBytes(reportLines(state.data, state.texts)));
+    return state.io.printReport(reportDocument(state.data, state.texts));
   });
   if (failed) {
     state.data.subject = before;

@@ -163,12 +163,13 @@ BlankCounts printedBlanks(const StoryTallies& b) {
                      b.blankRatings};
 }
 
-std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTexts& texts) {
-  std::vector<std::string> out;
-  auto add = [&](const std::string& line) { out.push_back(line); };
-  const Interpretation& interp = in.interpretation;
+namespace {
 
-  // Page 1: measures and their interpretations.
+using Lines = std::vector<std::string>;
+
+// Page 1: measures and their interpretations.
+void pageOne(Lines& out, const ReportInput& in) {
+  auto add = [&](const std::string& line) { out.push_back(line); };
   add("                      TOLVANE");
   add(kSpaceLine);
   add(subjectLine(in.subject));
@@ -178,15 +179,19 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   add("MEASURE                RAW    T   POSSIBLE INTERPRETATIONS");
   add(kRule);
   add(kSpaceLine);
-  for (int n = 1; n <= kPageOneLineCount; ++n) add(interp.pageOneLines[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kPageOneLineCount; ++n) add(in.interpretation.pageOneLines[static_cast<std::size_t>(n)]);
   add(kSpaceLine);
   add(kSpaceLine);
   add("THESE DATA ARE INTENDED TO SERVE AS ONLY ONE PART OF AN OVERALL EVALUATION.");
   add("ADDITIONAL EVALUATIONS ARE NECESSARY TO DETERMINE THE VALIDITY OR INVALIDITY");
   add("OF THESE DATA FOR ANY GIVEN INDIVIDUAL.");
-  add(kPageBreak);
+  add(kit::kPageBreak);
+}
 
-  // Page 2: attitudes and the symptom review.
+// Page 2: attitudes and the symptom review.
+void pageTwo(Lines& out, const ReportInput& in) {
+  auto add = [&](const std::string& line) { out.push_back(line); };
+  const Interpretation& interp = in.interpretation;
   add("MEASURE             ATTITUDES (based on comparison with norms)           Page 2");
   add(kRule);
   add(kSpaceLine);
@@ -228,20 +233,19 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   add(kEmptyLine);
   add(kEmptyLine);
   for (const std::string& line : symptomLines(interp.symptomScores)) add(line);
-  add(kPageBreak);
+  add(kit::kPageBreak);
+}
 
-  // Page 3: psychometric data, profiles, items left blank, credits.
-  add("                            PSYCHOMETRIC DATA                            Page 3");
-  add(kSpaceLine);
-  add("SCALE                    RAW    T   SCALE                  RAW    T");
-  add(kRule);
-  add(kSpaceLine);
-  struct TableLine {
-    int left;   // 0: the extreme heading
-    int right;  // 0: none
-    const char* heading;
-  };
-  static const TableLine table[] = {
+// The 13 lines of page 3's measure table: the measure in the left cell (0
+// for the heading of the extreme measures below it) and in the right cell
+// (0 for none).
+struct MeasureTableLine {
+  int left;
+  int right;
+  const char* heading;
+};
+const std::vector<MeasureTableLine>& measureTable() {
+  static const std::vector<MeasureTableLine> table = {
       {1, 12, nullptr},
       {2, 13, nullptr},
       {3, 0, nullptr},
@@ -256,7 +260,18 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
       {10, 22, nullptr},
       {11, 23, nullptr},
   };
-  for (const TableLine& t : table) {
+  return table;
+}
+
+// Page 3: psychometric data, profiles, items left blank, credits.
+void pageThree(Lines& out, const ReportInput& in, const InstrumentTexts& texts) {
+  auto add = [&](const std::string& line) { out.push_back(line); };
+  add("                            PSYCHOMETRIC DATA                            Page 3");
+  add(kSpaceLine);
+  add("SCALE                    RAW    T   SCALE                  RAW    T");
+  add(kRule);
+  add(kSpaceLine);
+  for (const MeasureTableLine& t : measureTable()) {
     std::string line = t.left ? leftCell(in, t.left) : std::string(t.heading);
     if (t.right) line += rightCell(in, t.right);
     add(line);
@@ -291,7 +306,16 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   add(kEmptyLine);
   add(texts.reportCredits2);
   add(texts.reportCredits3);
-  add(kPageBreak);
+  add(kit::kPageBreak);
+}
+
+}  // namespace
+
+std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTexts& texts) {
+  Lines out;
+  pageOne(out, in);
+  pageTwo(out, in);
+  pageThree(out, in, texts);
   return out;
 }
 

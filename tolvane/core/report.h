@@ -7,6 +7,7 @@
 
 #include "common/lines.h"
 #include "common/subject.h"
+#include "kit/core/report_document.h"
 
 #include "tolvane/core/analysis.h"
 #include "tolvane/core/interpretation.h"
@@ -14,9 +15,6 @@
 #include "tolvane/core/texts.h"
 
 namespace tolvane {
-
-// The line that holds only a form feed; it ends every page.
-inline const std::string kPageBreak = "\f";
 
 // The "Subject:" and "Examiner:" lines and the printer stream (every line
 // followed by CR LF) are the ones the drawing questionnaire prints too.
@@ -64,7 +62,8 @@ struct ReportInput {
   Interpretation interpretation;
 };
 
-// The report laid out from computed values, page breaks included.
+// The report laid out from computed values, page breaks included: one
+// function per page.
 std::vector<std::string> layoutReport(const ReportInput& input, const InstrumentTexts& texts);
 
 // What the print command computes before the layout: chooses the norms by

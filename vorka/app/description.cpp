@@ -4,6 +4,7 @@
 
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
+#include "vorka/core/document.h"
 #include "vorka/core/report.h"
 #include "vorka/core/results.h"
 #include "vorka/core/scoring.h"
@@ -86,7 +87,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
         scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0)),
         [shared](platform::Console& console, const Scores& s) { showResultScreen(console, resultScreen(s, *shared)); },
         [shared, fields = in.fields, responses](const Scores& s) {
-          return printerBytes(reportLines(fields, responses, s, *shared));
+          return reportDocument(fields, responses, s, *shared);
         });
   };
   d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");

@@ -47,7 +47,7 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
                                 "",
                                 texts.reportCredits,
                                 std::string(78, '_'),
-                                kPageBreak,
+                                kit::kPageBreak,
                             });
   return lines;
 }

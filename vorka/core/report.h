@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "common/lines.h"
+#include "kit/core/report_document.h"
 
 #include "ratingshell/core/datafile.h"
 #include "vorka/core/scoring.h"
 #include "vorka/core/texts.h"
 
 namespace vorka {
-
-inline const std::string kPageBreak = "\f";
 
 // The report's lines without line ends: the particulars, the nine score
 // lines, each factor's items with their answers (an unanswered item noted

@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "ratingshell/core/report_of_file.h"
-#include "vorka/core/report.h"
+#include "vorka/core/document.h"
 
 namespace vorka {
 
@@ -32,18 +31,7 @@ std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& err
 }
 
 int runReportCommand(const std::string& path, const InstrumentTexts& texts, std::ostream& out, std::ostream& err) {
-  return ratingshell::reportOfFile(
-      kProgramName, path, loadAndScore,
-      [](const ScoredFile& f) -> std::optional<std::string> {
-        if (!f.scores.unscoreable) return std::nullopt;
-        return "UNSCOREABLE: Too many items missing (" + std::to_string(f.scores.unanswered) + " of " +
-               std::to_string(kItemCount) + " unanswered, at most " + std::to_string(kMostUnanswered) +
-               " allowed); no report";
-      },
-      [&texts](const ScoredFile& f) {
-        return printerBytes(reportLines(f.file.fields, f.file.sets.at(0), f.scores, texts));
-      },
-      out, err);
+  return kit::writeReportOf(kProgramName, path, documentOfFile(path, texts), out, err);
 }
 
 int runReportCommand(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -15,6 +15,8 @@ namespace brunnel {
 
 namespace {
 
+using ratingshell::Field;
+
 namespace look = ratingshell::look;
 using platform::Rect;
 using platform::Screen;
@@ -85,18 +87,17 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.messageRow = 24;
   d.keyLineCentred = true;
 
-  d.labels[0] = "Rater Number    (1/2)  [.]";
-  d.labels[1] = "Client  Age      (XX)  [..]";
-  d.contextLines[0] = "Enter 1 to score by a single Rater, 2 to score by 2 Raters";
-  d.contextLines[1] = "Enter   Child's Age              (optional)               ";
-  d.contextLines[3] = "Enter Sex of Child    M = Male  F = Female, (optional)    ";
-  d.contextLines[4] = "Enter Race of Child               (optional)              ";
+  d.labels[Field::Form] = "Rater Number    (1/2)  [.]";
+  d.labels[Field::Age] = "Client  Age      (XX)  [..]";
+  d.contextLines[Field::Form] = "Enter 1 to score by a single Rater, 2 to score by 2 Raters";
+  d.contextLines[Field::Age] = "Enter   Child's Age              (optional)               ";
+  d.contextLines[Field::Sex] = "Enter Sex of Child    M = Male  F = Female, (optional)    ";
+  d.contextLines[Field::Race] = "Enter Race of Child               (optional)              ";
   d.rules.field1Values = "12";
   d.rules.field1Message = "<< Error:  a  1 or 2 is needed to continue.   ";
-  d.helpLines.push_back({10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", look::kWhiteOnRed});
-  for (ratingshell::Placed& p : d.helpLines)
-    if (p.row == 18) p.text = "F5   Clear data to rate another child.";
-  d.helpPressAKey = {33, 24, "Press a Key", look::kWhiteOnRed};
+  d.help.form = {10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", look::kWhiteOnRed};
+  d.help.clearKey.text = "F5   Clear data to rate another child.";
+  d.help.pressAKey = {33, 24, "Press a Key", look::kWhiteOnRed};
   d.loadWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO LOAD    ");
   d.removeWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO REMOVE  ");
   d.tellsPickOutcome = false;

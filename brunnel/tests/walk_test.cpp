@@ -15,7 +15,7 @@
 namespace {
 
 namespace key = platform::key;
-using ratingshell::Shell;
+using ratingshell::Program;
 
 constexpr std::uint8_t kBlinkingRedOnGrey = 4 + 16 * 15;
 
@@ -111,7 +111,7 @@ TEST(BrunnelScreens, StartupLabelsContextLinesAndHelp) {
   const std::size_t wrapped = w.press({key::F1});
   const std::size_t helpShown = w.press({' '});
   w.press({key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
@@ -145,7 +145,7 @@ TEST(BrunnelScreens, TheGridWithItsNumbersHelpPanelAndRater) {
   typeStartup(w, "1");
   const std::size_t grid = w.press({key::F2});
   w.press({key::Esc, key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   const std::size_t at = grid + 1;
@@ -196,7 +196,7 @@ TEST(BrunnelScreens, ResultScreensAreRestoredEachTimeSoNoValueOfAnEarlierTestSta
   const std::size_t second = w.press({key::F2});
   const std::size_t secondDual = w.press({' '});
   w.press({' ', key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   const platform::Screen& s1 = w.at(first + 1);
@@ -235,7 +235,7 @@ TEST(BrunnelFiles, ARatingTheGridCannotStoreIsNotLoadedAndTheDataStay) {
   w.pickResult = {dir.file("ODD.BRN"), textkit::PickChosen};
   const std::size_t load = w.press({key::F4});
   w.press({' ', key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   const std::string row = w.rowAt(load + 1, 24);
@@ -259,7 +259,7 @@ TEST(BrunnelFiles, AFileWithTheOnLineChoiceStillGoesThroughTheGrid) {
   w.press({key::F4});
   const std::size_t grid = w.press({key::F2});
   w.press({key::Esc, key::F3, ' ', key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   EXPECT_EQ(w.textAt(grid + 1, 35, 4, 11), "[ Rater 1 ]");

@@ -15,6 +15,8 @@ namespace quillam {
 
 namespace {
 
+using ratingshell::Field;
+
 namespace look = ratingshell::look;
 using ratingshell::Placed;
 
@@ -63,18 +65,18 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
       ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields& fields) { return itemCount(formIn(fields)); };
 
-  d.labels[0] = "Teacher/Self    (T/S)  [.]";
-  d.labels[1] = "Student Age      (XX)  [..]";
-  d.labels[4] = "Referral Reason        [..............................]";
-  d.labels[7] = "Comments               [..............................]";
-  d.labels[8] = "  \"" + std::string(20, ' ') + "[" + std::string(30, '.') + "]";
-  d.contextLines[0] = "Enter a T to score Teacher Form or S to score Self Form.  ";
-  d.contextLines[1] = "Enter   Student Age  in range from 4 through 18.          ";
-  d.contextLines[3] = "Enter Sex of Child    M = Male  F = Female, required.     ";
-  d.contextLines[4] = "Enter a referral reason (optional)                        ";
-  d.contextLines[6] = "Enter Test Date         (optional)                        ";
-  d.contextLines[7] = "Enter comments          (optional)                        ";
-  d.contextLines[8] = "Enter comments          (optional)                        ";
+  d.labels[Field::Form] = "Teacher/Self    (T/S)  [.]";
+  d.labels[Field::Age] = "Student Age      (XX)  [..]";
+  d.labels[Field::Race] = "Referral Reason        [..............................]";
+  d.labels[Field::Facility] = "Comments               [..............................]";
+  d.labels[Field::Retardation] = "  \"" + std::string(20, ' ') + "[" + std::string(30, '.') + "]";
+  d.contextLines[Field::Form] = "Enter a T to score Teacher Form or S to score Self Form.  ";
+  d.contextLines[Field::Age] = "Enter   Student Age  in range from 4 through 18.          ";
+  d.contextLines[Field::Sex] = "Enter Sex of Child    M = Male  F = Female, required.     ";
+  d.contextLines[Field::Race] = "Enter a referral reason (optional)                        ";
+  d.contextLines[Field::TestDate] = "Enter Test Date         (optional)                        ";
+  d.contextLines[Field::Facility] = "Enter comments          (optional)                        ";
+  d.contextLines[Field::Retardation] = "Enter comments          (optional)                        ";
   d.rules.field1Values = "ST";
   d.rules.field1Message = "<< Error:  a T or S is needed to continue.    ";
   d.rules.ageRequired = true;
@@ -84,7 +86,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.rules.ageMessage = "<< Error:  Age must be in range 4 through 18. ";
   d.rules.sexRequired = true;
   d.helpFrame = platform::Rect{5, 5, 73, 23};
-  d.helpLines.push_back({10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed});
+  d.help.form = {10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed};
 
   d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;

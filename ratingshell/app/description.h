@@ -20,9 +20,19 @@
 
 namespace ratingshell {
 
-inline constexpr int kShownFields = 10;   // fields 1 to 10 on the start-up screen
-inline constexpr int kOnlineField = 11;   // the on-line choice, row 16 when offered
-inline constexpr int kFirstFieldRow = 6;  // field k on row k + 5
+inline constexpr Field kLastShownField = Field::SoundOff;  // then Field::Online, when offered
+inline constexpr int kFirstFieldRow = 6;                   // field k on row k + 5
+
+constexpr int rowOf(Field f) { return kFirstFieldRow + static_cast<int>(indexOf(f)); }
+constexpr Field fieldOnRow(int row) { return fieldAt(static_cast<std::size_t>(row - kFirstFieldRow)); }
+
+// One value for each field of the start-up screen, looked up by the field.
+template <class T>
+struct PerField {
+  std::array<T, indexOf(Field::Online) + 1> values{};
+  T& operator[](Field f) { return values[indexOf(f)]; }
+  const T& operator[](Field f) const { return values[indexOf(f)]; }
+};
 
 // A text written at a 1-based column and row in one attribute.
 struct Placed {
@@ -30,6 +40,25 @@ struct Placed {
   int row = 1;
   std::string text;
   std::uint8_t attribute = 0;
+};
+
+// The start-up screen's help window (F1), one line for each thing it
+// explains, drawn in this order.
+struct StartupHelp {
+  Placed heading;
+  Placed name;
+  Placed printer;
+  Placed sound;
+  Placed sex;
+  Placed continueKey;  // F2 ... F10
+  Placed saveKey;
+  Placed loadKey;
+  Placed clearKey;
+  Placed removeKey;
+  Placed quitKey;
+  Placed form;    // field 1, in the program's own words
+  Placed online;  // shown only while on-line administration is available
+  Placed pressAKey;
 };
 
 // What the start-up screen's F2 check found: the message and where it goes.
@@ -116,13 +145,11 @@ struct InstrumentDescription {
   bool keyLineCentred = false;       // start-up key line centred, else from column 8
 
   // --- the start-up screen
-  std::array<std::string, kShownFields> labels;
-  std::array<std::string, kShownFields + 1> contextLines;  // rows 6 to 16
+  PerField<std::string> labels;        // at column 11 of the field's row
+  PerField<std::string> contextLines;  // at 10,19 while the field is current
   StartupRules rules;
   platform::Rect helpFrame;
-  std::vector<Placed> helpLines;  // without the on-line line
-  Placed onlineHelpLine;          // shown while on-line administration is available
-  Placed helpPressAKey;
+  StartupHelp help;
   // Load and remove: the window the picker stands on, and whether the
   // outcome is told ("Data Loaded", "No file Chosen").
   kit::PickerWindow loadWindow;

@@ -52,7 +52,7 @@ GridPosition gridLeft(GridPosition p, int columns) {
   return GridPosition{p.x - 10, p.y, p.item - kPerColumn};
 }
 
-bool Shell::anyMissing(const Responses& responses) const {
+bool Program::anyMissing(const Responses& responses) const {
   const int count = itemCount();
   for (int i = 0; i < count; ++i) {
     const std::string empty;
@@ -62,7 +62,7 @@ bool Shell::anyMissing(const Responses& responses) const {
   return false;
 }
 
-bool Shell::missingDataNote(platform::Console& console, const Responses& responses) {
+bool Program::missingDataNote(platform::Console& console, const Responses& responses) {
   const bool missing = anyMissing(responses);
   if (missing) {
     errorBeep(console);
@@ -100,14 +100,14 @@ void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed
 
 }  // namespace
 
-EntryEnd Shell::runGrid(platform::Console& console) {
+EntryEnd Program::runGrid(platform::Console& console) {
   Screen& s = console.screen();
   const GridParameters& g = d.grid;
   s.copyCellsFrom(gridImage);
   s.setCursorShape(platform::CursorShape::Hidden);
 
   if (twoRaterSets()) {
-    const bool two = fields[0] == "2";
+    const bool two = field(fields, Field::Form) == "2";
     if (currentRater == 1 && two) sets[0] = working;
     if (currentRater == 0 || currentRater == 2)
       currentRater = 1;
@@ -193,7 +193,7 @@ constexpr int kOnlineAnswer = 77;
 
 }  // namespace
 
-EntryEnd Shell::runOnline(platform::Console& console) {
+EntryEnd Program::runOnline(platform::Console& console) {
   Screen& s = console.screen();
   const OnlineParameters& o = *d.online;
   Responses& answers = sets[0];

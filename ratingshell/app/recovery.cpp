@@ -6,7 +6,7 @@
 
 namespace ratingshell {
 
-kit::RecoveryHooks Shell::recoveryHooks() {
+kit::RecoveryHooks Program::recoveryHooks() {
   kit::RecoveryHooks hooks;
   hooks.snapshot = [this] {
     RatingFile file{fields, sets};
@@ -20,13 +20,13 @@ kit::RecoveryHooks Shell::recoveryHooks() {
     if (parts.size() != 1) return "not one data file";
     return takeFile(decodeRatingFile(parts[0], d.layout));
   };
-  hooks.subject = [this] { return fields[2]; };
+  hooks.subject = [this] { return field(fields, Field::Name); };
   hooks.style = kFailureStyle;
   hooks.show = [this](platform::Console& console, std::string_view line) { notice(console, line); };
   return hooks;
 }
 
-std::optional<std::string> Shell::takeFile(const RatingFile& file) {
+std::optional<std::string> Program::takeFile(const RatingFile& file) {
   if (d.loadProblem)
     if (std::optional<std::string> why = d.loadProblem(file)) return why;
   fields = file.fields;

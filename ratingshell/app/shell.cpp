@@ -11,13 +11,13 @@ namespace ratingshell {
 using platform::BoxStyle;
 using platform::Rect;
 
-void Shell::enterAndScore(platform::Console& console) {
+void Program::enterAndScore(platform::Console& console) {
   platform::Screen& s = console.screen();
   if (twoRaterSets()) {
     // Rater 1, then rater 2 when there are two; Esc goes back at once.
     for (;;) {
       if (runGrid(console) == EntryEnd::Startup) return;
-      if (currentRater == 2 || fields[0] == "1") break;
+      if (currentRater == 2 || field(fields, Field::Form) == "1") break;
     }
     sets[static_cast<std::size_t>(currentRater - 1)] = working;
     currentRater = 0;
@@ -54,19 +54,19 @@ void Shell::enterAndScore(platform::Console& console) {
   if (failed) failure(console, "Not printed: ", *failed);
 }
 
-void Shell::mainLoop(platform::Console& console) {
+void Program::mainLoop(platform::Console& console) {
   while (runStartup(console) != platform::key::F10) enterAndScore(console);
 }
 
 int runRatingProgram(platform::Console& console, const InstrumentDescription& d, kit::Services io,
                      bool onlineAvailable, kit::Recovery recovery) {
   kit::showTitle(console, d.title);
-  Shell shell(d, std::move(io), onlineAvailable);
-  if (!d.textsProblem.empty()) shell.failure(console, "", d.textsProblem);
-  shell.recovery = std::move(recovery);
-  shell.recovery.start(console, shell.recoveryHooks());
-  shell.mainLoop(console);
-  shell.recovery.discard();
+  Program program(d, std::move(io), onlineAvailable);
+  if (!d.textsProblem.empty()) program.failure(console, "", d.textsProblem);
+  program.recovery = std::move(recovery);
+  program.recovery.start(console, program.recoveryHooks());
+  program.mainLoop(console);
+  program.recovery.discard();
   console.screen().clearAll(look::kPlain);
   console.screen().setCursorShape(platform::CursorShape::Underline);
   console.screen().setCursor(1, 1);

@@ -41,7 +41,7 @@ void drawGridBase(platform::Screen& s, const InstrumentDescription& d);
 // How item entry ended.
 enum class EntryEnd { Startup, Scoring };
 
-struct Shell {
+struct Program {
   const InstrumentDescription& d;
   kit::Services io;
   bool onlineAvailable = false;
@@ -58,17 +58,17 @@ struct Shell {
   platform::Screen startupImage;
   platform::Screen gridImage;
 
-  Shell(const InstrumentDescription& description, kit::Services services, bool online = false);
+  Program(const InstrumentDescription& description, kit::Services services, bool online = false);
 
-  bool soundOff() const { return fields[9] == "Y"; }
-  bool printWanted() const { return fields[5] == "Y"; }
-  bool onlineChosen() const { return fields[kOnlineField - 1] == "Y"; }
+  bool soundOff() const { return field(fields, Field::SoundOff) == "Y"; }
+  bool printWanted() const { return field(fields, Field::Printer) == "Y"; }
+  bool onlineChosen() const { return field(fields, Field::Online) == "Y"; }
   bool twoRaterSets() const { return d.layout.responseSets == 2; }
   int itemCount() const { return d.itemCount(fields); }
   // The responses the grid shows: the working copy with two rater sets,
   // else the one set.
   Responses& gridResponses() { return twoRaterSets() ? working : sets[0]; }
-  int lastRow() const { return onlineAvailable ? kFirstFieldRow + kOnlineField - 1 : kFirstFieldRow + kShownFields - 1; }
+  int lastRow() const { return rowOf(onlineAvailable ? Field::Online : kLastShownField); }
 
   // --- sounds, all silent while field 10 is "Y"
   void click(platform::Console& console) const;

@@ -38,51 +38,41 @@ InstrumentDescription standardDescription(std::string header, std::string_view e
   d.messageRow = 25;
   d.keyLineCentred = false;
 
-  d.labels = {
-      "",
-      "",
-      "Name or ID Code        [........]",
-      "Sex             (M/F)  [.]",
-      "Race                   [..............................]",
-      "Send to Printer   (Y)  [.]",
-      "Test Date              [..............................]",
-      "Facility / Comments    [..............................]",
-      "Level of Retardation   [..............................]",
-      "Turn off sound    (Y)  [.]",
-  };
-  d.contextLines = {
-      "",
-      "",
-      "Enter a Name or ID Code. Data will be saved under " + name,
-      "",
-      "",
-      "Enter a Y to send report to PRINTER.                      ",
-      "Enter Test Date                   (optional)              ",
-      "Enter Facility name or comments   (optional)              ",
-      "Enter Level of Retardation        (optional)              ",
-      "Enter a Y to Turn Off the sound effects (beeps).          ",
-      "Enter a Y to answer questions directly on the computer.   ",
-  };
+  d.labels[Field::Name] = "Name or ID Code        [........]";
+  d.labels[Field::Sex] = "Sex             (M/F)  [.]";
+  d.labels[Field::Race] = "Race                   [..............................]";
+  d.labels[Field::Printer] = "Send to Printer   (Y)  [.]";
+  d.labels[Field::TestDate] = "Test Date              [..............................]";
+  d.labels[Field::Facility] = "Facility / Comments    [..............................]";
+  d.labels[Field::Retardation] = "Level of Retardation   [..............................]";
+  d.labels[Field::SoundOff] = "Turn off sound    (Y)  [.]";
+  d.labels[Field::Online] = "Give Test on-line (Y)  [.]";
+  d.contextLines[Field::Name] = "Enter a Name or ID Code. Data will be saved under " + name;
+  d.contextLines[Field::Printer] = "Enter a Y to send report to PRINTER.                      ";
+  d.contextLines[Field::TestDate] = "Enter Test Date                   (optional)              ";
+  d.contextLines[Field::Facility] = "Enter Facility name or comments   (optional)              ";
+  d.contextLines[Field::Retardation] = "Enter Level of Retardation        (optional)              ";
+  d.contextLines[Field::SoundOff] = "Enter a Y to Turn Off the sound effects (beeps).          ";
+  d.contextLines[Field::Online] = "Enter a Y to answer questions directly on the computer.   ";
   d.rules.ageMessage = "<< Error:  Age must be given in digits.       ";
   d.rules.sexMessage = "<< Error:  an M or F is needed to continue.   ";
 
   const std::uint8_t help = look::kWhiteOnRed;
   d.helpFrame = Rect{5, 5, 76, 23};
-  d.helpLines = {
-      {9, 7, "Startup Data Entry Help:     Del or Back arrow to Edit entries.", help},
-      {10, 10, "(A name entry is also required, and is saved as " + name + ")", help},
-      {10, 11, "Enter a \"Y\" for Send to Printer, to print a report.", help},
-      {10, 12, "Enter a \"Y\" for Turn off sound, to silence the beeps.", help},
-      {10, 13, "Enter a \"M\" for Male or \"F\" for Female, for sex of child.", help},
-      {14, 15, "F2   Continue on to next screen (enter scores).", help},
-      {14, 16, "F3   Save data to disk.", help},
-      {14, 17, "F4   Load data that was previously saved.", help},
-      {14, 18, "F5   Clear data to run a new student.", help},
-      {14, 19, "F6   Remove data from disk that was previously saved.", help},
-      {14, 20, "F10  Quit to System (DOS) Level.", help},
-  };
-  d.onlineHelpLine = {10, 14, "Enter a \"Y\" for Give Test on-line to answer test questions.", help};
-  d.helpPressAKey = {33, 25, "Press a Key", look::kYellowOnRed};
+  StartupHelp& h = d.help;
+  h.heading = {9, 7, "Startup Data Entry Help:     Del or Back arrow to Edit entries.", help};
+  h.name = {10, 10, "(A name entry is also required, and is saved as " + name + ")", help};
+  h.printer = {10, 11, "Enter a \"Y\" for Send to Printer, to print a report.", help};
+  h.sound = {10, 12, "Enter a \"Y\" for Turn off sound, to silence the beeps.", help};
+  h.sex = {10, 13, "Enter a \"M\" for Male or \"F\" for Female, for sex of child.", help};
+  h.continueKey = {14, 15, "F2   Continue on to next screen (enter scores).", help};
+  h.saveKey = {14, 16, "F3   Save data to disk.", help};
+  h.loadKey = {14, 17, "F4   Load data that was previously saved.", help};
+  h.clearKey = {14, 18, "F5   Clear data to run a new student.", help};
+  h.removeKey = {14, 19, "F6   Remove data from disk that was previously saved.", help};
+  h.quitKey = {14, 20, "F10  Quit to System (DOS) Level.", help};
+  h.online = {10, 14, "Enter a \"Y\" for Give Test on-line to answer test questions.", help};
+  h.pressAKey = {33, 25, "Press a Key", look::kYellowOnRed};
 
   d.loadWindow = framedPickerScreen("  Position Cursor and Select:  FILE to LOAD  ");
   d.removeWindow = framedPickerScreen("  Position Cursor and Select:  FILE to REMOVE  ");

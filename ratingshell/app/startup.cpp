@@ -19,14 +19,17 @@ using platform::Screen;
 
 namespace {
 
-// Maximum lengths of fields 1 to 11.
-constexpr std::array<std::size_t, kOnlineField> kFieldWidth = {1, 2, 8, 1, 30, 1, 30, 30, 30, 1, 1};
+// Maximum lengths of the fields, in file order.
+constexpr std::array<std::size_t, indexOf(Field::Online) + 1> kFieldWidth = {1, 2, 8, 1, 30, 1, 30, 30, 30, 1, 1};
+constexpr std::size_t widthOf(Field f) { return kFieldWidth[indexOf(f)]; }
 constexpr int kValueColumn = 35;
 constexpr int kMarkColumn = 32;
+// Fields this short show their whole value or refuse F2.
+constexpr std::size_t kShortField = 8;
 
-// The row's label when on-line administration is offered; the help's
-// words for the choice.
-constexpr std::string_view kOnlineLabel = "Give Test on-line (Y)  [.]";
+constexpr std::string_view kNameMessage = "<< Error:  Name or ID Code needed to continue.";
+// The yes/no fields take one key; a file may hold more.
+constexpr std::string_view kYesMessage = "<< Error:  a Y, an N or nothing is needed.    ";
 
 char upper(int c) { return static_cast<char>(std::toupper(c)); }
 
@@ -38,25 +41,25 @@ bool allDigits(std::string_view s) {
 
 // The character field `field` stores for key `c`, or nothing when it
 // refuses it.
-std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
+std::optional<char> accepted(const InstrumentDescription& d, Field field, int c) {
   switch (field) {
-    case 1:
+    case Field::Form:
       // The screen takes, in either case, just what F2 lets through.
       if (d.rules.field1Values.find(upper(c)) != std::string::npos) return upper(c);
       return std::nullopt;
-    case 2:
+    case Field::Age:
       if (c >= '0' && c <= '9') return static_cast<char>(c);
       return std::nullopt;
-    case 3:
+    case Field::Name:
       if (c == '.') return std::nullopt;
       if ((c >= 'A' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-') return static_cast<char>(c);
       return std::nullopt;
-    case 4:
+    case Field::Sex:
       if (upper(c) == 'F' || upper(c) == 'M') return upper(c);
       return std::nullopt;
-    case 6:
-    case 10:
-    case 11:
+    case Field::Printer:
+    case Field::SoundOff:
+    case Field::Online:
       if (upper(c) == 'N' || upper(c) == 'Y') return upper(c);
       return std::nullopt;
     default:
@@ -66,22 +69,22 @@ std::optional<char> accepted(const InstrumentDescription& d, int field, int c) {
 
 }  // namespace
 
-Shell::Shell(const InstrumentDescription& description, kit::Services services, bool online)
+Program::Program(const InstrumentDescription& description, kit::Services services, bool online)
     : d(description), io(std::move(services)), onlineAvailable(online && description.online.has_value()) {
   drawStartupBase(startupImage, d);
   drawGridBase(gridImage, d);
   clearAll();
 }
 
-void Shell::click(platform::Console& console) const {
+void Program::click(platform::Console& console) const {
   if (!soundOff()) kit::sound::play(console, look::kClick);
 }
 
-void Shell::errorBeep(platform::Console& console) const {
+void Program::errorBeep(platform::Console& console) const {
   if (!soundOff()) kit::sound::play(console, look::kErrorBeep);
 }
 
-void Shell::cellTone(platform::Console& console, std::string_view value, bool pastItemCount) const {
+void Program::cellTone(platform::Console& console, std::string_view value, bool pastItemCount) const {
   const int hz = pastItemCount || value.empty() || !d.grid.toneHz ? 0 : d.grid.toneHz(value);
   if (hz > 0 && !soundOff())
     console.tone(hz, look::kCellToneMs);
@@ -89,7 +92,7 @@ void Shell::cellTone(platform::Console& console, std::string_view value, bool pa
     console.delay(look::kCellToneMs);
 }
 
-void Shell::message(platform::Console& console, const Placed& text) const {
+void Program::message(platform::Console& console, const Placed& text) const {
   Screen& s = console.screen();
   const Rect area{text.column, text.row, text.column + static_cast<int>(text.text.size()) - 1, text.row};
   const platform::SavedRect under = s.save(area);
@@ -100,7 +103,7 @@ void Shell::message(platform::Console& console, const Placed& text) const {
   console.refresh();
 }
 
-void Shell::failure(platform::Console& console, std::string_view what, std::string_view reason) const {
+void Program::failure(platform::Console& console, std::string_view what, std::string_view reason) const {
   // Paths shorten first; only when the cause would still be cut does
   // "Not saved: " make room for it.
   std::string line = kit::failureLine(std::string(what) + std::string(reason), kFailureStyle);
@@ -109,13 +112,13 @@ void Shell::failure(platform::Console& console, std::string_view what, std::stri
   notice(console, line);
 }
 
-void Shell::notice(platform::Console& console, std::string_view line) const {
+void Program::notice(platform::Console& console, std::string_view line) const {
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
   message(console, Placed{column, d.messageRow, std::string(line), d.noteAttribute});
 }
 
-void Shell::clearAll() {
+void Program::clearAll() {
   fields = StartupFields{};
   sets.assign(static_cast<std::size_t>(d.layout.responseSets),
               Responses(static_cast<std::size_t>(d.layout.linesPerSet)));
@@ -128,9 +131,8 @@ void Shell::clearAll() {
 
 namespace {
 
-void writeValue(Screen& s, int field, const std::string& value) {
-  const std::size_t width = kFieldWidth[static_cast<std::size_t>(field - 1)];
-  s.write(kValueColumn, field + kFirstFieldRow - 1, value.substr(0, width), look::kYellowOnBlue);
+void writeValue(Screen& s, Field field, const std::string& value) {
+  s.write(kValueColumn, rowOf(field), value.substr(0, widthOf(field)), look::kYellowOnBlue);
 }
 
 }  // namespace
@@ -153,33 +155,31 @@ void drawStartupBase(Screen& s, const InstrumentDescription& d) {
     s.write(8, 23, keys, look::kYellowOnBlue);
 }
 
-void Shell::drawStartup(platform::Console& console) {
+void Program::drawStartup(platform::Console& console) {
   Screen& s = console.screen();
   s.copyCellsFrom(startupImage);
   s.setCursorShape(platform::CursorShape::Hidden);
-  for (int f = 1; f <= kShownFields; ++f) {
-    s.write(11, f + kFirstFieldRow - 1, d.labels[static_cast<std::size_t>(f - 1)], look::kWhiteOnBlue);
-    writeValue(s, f, fields[static_cast<std::size_t>(f - 1)]);
-  }
-  if (onlineAvailable) {
-    s.write(11, kOnlineField + kFirstFieldRow - 1, kOnlineLabel, look::kWhiteOnBlue);
-    writeValue(s, kOnlineField, fields[kOnlineField - 1]);
+  for (int r = kFirstFieldRow; r <= lastRow(); ++r) {
+    const Field f = fieldOnRow(r);
+    s.write(11, r, d.labels[f], look::kWhiteOnBlue);
+    writeValue(s, f, field(fields, f));
   }
   row = kFirstFieldRow;
   s.put(kMarkColumn, row, look::kMark, look::kYellowOnBlue);
-  s.write(10, 19, d.contextLines[0], d.contextAttribute);
+  s.write(10, 19, d.contextLines[Field::Form], d.contextAttribute);
 }
 
-std::optional<FieldProblem> Shell::checkFields() const {
+std::optional<FieldProblem> Program::checkFields() const {
   const StartupRules& r = d.rules;
-  const std::string& f1 = fields[0];
-  const std::string& age = fields[1];
-  const std::string& sex = fields[3];
-  if (f1.size() != 1 || r.field1Values.find(f1[0]) == std::string::npos) return FieldProblem{34, 6, r.field1Message};
-  if (r.ageRequired && age.empty()) return FieldProblem{34, 7, r.ageMissingMessage};
-  if (fields[2].empty()) return FieldProblem{34, 8, "<< Error:  Name or ID Code needed to continue."};
+  const std::string& f1 = field(fields, Field::Form);
+  const std::string& age = field(fields, Field::Age);
+  const std::string& sex = field(fields, Field::Sex);
+  const auto problem = [](Field f, std::string_view message) { return FieldProblem{34, rowOf(f), std::string(message)}; };
+  if (f1.size() != 1 || r.field1Values.find(f1[0]) == std::string::npos) return problem(Field::Form, r.field1Message);
+  if (r.ageRequired && age.empty()) return problem(Field::Age, r.ageMissingMessage);
+  if (field(fields, Field::Name).empty()) return problem(Field::Name, kNameMessage);
   const bool sexGiven = sex == "M" || sex == "F";
-  if (r.sexRequired && !sexGiven) return FieldProblem{34, 9, r.sexMessage};
+  if (r.sexRequired && !sexGiven) return problem(Field::Sex, r.sexMessage);
   if (!age.empty()) {
     bool fits = allDigits(age);
     if (fits && r.ageMax > 0) {
@@ -189,13 +189,27 @@ std::optional<FieldProblem> Shell::checkFields() const {
       const int years = digits.size() > 3 ? r.ageMax + 1 : digits.empty() ? 0 : std::stoi(std::string(digits));
       fits = years >= r.ageMin && years <= r.ageMax;
     }
-    if (!fits) return FieldProblem{34, 7, r.ageMessage};
+    if (!fits) return problem(Field::Age, r.ageMessage);
   }
-  if (!sex.empty() && !sexGiven) return FieldProblem{34, 9, r.sexMessage};
+  if (!sex.empty() && !sexGiven) return problem(Field::Sex, r.sexMessage);
+  // A file can hold more than a short field shows; acting on a value the
+  // examiner cannot see (an age "012" shown as "01", a name saved under
+  // more letters than it shows) would mislead, so the whole field must fit.
+  for (int row = kFirstFieldRow; row <= lastRow(); ++row) {
+    const Field f = fieldOnRow(row);
+    if (widthOf(f) > kShortField || field(fields, f).size() <= widthOf(f)) continue;
+    switch (f) {
+      case Field::Form: return problem(f, r.field1Message);
+      case Field::Age: return problem(f, r.ageMessage);
+      case Field::Name: return problem(f, kNameMessage);
+      case Field::Sex: return problem(f, r.sexMessage);
+      default: return problem(f, kYesMessage);
+    }
+  }
   return std::nullopt;
 }
 
-int Shell::runStartup(platform::Console& console) {
+int Program::runStartup(platform::Console& console) {
   drawStartup(console);
   Screen& s = console.screen();
   const auto moveTo = [&](int next) {
@@ -203,26 +217,26 @@ int Shell::runStartup(platform::Console& console) {
     s.put(kMarkColumn, row, ' ', look::kWhiteOnBlue);
     row = next;
     s.put(kMarkColumn, row, look::kMark, look::kYellowOnBlue);
-    s.write(10, 19, d.contextLines[static_cast<std::size_t>(row - kFirstFieldRow)], d.contextAttribute);
+    s.write(10, 19, d.contextLines[fieldOnRow(row)], d.contextAttribute);
   };
   const auto nextRow = [&] { return row == lastRow() ? kFirstFieldRow : row + 1; };
   for (;;) {
-    const int field = row - kFirstFieldRow + 1;
-    std::string& value = fields[static_cast<std::size_t>(field - 1)];
-    const std::size_t width = kFieldWidth[static_cast<std::size_t>(field - 1)];
+    const Field current = fieldOnRow(row);
+    std::string& value = field(fields, current);
+    const std::size_t width = widthOf(current);
     const int k = console.readKey();
     if (k == key::Down || k == key::Enter) {
       moveTo(nextRow());
     } else if (k == key::Up) {
       moveTo(row == kFirstFieldRow ? lastRow() : row - 1);
     } else if (k >= 32 && k <= 125) {
-      const std::optional<char> c = accepted(d, field, k);
+      const std::optional<char> c = accepted(d, current, k);
       if (!c || value.size() >= width) {
         errorBeep(console);
         continue;
       }
       value += *c;
-      writeValue(s, field, value);
+      writeValue(s, current, value);
       if (value.size() >= width) moveTo(nextRow());
     } else if (k == key::Backspace) {
       if (value.empty()) {
@@ -230,7 +244,7 @@ int Shell::runStartup(platform::Console& console) {
         continue;
       }
       value.pop_back();
-      writeValue(s, field, value.substr(0, width) + ".");
+      writeValue(s, current, value.substr(0, width) + ".");
     } else if (k == key::Del) {
       s.write(kValueColumn, row, std::string(width, '.'), look::kYellowOnBlue);
       value.clear();
@@ -261,14 +275,15 @@ int Shell::runStartup(platform::Console& console) {
   }
 }
 
-void Shell::help(platform::Console& console) {
+void Program::help(platform::Console& console) {
   Screen& s = console.screen();
   const Screen before = s;
   s.fill(d.helpFrame, ' ', look::kWhiteOnRed);
   s.box(d.helpFrame, BoxStyle::DoubleHorizontal, look::kWhiteOnRed);
-  for (const Placed& p : d.helpLines) s.write(p.column, p.row, p.text, p.attribute);
-  if (onlineAvailable) s.write(d.onlineHelpLine.column, d.onlineHelpLine.row, d.onlineHelpLine.text, d.onlineHelpLine.attribute);
-  s.write(d.helpPressAKey.column, d.helpPressAKey.row, d.helpPressAKey.text, d.helpPressAKey.attribute);
+  const StartupHelp& h = d.help;
+  for (const Placed* p : {&h.heading, &h.name, &h.printer, &h.sound, &h.sex, &h.continueKey, &h.saveKey, &h.loadKey,
+                          &h.clearKey, &h.removeKey, &h.quitKey, &h.form, &h.online, &h.pressAKey})
+    if (p != &h.online || onlineAvailable) s.write(p->column, p->row, p->text, p->attribute);
   console.readKey();
   s.copyCellsFrom(before);
   console.flushKeys();
@@ -276,8 +291,8 @@ void Shell::help(platform::Console& console) {
 
 // ---- files ----
 
-void Shell::save(platform::Console& console) {
-  const std::string& code = fields[2];
+void Program::save(platform::Console& console) {
+  const std::string& code = field(fields, Field::Name);
   if (code.empty()) {
     errorBeep(console);
     message(console, Placed{24, d.messageRow, "File NAME NEEDED:  Press a Key", d.noteAttribute});
@@ -299,7 +314,7 @@ void Shell::save(platform::Console& console) {
   drawStartup(console);
 }
 
-void Shell::load(platform::Console& console) {
+void Program::load(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.loadWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
   std::optional<std::string> problem;
@@ -323,7 +338,7 @@ void Shell::load(platform::Console& console) {
   }
 }
 
-void Shell::remove(platform::Console& console) {
+void Program::remove(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.removeWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
   std::optional<std::string> failed;

@@ -17,6 +17,17 @@ inline constexpr std::size_t kResponseMax = 2;  // a response line likewise
 
 // Fields 1 to 15 as stored; fields[0] is field 1.
 using StartupFields = std::array<std::string, kFieldCount>;
+
+// The start-up screen's fields in file order; fields 12 to 15 are kept but
+// never shown. `Form` is what is rated: the form, or brunnel's number of
+// raters.
+enum class Field { Form, Age, Name, Sex, Race, Printer, TestDate, Facility, Retardation, SoundOff, Online };
+
+constexpr std::size_t indexOf(Field f) { return static_cast<std::size_t>(f); }
+constexpr int numberOf(Field f) { return static_cast<int>(f) + 1; }  // 1-based, as on the screen
+constexpr Field fieldAt(std::size_t index) { return static_cast<Field>(index); }
+inline const std::string& field(const StartupFields& fields, Field f) { return fields[indexOf(f)]; }
+inline std::string& field(StartupFields& fields, Field f) { return fields[indexOf(f)]; }
 // Item responses, item 1 first; empty means not entered.
 using Responses = std::vector<std::string>;
 

@@ -20,12 +20,12 @@
 namespace {
 
 namespace key = platform::key;
-using rating_test::Program;
-using ratingshell::Shell;
+using rating_test::Instrument;
+using ratingshell::Program;
 
-const Program& program(const std::string& name) {
-  static const std::vector<Program> all = rating_test::programs();
-  for (const Program& p : all)
+const Instrument& program(const std::string& name) {
+  static const std::vector<Instrument> all = rating_test::programs();
+  for (const Instrument& p : all)
     if (p.name == name) return p;
   throw std::runtime_error("no program " + name);
 }
@@ -68,7 +68,7 @@ TEST(GridKeys, EachProgramStoresItsCodesWithTheirTones) {
       {"vorka", '3', "", 0},      {"vorka", 'x', "", 0},
   };
   for (const Case& c : cases) {
-    const Program& p = program(c.program);
+    const Instrument& p = program(c.program);
     const ratingshell::InstrumentDescription d = p.describe();
     test_support::Walk w;
     typeStartup(w, p.form);
@@ -76,7 +76,7 @@ TEST(GridKeys, EachProgramStoresItsCodesWithTheirTones) {
     w.type(std::string(1, c.key));
     const std::size_t after = w.press({key::Esc});
     w.press({key::F10});
-    Shell shell(d, w.standIns(), false);
+    Program shell(d, w.standIns(), false);
     shell.mainLoop(w.console);
     const std::string what = std::string(c.program) + " '" + c.key + "'";
     EXPECT_EQ(shell.sets[0][0], c.stored) << what;
@@ -93,14 +93,14 @@ TEST(GridKeys, EachProgramStoresItsCodesWithTheirTones) {
 }
 
 TEST(GridKeys, MovesSoundTheToneOfTheCellReached) {
-  const Program& p = program("brunnel");
+  const Instrument& p = program("brunnel");
   const ratingshell::InstrumentDescription d = p.describe();
   test_support::Walk w;
   typeStartup(w, p.form);
   w.press({key::F2});
   w.type("21");                        // items 1 and 2; the cursor on item 3
   w.press({key::Up, key::Up, key::End, key::Home, key::Right, key::Esc, key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
   // Entries: 150, 70; Up onto "1", Up onto "2", End, Home onto "2", Right onto item 16.
   EXPECT_EQ(tonesBut(w.console, 20), (std::vector<int>{150, 70, 70, 150, 150}));
@@ -114,21 +114,21 @@ class FlushCountingConsole : public platform::ScriptedConsole {
 };
 
 TEST(GridKeys, EveryMoveDiscardsTheKeysTypedAhead) {
-  const Program& p = program("vorka");
+  const Instrument& p = program("vorka");
   const ratingshell::InstrumentDescription d = p.describe();
   FlushCountingConsole console;
   std::vector<int> atKey;
   console.onKey([&](const platform::Screen&, int) { atKey.push_back(console.flushes); });
   console.type(p.form).type("12").type("KIM").keys({key::Down}).type("F");
   console.keys({key::F2, key::Down, key::Right, 'y', ' ', key::Esc, key::F10});
-  Shell shell(d, kit::Services{}, false);
+  Program shell(d, kit::Services{}, false);
   shell.mainLoop(console);
   const std::size_t first = 9;  // the Down in the grid
   for (std::size_t i = first; i < first + 4; ++i) EXPECT_EQ(atKey[i + 1] - atKey[i], 1) << i;
 }
 
 TEST(QuillamForms, SelfCellsPastItem62TakeNothingAndTheNoteCountsTheForm) {
-  const Program& p = program("quillam");
+  const Instrument& p = program("quillam");
   const ratingshell::InstrumentDescription d = p.describe();
   test_support::Walk w;
   typeStartup(w, "S");
@@ -140,7 +140,7 @@ TEST(QuillamForms, SelfCellsPastItem62TakeNothingAndTheNoteCountsTheForm) {
   w.press({key::Home});
   for (int i = 0; i < 62; ++i) w.type("4");  // items 1 to 62; cells 63 and 64 stay empty
   w.press({key::F2, ' ', key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   EXPECT_EQ(w.textAt(end + 1, 54, 7, 1), "\x10");  // End: item 62
@@ -182,12 +182,14 @@ TEST(QuillamForms, ContinueChecksInTheirOrder) {
     }
     const std::size_t f2 = w.press({key::F2});
     w.press({' ', key::F10});
-    Shell shell(d, w.standIns(), false);
+    Program shell(d, w.standIns(), false);
     shell.mainLoop(w.console);
     EXPECT_EQ(w.textAt(f2 + 1, 34, c.row, 46), c.message) << c.form << "/" << c.age << "/" << c.name << "/" << c.sex;
   }
 }
 
+// Too long for a number, and too long for the field's two places: even a
+// value of 12 cannot be shown whole and is refused.
 TEST(QuillamForms, AnAgeFromAFileTooLongForANumberIsOutOfRange) {
   test_support::TempDir dir("quillam-age");
   const ratingshell::InstrumentDescription d = program("quillam").describe();
@@ -197,17 +199,16 @@ TEST(QuillamForms, AnAgeFromAFileTooLongForANumberIsOutOfRange) {
     w.pickResult = {dir.file("AGE.QLM"), textkit::PickChosen};
     w.press({key::F4, ' '});
     const std::size_t f2 = w.press({key::F2});
-    w.press({key::Esc, key::F10});  // Esc: back from the grid when the age passes
-    Shell shell(d, w.standIns(dir.slashed()), false);
+    w.press({' ', key::F10});
+    Program shell(d, w.standIns(dir.slashed()), false);
     shell.mainLoop(w.console);
-    const bool inRange = std::string(age).ends_with("12");
-    EXPECT_EQ(w.textAt(f2 + 1, 34, 7, 46) == "<< Error:  Age must be in range 4 through 18. ", !inRange) << age;
-    EXPECT_EQ(w.rowAt(f2 + 1, 2).find("[ Data Entry ]") != std::string::npos, inRange) << age;
+    EXPECT_EQ(w.textAt(f2 + 1, 34, 7, 46), "<< Error:  Age must be in range 4 through 18. ") << age;
+    EXPECT_EQ(w.rowAt(f2 + 1, 2).find("[ Data Entry ]"), std::string::npos) << age;
   }
 }
 
 TEST(BrunnelRaters, EscDuringRaterTwoKeepsItsRatingsAndStartsAgainAtRaterOne) {
-  const Program& p = program("brunnel");
+  const Instrument& p = program("brunnel");
   const ratingshell::InstrumentDescription d = p.describe();
   test_support::Walk w;
   typeStartup(w, "2");
@@ -221,7 +222,7 @@ TEST(BrunnelRaters, EscDuringRaterTwoKeepsItsRatingsAndStartsAgainAtRaterOne) {
   const std::size_t scored = w.press({key::F2});  // rater 2 incomplete: the note
   w.press({' ', ' ', ' '});                       // note, two result screens
   w.press({key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
 
   EXPECT_EQ(w.textAt(rater1 + 1, 35, 4, 11), "[ Rater 1 ]");
@@ -249,7 +250,7 @@ TEST(Online, OffByDefaultTheCursorCyclesOverTenRows) {
   w.press({key::F1});
   const std::size_t help = w.press({' '});
   w.press({key::F10});
-  Shell shell(d, w.standIns(), false);
+  Program shell(d, w.standIns(), false);
   shell.mainLoop(w.console);
   EXPECT_EQ(w.textAt(up + 1, 32, 15, 1), "\x10");
   EXPECT_EQ(w.textAt(up + 1, 11, 16, 20), std::string(20, ' '));
@@ -278,7 +279,7 @@ TEST(Online, TheSubjectAnswersOnScreenAndTheExaminerGoesOnWithF7) {
   w.press({key::F2, ' '});
   const std::size_t results = w.press({key::F7});
   w.press({' ', key::F10});
-  Shell shell(d, w.standIns(), true);
+  Program shell(d, w.standIns(), true);
   shell.mainLoop(w.console);
 
   EXPECT_EQ(w.textAt(up + 1, 11, 16, 26), "Give Test on-line (Y)\x10 [.]");  // the mark at 32
@@ -308,7 +309,7 @@ TEST(Online, TheSubjectAnswersOnScreenAndTheExaminerGoesOnWithF7) {
 TEST(Online, AFileSavedWithTheOnLineChoiceSkipsTheGridButNotTheMissingDataCheck) {
   test_support::TempDir dir("rating-online");
   for (const std::string name : {"quillam", "vorka"}) {
-    const Program& p = program(name);
+    const Instrument& p = program(name);
     const ratingshell::InstrumentDescription d = p.describe();
     for (const bool nearlyAll : {true, false}) {
       std::string bytes;
@@ -321,7 +322,7 @@ TEST(Online, AFileSavedWithTheOnLineChoiceSkipsTheGridButNotTheMissingDataCheck)
       w.press({key::F4, ' '});
       const std::size_t note = w.press({key::F2});
       w.press({' ', ' ', key::F10});
-      Shell shell(d, w.standIns(dir.slashed()), false);
+      Program shell(d, w.standIns(dir.slashed()), false);
       shell.mainLoop(w.console);
       const std::string what = name + (nearlyAll ? " two missing" : " all missing");
       EXPECT_EQ(w.textAt(note + 1, 18, 25, 43), "  NOTE:  Data Items Missing:  Press a Key  ") << what;
@@ -345,7 +346,7 @@ TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
       {"vorka", "y", "not 0, Y or N"}, {"vorka", "X", "not 0, Y or N"},
   };
   for (const Case& c : cases) {
-    const Program& p = program(c.program);
+    const Instrument& p = program(c.program);
     const ratingshell::InstrumentDescription d = p.describe();
     std::string bytes;
     for (const char* f : {p.form.c_str(), "12", "FILE", "F", "", "", "", "", "", "", "", "", "", "", ""})
@@ -357,7 +358,7 @@ TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
     w.pickResult = {dir.file("BAD" + d.extension), textkit::PickChosen};
     const std::size_t loaded = w.press({key::F4});
     w.press({' ', key::F10});
-    Shell shell(d, w.standIns(dir.slashed()), false);
+    Program shell(d, w.standIns(dir.slashed()), false);
     shell.mainLoop(w.console);
     const std::string what = std::string(c.program) + " " + c.answer;
     const std::string row = w.rowAt(loaded + 1, 25);

@@ -12,7 +12,7 @@
 
 namespace rating_test {
 
-struct Program {
+struct Instrument {
   std::string name;
   std::function<ratingshell::InstrumentDescription()> describe;
   std::string form;        // a field 1 the screen takes, with one response set to enter
@@ -25,7 +25,7 @@ struct Program {
   int messageRow;          // save, load and remove messages
 };
 
-inline std::vector<Program> programs() {
+inline std::vector<Instrument> programs() {
   return {
       {"brunnel", [] { return brunnel::description(brunnel::defaultTexts()); }, "1", 60, '1', "1",
        "Brunnel   Ver 1.1" + std::string(19, ' ') + "Page 1", 2, 135, 24},
@@ -36,6 +36,6 @@ inline std::vector<Program> programs() {
   };
 }
 
-inline std::string programName(const ::testing::TestParamInfo<Program>& info) { return info.param.name; }
+inline std::string programName(const ::testing::TestParamInfo<Instrument>& info) { return info.param.name; }
 
 }  // namespace rating_test

@@ -11,7 +11,7 @@ namespace {
 
 TEST(RatingRecovery, TheGridsRatingsStandInTheirRatersPlaceAndComeBackAsALoad) {
   const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
-  ratingshell::Shell shell(d, kit::Services{});
+  ratingshell::Program shell(d, kit::Services{});
   shell.fields[0] = "2";
   shell.fields[2] = "SMITH";
   shell.sets[0][0] = "1";
@@ -27,7 +27,7 @@ TEST(RatingRecovery, TheGridsRatingsStandInTheirRatersPlaceAndComeBackAsALoad) {
   EXPECT_EQ(file.sets[1][4], "2");
   EXPECT_EQ(hooks.subject(), "SMITH");
 
-  ratingshell::Shell fresh(d, kit::Services{});
+  ratingshell::Program fresh(d, kit::Services{});
   const kit::RecoveryHooks restore = fresh.recoveryHooks();
   EXPECT_FALSE(restore.restore(parts));
   EXPECT_EQ(fresh.fields[2], "SMITH");

@@ -18,8 +18,8 @@
 namespace {
 
 namespace key = platform::key;
-using rating_test::Program;
-using ratingshell::Shell;
+using rating_test::Instrument;
+using ratingshell::Program;
 
 int countTones(const platform::ScriptedConsole& c, int hertz, int ms) {
   int n = 0;
@@ -28,14 +28,14 @@ int countTones(const platform::ScriptedConsole& c, int hertz, int ms) {
   return n;
 }
 
-class ShellWalk : public ::testing::TestWithParam<Program> {
+class ShellWalk : public ::testing::TestWithParam<Instrument> {
  protected:
-  const Program& p_ = GetParam();
+  const Instrument& p_ = GetParam();
   ratingshell::InstrumentDescription d_ = p_.describe();
   test_support::TempDir dir_{"rating-walk"};
   test_support::Walk w_;
   std::optional<platform::Screen> atPrint_;
-  std::unique_ptr<Shell> shell_;
+  std::unique_ptr<Program> shell_;
 
   kit::Services io() {
     kit::Services io = w_.standIns(dir_.slashed());
@@ -47,7 +47,7 @@ class ShellWalk : public ::testing::TestWithParam<Program> {
   }
   // Runs the main loop until the script's F10 on the start-up screen.
   void run(bool online = false) {
-    shell_ = std::make_unique<Shell>(d_, io(), online);
+    shell_ = std::make_unique<Program>(d_, io(), online);
     shell_->mainLoop(w_.console);
   }
   int beeps() const { return countTones(w_.console, 650, 90); }
@@ -279,11 +279,53 @@ TEST_P(ShellWalk, LoadedValuesTheScreenCannotTypeAreRefusedByContinue) {
     walk.press({' '});
     const std::size_t typed = walk.type(std::string(1, p_.answer));  // still on the start-up screen
     walk.press({key::F10});
-    Shell shell(d_, io, false);
+    Program shell(d_, io, false);
     shell.mainLoop(walk.console);
     EXPECT_EQ(walk.textAt(f2 + 1, 34, bad[i].row, 46), bad[i].message) << i;
     EXPECT_NE(walk.rowAt(typed, 2).find("[ Startup  Data ]"), std::string::npos) << i;
     EXPECT_EQ(shell.fields[2], "KIM") << i;
+  }
+}
+
+// A short field shows only its width of a loaded value; F2 refuses any value
+// it cannot show whole, with that field's message, and lets a value that
+// fits (or a long one in a 30-character field) through.
+TEST_P(ShellWalk, LoadedValuesLongerThanTheirShortFieldAreRefusedByContinue) {
+  struct Case {
+    std::vector<std::string> fields;
+    int row;  // 0: F2 goes on to the grid
+    std::string message;
+  };
+  const std::string f = p_.form;
+  const std::string yes = "<< Error:  a Y, an N or nothing is needed.    ";
+  const std::vector<Case> cases = {
+      {{f, "012", "KIM", "F"}, 7, d_.rules.ageMessage},
+      {{f, "0012345", "KIM", "F"}, 7, d_.rules.ageMessage},
+      {{f, "12", "LONGNAMEXYZ", "F"}, 8, "<< Error:  Name or ID Code needed to continue."},
+      {{f, "12", "KIM", "F", "", "YES"}, 11, yes},
+      {{f, "12", "KIM", "F", "", "", "", "", "", "YY"}, 15, yes},
+      {{f, "12", "ABCDEFGH", "F", std::string(35, 'R'), "Y"}, 0, ""},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const std::string name = "LONG" + std::to_string(i) + ext();
+    writeFile(name, c.fields);
+    test_support::Walk walk;
+    kit::Services io = walk.standIns(dir_.slashed());
+    walk.pickResult = {dir_.file(name), textkit::PickChosen};
+    walk.press({key::F4});
+    if (d_.tellsPickOutcome) walk.press({' '});
+    const std::size_t f2 = walk.press({key::F2});
+    walk.press({c.row == 0 ? key::Esc : ' '});
+    walk.press({key::F10});
+    Program program(d_, io, false);
+    program.mainLoop(walk.console);
+    if (c.row == 0) {
+      EXPECT_NE(walk.rowAt(f2 + 1, 2).find("[ Data Entry ]"), std::string::npos) << i;
+    } else {
+      EXPECT_EQ(walk.textAt(f2 + 1, 34, c.row, 46), c.message) << i;
+      EXPECT_NE(walk.rowAt(f2 + 1, 2).find("[ Startup  Data ]"), std::string::npos) << i;
+    }
   }
 }
 
@@ -297,7 +339,7 @@ TEST_P(ShellWalk, ANameThatIsNoPlainFileNameIsNeverSavedUnder) {
   const std::size_t refused = w_.press({key::F3});
   w_.press({' '});
   w_.press({key::F10});
-  shell_ = std::make_unique<Shell>(d_, w_.standIns(dir_.slashed() + sub + "/"), false);
+  shell_ = std::make_unique<Program>(d_, w_.standIns(dir_.slashed() + sub + "/"), false);
   shell_->mainLoop(w_.console);
 
   const std::string line = "Not saved: the name \"../KIM\" is not a plain file name:  Press a Key";
@@ -317,7 +359,7 @@ TEST_P(ShellWalk, FailedSaveLoadAndRemoveSayWhyAndKeepTheData) {
   const std::size_t remove = w_.press({key::F6});
   w_.press({' '});
   w_.press({key::F10});
-  shell_ = std::make_unique<Shell>(d_, w_.standIns(dir_.slashed() + "missing/"), false);
+  shell_ = std::make_unique<Program>(d_, w_.standIns(dir_.slashed() + "missing/"), false);
   shell_->mainLoop(w_.console);
 
   EXPECT_NE(w_.rowAt(save + 1, p_.messageRow).find("Not saved: "), std::string::npos);

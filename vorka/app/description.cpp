@@ -13,6 +13,8 @@ namespace vorka {
 
 namespace {
 
+using ratingshell::Field;
+
 using ratingshell::Placed;
 
 std::uint8_t attributeOf(Colour c) { return platform::attr(c.foreground, c.background); }
@@ -36,18 +38,17 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
       ratingshell::standardDescription(headerText(texts), kExtension, kFileLayout);
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
-  d.labels[0] = "Other / Self    (O/S)  [.]";
-  d.labels[1] = "Client  Age      (XX)  [..]";
-  d.contextLines[0] = "Enter O to score Rating-by-Others  S to score Self-Rating ";
-  d.contextLines[1] = "Enter   Client  Age               (optional)              ";
-  d.contextLines[3] = "Enter Sex of Client   M = Male  F = Female, (optional)    ";
-  d.contextLines[4] = "Enter Race of Client              (optional)              ";
+  d.labels[Field::Form] = "Other / Self    (O/S)  [.]";
+  d.labels[Field::Age] = "Client  Age      (XX)  [..]";
+  d.contextLines[Field::Form] = "Enter O to score Rating-by-Others  S to score Self-Rating ";
+  d.contextLines[Field::Age] = "Enter   Client  Age               (optional)              ";
+  d.contextLines[Field::Sex] = "Enter Sex of Client   M = Male  F = Female, (optional)    ";
+  d.contextLines[Field::Race] = "Enter Race of Client              (optional)              ";
   d.rules.field1Values = "OS";
   d.rules.field1Message = "<< Error:  an O or S is needed to continue.   ";
   const std::uint8_t help = attributeOf(kWhiteOnRed);
-  d.helpLines.push_back({10, 9, "Enter \"S\" for Self-Report (or) \"O\" for Rating-by-Other, required.", help});
-  for (Placed& p : d.helpLines)
-    if (p.row == 13) p.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
+  d.help.form = {10, 9, "Enter \"S\" for Self-Report (or) \"O\" for Rating-by-Other, required.", help};
+  d.help.sex.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
 
   d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;

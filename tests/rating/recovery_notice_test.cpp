@@ -50,7 +50,7 @@ TEST(RatingRecoveryNotice, KeysTypedWhileTheCopyFailsAllGoWhereTheyWereMeant) {
       }
     });
 
-    ratingshell::Shell shell(d, w.standIns(dir.slashed()), false);
+    ratingshell::Program shell(d, w.standIns(dir.slashed()), false);
     shell.recovery = kit::Recovery(
         "brunnel", copies,
         [&w] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(w.console.nowMs())); });

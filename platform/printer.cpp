@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,15 +48,22 @@ int msLeft(Clock::time_point deadline) {
 }
 
 // Opens a printer file without blocking on a FIFO or device. A FIFO that
-// nobody reads yet is tried again until the deadline.
-int openPrinterFile(const std::string& path, std::chrono::milliseconds limit, Clock::time_point deadline,
-                    std::string& reason) {
+// nobody reads yet is tried again until the deadline. Without `followLink`
+// a final symbolic link is refused: the default file in a shared folder must
+// not send reports to wherever someone else pointed it.
+int openPrinterFile(const std::string& path, bool followLink, std::chrono::milliseconds limit,
+                    Clock::time_point deadline, std::string& reason) {
+  const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (followLink ? 0 : O_NOFOLLOW);
   for (;;) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    const int fd = ::open(path.c_str(), flags, 0666);
     if (fd >= 0) return fd;
     const int err = errno;
     if (err == EINTR) continue;
     struct stat st {};
+    if (!followLink && err == ELOOP && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      reason = "printer file " + path + " is a symbolic link; set LPT1 to print through it";
+      return -1;
+    }
     const bool fifo = err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
     if (!fifo) {
       reason = "cannot open printer " + path + ": " + errnoText(err);
@@ -89,11 +97,11 @@ bool writeAllBy(int fd, std::string_view bytes, Clock::time_point deadline) {
   return true;
 }
 
-std::optional<std::string> printToFile(const std::string& path, std::string_view bytes,
+std::optional<std::string> printToFile(const std::string& path, bool followLink, std::string_view bytes,
                                        std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   std::string reason;
-  const int fd = openPrinterFile(path, limit, deadline, reason);
+  const int fd = openPrinterFile(path, followLink, limit, deadline, reason);
   if (fd < 0) return reason;
   if (!writeAllBy(fd, bytes, deadline)) {
     const int err = errno;
@@ -120,6 +128,7 @@ class RunningCommand {
   ~RunningCommand() {
     closeFd(input);
     closeFd(errors);
+    closeFd(unread);
     if (pid > 0 && !ended) stop();
     gCommandGroup = 0;
   }
@@ -131,32 +140,40 @@ class RunningCommand {
     fd = -1;
   }
 
-  // Whether the command has ended; `status` holds how.
-  bool reaped() {
-    if (ended) return true;
-    int st = 0;
-    const pid_t r = ::waitpid(pid, &st, WNOHANG);
-    if (r == pid || (r < 0 && errno == ECHILD)) {
+  // Whether the command has ended; `status` holds how. It stays unreaped, so
+  // that its process group cannot pass to another process before the rest
+  // of the group is ended.
+  bool exited() {
+    if (ended || exitSeen) return true;
+    siginfo_t info{};
+    const int r = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (r == 0 && info.si_pid == pid) {
+      exitSeen = true;
+    } else if (r < 0 && errno == ECHILD) {
       ended = true;
-      status = r == pid ? st : -1;
+      status = -1;
     }
-    return ended;
+    return ended || exitSeen;
+  }
+
+  // Collects the command once it has exited, ending what it left running in
+  // its group (a child put in the background) first.
+  void finish() {
+    if (ended) return;
+    ::kill(-pid, SIGTERM);
+    reap();
+    const auto until = Clock::now() + kTermGrace;
+    while (::kill(-pid, 0) == 0 && Clock::now() < until) std::this_thread::sleep_for(kTick);
+    ::kill(-pid, SIGKILL);
   }
 
   // Ends the whole process group: politely first, then for certain.
   void stop() {
     ::kill(-pid, SIGTERM);
     const auto until = Clock::now() + kTermGrace;
-    while (!reaped() && Clock::now() < until) std::this_thread::sleep_for(kTick);
+    while (!exited() && Clock::now() < until) std::this_thread::sleep_for(kTick);
     ::kill(-pid, SIGKILL);
-    while (!ended) {
-      int st = 0;
-      const pid_t r = ::waitpid(pid, &st, 0);
-      if (r == pid || (r < 0 && errno != EINTR)) {
-        ended = true;
-        status = r == pid ? st : -1;
-      }
-    }
+    reap();
   }
 
   // Keeps the start of what arrives on the command's standard error; the
@@ -175,38 +192,53 @@ class RunningCommand {
     }
   }
 
+  // Bytes written into the command's input that it never read.
+  std::size_t leftUnread() const {
+    int n = 0;
+    return unread >= 0 && ::ioctl(unread, FIONREAD, &n) == 0 && n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
+
   pid_t pid = -1;
   int input = -1;   // the command's standard input, ours to write
   int errors = -1;  // its standard error, ours to read
-  bool ended = false;
+  // Our own hold on the read end of its input: what is still in the pipe
+  // when it ends is what it did not take.
+  int unread = -1;
+  bool exitSeen = false;  // exited, not yet collected
+  bool ended = false;     // collected
   int status = 0;
   std::string said;
+  std::size_t sent = 0;  // bytes of the report written into its input
+  int writeErr = 0;
+
+ private:
+  void reap() {
+    while (!ended) {
+      int st = 0;
+      const pid_t r = ::waitpid(pid, &st, 0);
+      if (r == pid || (r < 0 && errno != EINTR)) {
+        ended = true;
+        status = r == pid ? st : -1;
+      }
+    }
+  }
 };
 
-std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes,
-                                          std::chrono::milliseconds limit) {
-  if (command.find_first_not_of(" \t") == std::string::npos) return std::string("no printer command after \"|\"");
-  const auto deadline = Clock::now() + limit;
-
-  // SIGPIPE ignored while we write into the command, so a command that stops
-  // reading gives EPIPE instead of ending the program.
-  ScopedSignals sigpipeIgnored({SIGPIPE}, SIG_IGN);
+// Starts `command` under the shell in a process group of its own, its
+// standard input a pipe from us, its output thrown away and its errors kept.
+std::optional<std::string> spawn(const std::string& command, RunningCommand& run) {
+  const auto failed = [&](int err) { return "cannot start printer command " + command + ": " + errnoText(err); };
   int in[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return "cannot start printer command " + command + ": " + errnoText(errno);
+  if (::pipe2(in, O_CLOEXEC) != 0) return failed(errno);
+  run.input = in[1];
+  run.unread = in[0];
   // The command's messages are kept for the reason; they must not reach the
   // terminal, where they would scribble over the screen.
   int err[2];
-  if (::pipe2(err, O_CLOEXEC) != 0) {
-    const int e = errno;
-    ::close(in[0]);
-    ::close(in[1]);
-    return "cannot start printer command " + command + ": " + errnoText(e);
-  }
+  if (::pipe2(err, O_CLOEXEC) != 0) return failed(errno);
+  run.errors = err[0];
   const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
 
-  RunningCommand run;
-  run.input = in[1];
-  run.errors = err[0];
   const pid_t pid = ::fork();
   if (pid == 0) {
     // A group of its own, so that it and everything it starts can be ended
@@ -225,21 +257,23 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
     ::_exit(127);
   }
   const int forkErr = errno;
-  ::close(in[0]);
   ::close(err[1]);
   if (devNull >= 0) ::close(devNull);
-  if (pid < 0) return "cannot start printer command " + command + ": " + errnoText(forkErr);
+  if (pid < 0) return failed(forkErr);
   run.pid = pid;
   ::setpgid(pid, pid);  // also here: whichever of the two runs first
   gCommandGroup = pid;
   ::fcntl(run.input, F_SETFL, O_NONBLOCK);
   ::fcntl(run.errors, F_SETFL, O_NONBLOCK);
+  return std::nullopt;
+}
 
+// Writes the report into the command and reads its errors until it exits
+// or the deadline passes; the input is closed once all of it is in.
+void pump(RunningCommand& run, std::string_view bytes, Clock::time_point deadline) {
   std::string_view left = bytes;
-  bool written = left.empty();
-  int writeErr = 0;
-  if (written) RunningCommand::closeFd(run.input);
-  while (!run.reaped()) {
+  if (left.empty()) RunningCommand::closeFd(run.input);
+  while (!run.exited()) {
     const int remaining = msLeft(deadline);
     if (remaining == 0) break;
     const int wait = std::min<int>(remaining, static_cast<int>(kTick.count()));
@@ -255,57 +289,79 @@ std::optional<std::string> printToCommand(const std::string& command, std::strin
     if (run.errors >= 0) run.readErrors();
     if (run.input < 0) continue;
     const ssize_t w = ::write(run.input, left.data(), left.size());
-    if (w > 0) left.remove_prefix(static_cast<std::size_t>(w));
-    else if (w < 0 && errno != EAGAIN && errno != EINTR) {
-      writeErr = errno;
+    if (w > 0) {
+      left.remove_prefix(static_cast<std::size_t>(w));
+      run.sent += static_cast<std::size_t>(w);
+    } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+      run.writeErr = errno;
       RunningCommand::closeFd(run.input);
       continue;
     }
-    if (left.empty()) {
-      written = true;
-      RunningCommand::closeFd(run.input);  // end of the report for the command
-    }
+    if (left.empty()) RunningCommand::closeFd(run.input);  // end of the report for the command
   }
-  if (!run.ended) {
+}
+
+// The reason a print through the command failed, or nothing when the
+// command took the whole report and ended well. What the command said and
+// how it ended come first, the command itself last, so that a message cut
+// short for its row gives up the command's end first.
+std::optional<std::string> diagnose(RunningCommand& run, const std::string& command, std::size_t total,
+                                    std::chrono::milliseconds limit) {
+  const std::string of = " from printer command " + command;
+  if (!run.exited()) {
+    const bool written = run.sent == total;
     run.stop();
-    return "printer command " + command + " did not " + (written ? "end " : "take the report ") + within(limit) +
-           " and was stopped";
+    return std::string("printer command did not ") + (written ? "end " : "take the report ") + within(limit) +
+           " and was stopped: " + command;
   }
+  run.finish();
   gCommandGroup = 0;
   if (run.errors >= 0) run.readErrors();
   const std::string said = firstLine(run.said);
-  // What the command said is the cause the examiner can act on, so it comes
-  // before the status, which a short message row gives up first.
-  const auto failed = [&](const std::string& how) {
-    return said.empty() ? "printer command " + command + " " + how
-                        : "printer command " + command + ": " + said + " (" + how + ")";
-  };
+  const auto failed = [&](const std::string& how) { return (said.empty() ? how : said + " (" + how + ")") + of; };
 
   const int status = run.status;
-  if (status == -1) return "printer command " + command + " was lost";
-  if (WIFSIGNALED(status)) return failed("was stopped by signal " + std::to_string(WTERMSIG(status)));
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-    return failed("failed with exit status " + std::to_string(WEXITSTATUS(status)));
-  if (!written) {
-    if (writeErr == EPIPE || writeErr == 0) return "printer command " + command + " did not take the whole report";
-    return "cannot write to printer command " + command + ": " + errnoText(writeErr);
-  }
+  if (status == -1) return "lost track of printer command " + command;
+  if (WIFSIGNALED(status)) return failed("signal " + std::to_string(WTERMSIG(status)));
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return failed("exit status " + std::to_string(WEXITSTATUS(status)));
+  if (run.writeErr != 0 && run.writeErr != EPIPE) return errnoText(run.writeErr) + " writing to printer command " + command;
+  // Ended well, yet it stopped reading before the end: most of the report
+  // went nowhere.
+  const std::size_t taken = run.sent - std::min(run.sent, run.leftUnread());
+  if (taken < total)
+    return "only " + std::to_string(taken) + " of the report's " + std::to_string(total) + " bytes were taken by printer command " + command;
   return std::nullopt;
+}
+
+std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes,
+                                          std::chrono::milliseconds limit) {
+  if (command.find_first_not_of(" \t") == std::string::npos) return std::string("no printer command after \"|\"");
+  const auto deadline = Clock::now() + limit;
+  RunningCommand run;
+  if (auto failed = spawn(command, run)) return failed;
+  pump(run, bytes, deadline);
+  return diagnose(run, command, bytes.size(), limit);
 }
 
 }  // namespace
 
 Printer Printer::fromEnvironment(Limits limits) {
   const char* value = std::getenv("LPT1");
-  return Printer(value == nullptr || *value == '\0' ? "LPT1.PRN" : value, limits);
+  if (value != nullptr && *value != '\0') return Printer(value, limits);
+  Printer file(kDefaultFile, limits);
+  file.followLink_ = false;
+  return file;
 }
 
 std::optional<std::string> Printer::print(std::string_view bytes) const {
+  // A reader that goes away (a FIFO's, a command's) gives EPIPE and a
+  // failed print instead of ending the program.
+  ScopedSignals sigpipeIgnored({SIGPIPE}, SIG_IGN);
   try {
     if (!destination_.empty() && destination_[0] == '|')
       return printToCommand(destination_.substr(1), bytes, limits_.command);
     if (destination_.empty()) return std::string("no printer destination");
-    return printToFile(destination_, bytes, limits_.file);
+    return printToFile(destination_, followLink_, bytes, limits_.file);
   } catch (const std::exception& e) {
     return std::string("printing failed: ") + e.what();
   } catch (...) {

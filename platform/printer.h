@@ -1,8 +1,14 @@
 #pragma once
 // The "LPT1" printer stream. The destination comes from the environment
-// setting LPT1: a file path (appended), or "|command" to pipe each report to
-// a command such as lp. Without it, LPT1.PRN in the current directory,
-// appended, so no report is ever lost. Every byte passes unchanged.
+// setting LPT1: a file path (appended, through links too), or "|command" to
+// pipe each report to a command such as lp. Without it, LPT1.PRN in the
+// current directory, appended, so no report is ever lost; being nobody's
+// explicit choice, it is refused when it is a symbolic link. Every byte
+// passes unchanged.
+//
+// A command fails the print when it ends badly or stops reading before the
+// whole report is in; once it has ended, whatever it left running in its
+// process group is ended too.
 //
 // A print never blocks for good: a file, FIFO or device that has not taken
 // the report within `Limits::file`, or a command that has not taken it and
@@ -25,6 +31,8 @@ class Printer {
  public:
   using Limits = PrinterLimits;
 
+  static constexpr const char* kDefaultFile = "LPT1.PRN";
+
   // The destination named by LPT1, or LPT1.PRN.
   static Printer fromEnvironment(Limits limits = {});
   explicit Printer(std::string destination, Limits limits = {})
@@ -46,6 +54,7 @@ class Printer {
  private:
   std::string destination_;
   Limits limits_;
+  bool followLink_ = true;  // false for the default file only
 };
 
 }  // namespace platform

@@ -92,23 +92,85 @@ TEST_F(PrinterTest, FailuresComeBackAsReadableReasons) {
     ASSERT_TRUE(reason.has_value());
     EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
   }
-  // What the command said about itself is part of the reason, ahead of the
-  // exit status, so that a message cut short for its row keeps it.
-  const std::string said = *Printer("|echo out of paper >&2; exit 3").print("x");
-  EXPECT_EQ(said, "printer command echo out of paper >&2; exit 3: out of paper (failed with exit status 3)");
+  // What the command said about itself and its status come first, the
+  // command last, so that a message cut short for its row keeps the cause.
+  tmp_.write("lp", "#!/bin/sh\necho 'lp: The printer or class does not exist.' >&2\necho more >&2\nexit 1\n");
+  fs::permissions(tmp_.file("lp"), fs::perms::owner_all);
+  const std::string command = tmp_.file("lp") + " -d Office_Laser_2nd_floor -o media=A4";
+  EXPECT_EQ(*Printer("|" + command).print(kReport),
+            "lp: The printer or class does not exist. (exit status 1) from printer command " + command);
+  EXPECT_EQ(*Printer("|kill -9 $$").print(kReport), "signal 9 from printer command kill -9 $$");
 }
 
-TEST_F(PrinterTest, CommandThatStopsReadingIsAnErrorAndDoesNotKillTheProgram) {
+// A command that ends well but stopped reading before the end of the report
+// failed the print, and the reason says how much it took.
+TEST_F(PrinterTest, CommandThatTakesPartOfTheReportFailsThePrint) {
+  const std::string report(3000, 'r');
+  const struct {
+    const char* what;
+    std::string command;
+    std::string report;
+    std::string reason;
+  } cases[] = {
+      {"a command that takes 100 bytes", "head -c 100 >/dev/null", report,
+       "only 100 of the report's 3000 bytes were taken by printer command head -c 100 >/dev/null"},
+      {"one that takes nothing", "exit 0", report, "only 0 of the report's 3000 bytes were taken by printer command exit 0"},
+      {"more than a pipe holds, nothing taken", "exit 0", std::string(1 << 20, 'x'),
+       "only 0 of the report's 1048576 bytes were taken by printer command exit 0"},
+      {"a failure says so first", "head -c 100 >/dev/null; exit 4", report,
+       "exit status 4 from printer command head -c 100 >/dev/null; exit 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Printer("|" + c.command).print(c.report), c.reason);
+  }
+  EXPECT_EQ(Printer("|head -c 3000 >/dev/null").print(report), std::nullopt);
+}
+
+TEST_F(PrinterTest, ReaderThatGoesAwayIsAnErrorAndDoesNotKillTheProgram) {
   struct sigaction before {};
   sigaction(SIGPIPE, nullptr, &before);
   const std::string big(1 << 20, 'x');  // more than any pipe holds
-  const auto reason = Printer("|exit 0").print(big);
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_NE(reason->find("did not take the whole report"), std::string::npos) << *reason;
+
+  // A FIFO whose reader quits after ten bytes.
+  const std::string fifo = tmp_.file("lpt.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::thread reader([&] {
+    const int fd = ::open(fifo.c_str(), O_RDONLY);
+    char ten[10];
+    if (fd >= 0 && ::read(fd, ten, sizeof ten) > 0) ::close(fd);
+  });
+  const auto reason = Printer(fifo).print(big);
+  reader.join();
+  EXPECT_EQ(reason, "cannot write to printer " + fifo + ": Broken pipe");
   // SIGPIPE handling is put back as it was.
   struct sigaction after {};
   sigaction(SIGPIPE, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// The default file is nobody's choice: a link planted in its place is
+// refused. A path named in LPT1 is the user's own and may be a link.
+TEST_F(PrinterTest, DefaultFileThatIsASymbolicLinkIsRefusedAndANamedLinkIsFollowed) {
+  const char* old = getenv("LPT1");
+  const std::string saved = old ? old : "";
+  tmp_.write("elsewhere", "kept\r\n");
+  test_support::CurrentDirectory inside(tmp_.path());
+  fs::create_symlink(tmp_.file("elsewhere"), "LPT1.PRN");
+  fs::create_symlink(tmp_.file("nothing-yet"), "dangling");
+  unsetenv("LPT1");
+  EXPECT_EQ(Printer::fromEnvironment().print(kReport), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
+  fs::remove("LPT1.PRN");
+  fs::rename("dangling", "LPT1.PRN");
+  EXPECT_EQ(Printer::fromEnvironment().print(kReport), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
+  EXPECT_FALSE(fs::exists(tmp_.file("nothing-yet")));
+  EXPECT_EQ(tmp_.read("elsewhere"), "kept\r\n");
+
+  setenv("LPT1", tmp_.file("LPT1.PRN").c_str(), 1);
+  EXPECT_EQ(Printer::fromEnvironment().print(kReport), std::nullopt);
+  EXPECT_EQ(tmp_.read("nothing-yet"), kReport);
+  if (old) setenv("LPT1", saved.c_str(), 1);
+  else unsetenv("LPT1");
 }
 
 // Whether process `pid` still runs; a zombie left for its parent does not.
@@ -136,7 +198,7 @@ TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStart
     const char* mustMention;
   } cases[] = {
       {"a command that sleeps, and one it left behind", "|echo $$ > " + pids + "; sleep 100 & echo $! >> " + pids + "; sleep 100",
-       kReport, "did not end within 500 ms and was stopped"},
+       kReport, "printer command did not end within 500 ms and was stopped"},
       {"a command that never ends", "|echo $$ > " + pids + "; yes", kReport, "did not end within 500 ms"},
       {"a command that never reads", "|echo $$ > " + pids + "; exec sleep 100", std::string(1 << 20, 'x'),
        "did not take the report within 500 ms"},
@@ -152,6 +214,16 @@ TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStart
     for (pid_t pid; in >> pid; ++count) EXPECT_TRUE(endsSoon(pid)) << "process " << pid << " still runs";
     EXPECT_GT(count, 0);
   }
+}
+
+// What a command left running in the background ends with the print.
+TEST_F(PrinterTest, CommandsBackgroundChildrenEndWithThePrint) {
+  const std::string pids = tmp_.file("pids");
+  EXPECT_EQ(Printer("|(sleep 99 & echo $! > " + pids + "); cat >/dev/null").print(kReport), std::nullopt);
+  std::ifstream in(pids);
+  pid_t pid = 0;
+  ASSERT_TRUE(in >> pid);
+  EXPECT_TRUE(endsSoon(pid)) << "process " << pid << " still runs";
 }
 
 TEST_F(PrinterTest, FifoThatIsNotReadInTimeFailsAndOneThatIsReadGetsTheReport) {

@@ -43,8 +43,8 @@ void BM_HalvexSave(benchmark::State& state) {
   test_support::TempDir dir;
   const std::string path = dir.file(dataFileName("Bench"));
   for (auto _ : state) {
-    if (auto failed = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers))) {
-      state.SkipWithError(failed->c_str());
+    if (const auto written = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers)); !written.ok()) {
+      state.SkipWithError(written.error().c_str());
       break;
     }
   }
@@ -54,8 +54,8 @@ BENCHMARK(BM_HalvexSave)->Unit(benchmark::kMicrosecond);
 void BM_HalvexLoad(benchmark::State& state) {
   test_support::TempDir dir;
   const std::string path = dir.file(dataFileName("Bench"));
-  if (auto failed = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers))) {
-    state.SkipWithError(failed->c_str());
+  if (const auto written = common::writeFileAtomic(path, encodeDataFile("Bench", kAnswers)); !written.ok()) {
+    state.SkipWithError(written.error().c_str());
     return;
   }
   for (auto _ : state) {

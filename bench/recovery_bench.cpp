@@ -34,8 +34,8 @@ void BM_RecoveryCopyWrite(benchmark::State& state) {
   const std::string path = (dir.path() / ".tolvane-1.recovery").string();
   const kit::recovery::Copy copy = tolvaneCopy();
   for (auto _ : state) {
-    if (auto failed = common::writeFileAtomic(path, kit::recovery::encodeCopy("tolvane", copy))) {
-      state.SkipWithError(failed->c_str());
+    if (const auto written = common::writeFileAtomic(path, kit::recovery::encodeCopy("tolvane", copy)); !written.ok()) {
+      state.SkipWithError(written.error().c_str());
       break;
     }
   }

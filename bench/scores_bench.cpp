@@ -40,8 +40,8 @@ std::vector<std::string> saveSubjects(benchmark::State& state) {
   std::vector<std::string> files;
   for (int n = 0; n < 1000; ++n) {
     TestData d = subject(n);
-    if (auto failed = saveData(d)) {
-      state.SkipWithError(failed->c_str());
+    if (const auto done = saveData(d); !done.ok()) {
+      state.SkipWithError(done.error().c_str());
       return {};
     }
     files.push_back(subjectFileName(d.subject.name));

@@ -125,8 +125,8 @@ void BM_TolvaneSave(benchmark::State& state) {
   test_support::TempDir dir;
   TestData d = fullSubject();
   for (auto _ : state) {
-    if (auto failed = saveData(d, dir.slashed())) {
-      state.SkipWithError(failed->c_str());
+    if (const auto done = saveData(d, dir.slashed()); !done.ok()) {
+      state.SkipWithError(done.error().c_str());
       break;
     }
   }
@@ -137,15 +137,15 @@ BENCHMARK(BM_TolvaneSave)->Unit(benchmark::kMicrosecond);
 void BM_TolvaneLoad(benchmark::State& state) {
   test_support::TempDir dir;
   TestData d = fullSubject();
-  if (auto failed = saveData(d, dir.slashed())) {
-    state.SkipWithError(failed->c_str());
+  if (const auto done = saveData(d, dir.slashed()); !done.ok()) {
+    state.SkipWithError(done.error().c_str());
     return;
   }
   const std::string chosen = dir.file(subjectFileName(d.subject.name));
   for (auto _ : state) {
     TestData loaded;
-    if (auto failed = loadData(chosen, loaded, dir.slashed())) {
-      state.SkipWithError(failed->c_str());
+    if (const auto done = loadData(chosen, loaded, dir.slashed()); !done.ok()) {
+      state.SkipWithError(done.error().c_str());
       break;
     }
     benchmark::DoNotOptimize(loaded);

@@ -1,5 +1,7 @@
 #include "common/atomic_file.h"
 
+#include "common/os_error.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,16 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <vector>
 
 namespace common {
 namespace {
 
-std::string reason(const std::string& what, const std::string& path, int err) {
-  return what + " " + path + ": " + std::strerror(err);
-}
+Failure reason(std::string_view what, const std::string& path, int err) { return failure(osError(what, path, err)); }
 
 std::string directoryOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -90,13 +89,13 @@ int removeAbandonedTemporaries(const std::string& directory) {
   return removed;
 }
 
-std::optional<std::string> writeFileAtomic(const std::string& path, std::string_view bytes) {
+Result<void> writeFileAtomic(const std::string& path, std::string_view bytes) {
   // A rename would replace the file whatever its permissions: a file this
   // user may not write is kept as it is; one it may write keeps its mode.
   struct stat old {};
   const bool replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (replacing && !mayReplace(old.st_mode, old.st_uid, old.st_gid, Writer::self()))
-    return "Cannot write " + path + ": the file is read-only";
+    return failure("Cannot write " + path + ": the file is read-only");
   std::string dir = directoryOf(path);
   std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   // The writer's number in the name lets a later start tell the temporary
@@ -144,21 +143,19 @@ std::optional<std::string> writeFileAtomic(const std::string& path, std::string_
     ::unlink(tmp.c_str());
     return reason("Cannot write", path, err);
   }
-  return std::nullopt;
+  return success();
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes, std::string& error) {
+Result<std::string> readWholeFile(const std::string& path, std::size_t maxBytes) {
   // O_NONBLOCK: opening a FIFO with no writer must not hang; it is refused below.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    error = reason("Cannot read", path, errno);
-    return std::nullopt;
+    return reason("Cannot read", path, errno);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    error = "Cannot read " + path + (S_ISDIR(st.st_mode) ? ": is a directory" : ": not a regular file");
-    return std::nullopt;
+    return failure("Cannot read " + path + (S_ISDIR(st.st_mode) ? ": is a directory" : ": not a regular file"));
   }
   std::string out;
   char buf[8192];
@@ -166,25 +163,24 @@ std::optional<std::string> readWholeFile(const std::string& path, std::size_t ma
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = reason("Cannot read", path, errno);
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return reason("Cannot read", path, err);
     }
     if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
     if (out.size() > maxBytes) {
       ::close(fd);
-      error = "Cannot read " + path + ": too large (more than " + std::to_string(maxBytes) + " bytes)";
-      return std::nullopt;
+      return failure("Cannot read " + path + ": too large (more than " + std::to_string(maxBytes) + " bytes)");
     }
   }
   ::close(fd);
   return out;
 }
 
-std::optional<std::string> removeFile(const std::string& path) {
+Result<void> removeFile(const std::string& path) {
   if (::unlink(path.c_str()) != 0) return reason("Cannot remove", path, errno);
-  return std::nullopt;
+  return success();
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+
 namespace common {
 
 // Instrument-text files and dictionaries are a few kilobytes; anything far
@@ -34,8 +36,7 @@ bool mayReplace(mode_t mode, uid_t owner, gid_t group, const Writer& writer);
 // renamed over the target, so a reader never sees half a file and a failed
 // save leaves the earlier file whole. A file this process may not replace
 // (mayReplace) is refused as read-only; a replaced file keeps its mode.
-// Returns an error text, or nothing on success.
-std::optional<std::string> writeFileAtomic(const std::string& path, std::string_view bytes);
+Result<void> writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // The writer's process number when `name` is one of writeFileAtomic's
 // temporaries, else nothing.
@@ -51,11 +52,11 @@ int removeAbandonedTemporaries(const std::string& directory);
 // program reads a file, so that a FIFO, a device or a huge stray file can
 // neither block nor exhaust memory. Special files are opened without
 // blocking and refused; a longer file is refused after reading `maxBytes`+1
-// bytes. On failure returns nothing and sets `error`.
-std::optional<std::string> readWholeFile(const std::string& path, std::size_t maxBytes, std::string& error);
+// bytes.
+Result<std::string> readWholeFile(const std::string& path, std::size_t maxBytes);
 
-// Removes a file. Returns an error text, or nothing on success.
-std::optional<std::string> removeFile(const std::string& path);
+// Removes a file.
+Result<void> removeFile(const std::string& path);
 
 // True when `name` names a file in the current directory and nothing else:
 // not empty, no "/", not "." or "..".

@@ -1,9 +1,11 @@
 #include "common/subject.h"
 
 #include <filesystem>
+#include <cerrno>
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/os_error.h"
 #include "common/paths.h"
 #include "common/text_edit.h"
 
@@ -14,11 +16,11 @@ namespace {
 // the subject file then fails; a stray file far larger is not worth keeping.
 constexpr std::size_t kPreviousPartnerCap = 1024 * 1024;
 
-std::string wrongSize(std::size_t size, std::size_t expected) {
-  return "it is " + std::to_string(size) + " bytes long, not " + std::to_string(expected);
-}
-
 }  // namespace
+
+std::string wrongSize(std::size_t size, std::size_t expected) {
+  return "it is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") + " long, not " + std::to_string(expected);
+}
 
 void appendText(std::string& out, const std::string& text, int max) {
   std::size_t len = text.size() < static_cast<std::size_t>(max) ? text.size() : static_cast<std::size_t>(max);
@@ -76,8 +78,8 @@ int ImageReader::number(int low, int high, std::string_view field) {
   return value;
 }
 
-std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out) {
-  if (bytes.size() != kSubjectFileSize) return wrongSize(bytes.size(), kSubjectFileSize);
+Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out) {
+  if (bytes.size() != kSubjectFileSize) return failure(wrongSize(bytes.size(), kSubjectFileSize));
   ImageReader in(bytes);
   SubjectRecord s;
   s.sex = in.text(kSexMax, "sex");
@@ -91,9 +93,9 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
   s.examiner = in.text(kExaminerMax, "examiner");
   s.notes1 = in.text(kNotesMax, "notes 1");
   s.notes2 = in.text(kNotesMax, "notes 2");
-  if (!in.error.empty()) return in.error;
+  if (!in.error.empty()) return failure(in.error);
   out = std::move(s);
-  return std::nullopt;
+  return success();
 }
 
 void applySaveDefaults(SubjectRecord& subject) {
@@ -105,28 +107,17 @@ void applySaveDefaults(SubjectRecord& subject) {
   if (subject.sex.empty()) subject.sex = "M";
 }
 
-std::optional<std::string> readExact(const std::string& path, std::size_t expected, std::string& error) {
+Result<std::string> readExact(const std::string& path, std::size_t expected) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    error = "Cannot read " + path + ": no such file";
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    error = "Cannot read " + path + ": not a data file";
-    return std::nullopt;
-  }
+  if (ec || !std::filesystem::exists(status)) return failure(osError("Cannot read", path, ENOENT));
+  if (!std::filesystem::is_regular_file(status)) return failure("Cannot read " + path + ": not a data file");
   auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size != expected) {
-    error = "Damaged file " + path + ": " + wrongSize(static_cast<std::size_t>(size), expected);
-    return std::nullopt;
-  }
-  auto bytes = readWholeFile(path, expected + 1, error);
-  if (!bytes) return std::nullopt;
-  if (bytes->size() != expected) {
-    error = "Damaged file " + path + ": " + wrongSize(bytes->size(), expected);
-    return std::nullopt;
-  }
+  if (!ec && size != expected)
+    return failure("Damaged file " + path + ": " + wrongSize(static_cast<std::size_t>(size), expected));
+  auto bytes = readWholeFile(path, expected + 1);
+  if (!bytes.ok()) return bytes;
+  if (bytes->size() != expected) return failure("Damaged file " + path + ": " + wrongSize(bytes->size(), expected));
   return bytes;
 }
 
@@ -138,61 +129,60 @@ std::optional<std::string> pathWithExtension(const std::string& chosenPath, std:
   return chosenPath.substr(0, dot + 1) + std::string(extension);
 }
 
-std::optional<std::string> savePair(const std::string& subjectPath, std::string_view subjectBytes,
-                                    const std::string& partnerPath, std::string_view partnerBytes) {
-  std::string ignored;
+Result<void> savePair(const std::string& subjectPath, std::string_view subjectBytes, const std::string& partnerPath,
+                      std::string_view partnerBytes) {
   std::optional<std::string> previous;
   std::error_code ec;
   if (std::filesystem::exists(partnerPath, ec)) {
-    previous = readWholeFile(partnerPath, kPreviousPartnerCap, ignored);
-    if (!previous) return "Cannot save: " + ignored;
+    auto earlier = readWholeFile(partnerPath, kPreviousPartnerCap);
+    if (!earlier.ok()) return failure("Cannot save: " + earlier.error());
+    previous = std::move(*earlier);
   }
-  if (auto err = writeFileAtomic(partnerPath, partnerBytes)) return *err;
-  if (auto err = writeFileAtomic(subjectPath, subjectBytes)) {
+  if (auto written = writeFileAtomic(partnerPath, partnerBytes); !written.ok()) return written;
+  if (auto written = writeFileAtomic(subjectPath, subjectBytes); !written.ok()) {
+    // Best effort: the save has failed either way, and its reason is the one to show.
     if (previous)
-      writeFileAtomic(partnerPath, *previous);
+      (void)writeFileAtomic(partnerPath, *previous);
     else
-      removeFile(partnerPath);
-    return *err;
+      (void)removeFile(partnerPath);
+    return written;
   }
-  return std::nullopt;
+  return success();
 }
 
-std::optional<std::string> saveSubjectPair(SubjectRecord& subject, const std::string& directory,
-                                           std::string_view subjectExtension, std::string_view partnerExtension,
-                                           std::string_view partnerBytes) {
+Result<void> saveSubjectPair(SubjectRecord& subject, const std::string& directory, std::string_view subjectExtension,
+                             std::string_view partnerExtension, std::string_view partnerBytes) {
   applySaveDefaults(subject);
   const std::string& name = subject.name;
-  if (!isPlainFileName(name)) return "Cannot save: the name \"" + name + "\" cannot be used as a file name";
+  if (!isPlainFileName(name)) return failure("Cannot save: the name \"" + name + "\" cannot be used as a file name");
   return savePair(inDirectory(directory, name + std::string(subjectExtension)), encodeSubject(subject),
                   inDirectory(directory, name + std::string(partnerExtension)), partnerBytes);
 }
 
-std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
-                                    std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out) {
-  std::string error;
-  auto subjectBytes = readExact(chosenPath, kSubjectFileSize, error);
-  if (!subjectBytes) return error;
+Result<void> readPair(const std::string& chosenPath, const std::string& directory, std::string_view partnerExtension,
+                      std::size_t partnerSize, LoadedPair& out) {
+  auto subjectBytes = readExact(chosenPath, kSubjectFileSize);
+  if (!subjectBytes.ok()) return subjectBytes.failure();
   LoadedPair pair;
-  if (auto err = decodeSubject(*subjectBytes, pair.subject)) return "Damaged file " + chosenPath + ": " + *err;
+  if (auto decoded = decodeSubject(*subjectBytes, pair.subject); !decoded.ok())
+    return failure("Damaged file " + chosenPath + ": " + decoded.error());
   if (!isPlainFileName(pair.subject.name))
-    return "Cannot load " + chosenPath + ": the name stored in it (\"" + pair.subject.name +
-           "\") is not a plain file name";
+    return failure("Cannot load " + chosenPath + ": the name stored in it (\"" + pair.subject.name +
+                   "\") is not a plain file name");
   pair.partnerPath = inDirectory(directory, pair.subject.name + std::string(partnerExtension));
-  auto partnerBytes = readExact(pair.partnerPath, partnerSize, error);
-  if (!partnerBytes) return error;
+  auto partnerBytes = readExact(pair.partnerPath, partnerSize);
+  if (!partnerBytes.ok()) return partnerBytes.failure();
   pair.partnerBytes = std::move(*partnerBytes);
   out = std::move(pair);
-  return std::nullopt;
+  return success();
 }
 
-std::optional<std::string> removePair(const std::string& chosenPath, std::string_view partnerExtension) {
+Result<void> removePair(const std::string& chosenPath, std::string_view partnerExtension) {
   auto partnerPath = pathWithExtension(chosenPath, partnerExtension);
-  if (!partnerPath) return "Cannot remove " + chosenPath + ": it has no file extension";
-  if (*partnerPath == chosenPath) return "Cannot remove " + chosenPath + ": it is not a subject file";
-  if (auto err = removeFile(chosenPath)) return *err;
-  if (auto err = removeFile(*partnerPath)) return *err;
-  return std::nullopt;
+  if (!partnerPath) return failure("Cannot remove " + chosenPath + ": it has no file extension");
+  if (*partnerPath == chosenPath) return failure("Cannot remove " + chosenPath + ": it is not a subject file");
+  if (auto removed = removeFile(chosenPath); !removed.ok()) return removed;
+  return removeFile(*partnerPath);
 }
 
 std::string subjectLine(const SubjectRecord& subject) {

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/result.h"
+
 namespace common {
 
 // Maximum lengths of the subject's texts (the file reserves exactly this many
@@ -77,9 +79,12 @@ std::string encodeSubject(const SubjectRecord& subject);
 
 // Decodes a whole image. The size must be exact, every length byte within
 // its text's maximum, the sex empty or one of M, m, F, f, and the age within
-// 0..99. On success fills `out` and returns nothing; otherwise returns the
-// reason and leaves `out` alone.
-std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& out);
+// 0..99. On success fills `out`; on failure leaves it alone.
+Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out);
+
+// The reason a data file of `size` bytes is refused when it must be
+// `expected`: "it is 1 byte long, not 158".
+std::string wrongSize(std::size_t size, std::size_t expected);
 
 // What saving writes back into the record first: a name longer than the
 // file's eight characters is cut, an empty name or one of spaces only
@@ -87,9 +92,9 @@ std::optional<std::string> decodeSubject(std::string_view bytes, SubjectRecord& 
 void applySaveDefaults(SubjectRecord& subject);
 
 // Reads a data file that must be exactly `expected` bytes, checking the size
-// first so that a large stray file is never read in whole. On failure
-// returns nothing and sets `error` ("Cannot read ...", "Damaged file ...").
-std::optional<std::string> readExact(const std::string& path, std::size_t expected, std::string& error);
+// first so that a large stray file is never read in whole. A failure says
+// "Cannot read ..." or "Damaged file ...".
+Result<std::string> readExact(const std::string& path, std::size_t expected);
 
 // The file that goes with a chosen subject file: the chosen path with what
 // follows the last "." of its file name replaced by `extension` (without
@@ -99,17 +104,16 @@ std::optional<std::string> pathWithExtension(const std::string& chosenPath, std:
 // Save: writes the partner file, then the subject file, each atomically. If
 // the subject file fails, the partner file is put back as it was (or
 // removed when there was none), so the pair on disk always belongs together.
-std::optional<std::string> savePair(const std::string& subjectPath, std::string_view subjectBytes,
-                                    const std::string& partnerPath, std::string_view partnerBytes);
+Result<void> savePair(const std::string& subjectPath, std::string_view subjectBytes,
+                      const std::string& partnerPath, std::string_view partnerBytes);
 
 // Save (F3) of a subject and its partner file: the save defaults written
 // into `subject` first, then "<name><subjectExtension>" and
 // "<name><partnerExtension>" (extensions with their dot) written as a pair
 // (savePair) in `directory` ("" = the current directory). The name must be
 // a plain file name.
-std::optional<std::string> saveSubjectPair(SubjectRecord& subject, const std::string& directory,
-                                           std::string_view subjectExtension, std::string_view partnerExtension,
-                                           std::string_view partnerBytes);
+Result<void> saveSubjectPair(SubjectRecord& subject, const std::string& directory, std::string_view subjectExtension,
+                             std::string_view partnerExtension, std::string_view partnerBytes);
 
 // Load: reads and checks the chosen subject file, then reads the partner
 // file named after the name stored inside it (`partnerExtension` with its
@@ -121,30 +125,31 @@ struct LoadedPair {
   std::string partnerPath;
   std::string partnerBytes;
 };
-std::optional<std::string> readPair(const std::string& chosenPath, const std::string& directory,
-                                    std::string_view partnerExtension, std::size_t partnerSize, LoadedPair& out);
+Result<void> readPair(const std::string& chosenPath, const std::string& directory, std::string_view partnerExtension,
+                      std::size_t partnerSize, LoadedPair& out);
 
 // Load (F4) of a subject and its partner file: readPair, then the partner's
 // bytes decoded by `decode` (a fault there names the partner file as
 // damaged). `subject` and `partner` are replaced only when both are whole.
 template <class Partner>
-std::optional<std::string> loadSubjectPair(const std::string& chosenPath, const std::string& directory,
-                                           std::string_view partnerExtension, std::size_t partnerSize,
-                                           std::optional<std::string> (*decode)(std::string_view, Partner&),
-                                           SubjectRecord& subject, Partner& partner) {
+Result<void> loadSubjectPair(const std::string& chosenPath, const std::string& directory,
+                             std::string_view partnerExtension, std::size_t partnerSize,
+                             Result<void> (*decode)(std::string_view, Partner&), SubjectRecord& subject,
+                             Partner& partner) {
   LoadedPair pair;
-  if (auto err = readPair(chosenPath, directory, partnerExtension, partnerSize, pair)) return err;
+  if (auto read = readPair(chosenPath, directory, partnerExtension, partnerSize, pair); !read.ok()) return read;
   Partner decoded{};
-  if (auto err = decode(pair.partnerBytes, decoded)) return "Damaged file " + pair.partnerPath + ": " + *err;
+  if (auto decodedOk = decode(pair.partnerBytes, decoded); !decodedOk.ok())
+    return failure("Damaged file " + pair.partnerPath + ": " + decodedOk.error());
   subject = std::move(pair.subject);
   partner = std::move(decoded);
-  return std::nullopt;
+  return success();
 }
 
 // Remove: deletes the chosen subject file, then its partner
 // (pathWithExtension). Returns the reason when either could not be deleted;
 // if the subject file cannot be, the partner is left alone.
-std::optional<std::string> removePair(const std::string& chosenPath, std::string_view partnerExtension);
+Result<void> removePair(const std::string& chosenPath, std::string_view partnerExtension);
 
 // The report's "Subject:" line: the name, FEMALE for "F"/"f", the age and
 // the race placed into the fixed template by overwriting and inserting.

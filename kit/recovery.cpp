@@ -299,7 +299,7 @@ void Recovery::State::prepare(const Parts& data) {
 
 void Recovery::State::removeCopy() {
   if (!schedule.hasCopy()) return;
-  [[maybe_unused]] auto failed = common::removeFile(copyPath());
+  (void)common::removeFile(copyPath());  // a copy left over is taken up, or set aside, next time
   schedule.removed();
   signalHolds = false;
 }
@@ -325,8 +325,8 @@ int Recovery::State::atQuietMoment(platform::Console& console) {
     std::optional<std::string> failed;
     if (!claim())
       failed = claimError;
-    else
-      failed = common::writeFileAtomic(copyPath(), preparedBytes);
+    else if (const common::Result<void> written = common::writeFileAtomic(copyPath(), preparedBytes); !written.ok())
+      failed = written.error();
     if (!failed) {
       schedule.written(data, now);
     } else {
@@ -379,9 +379,10 @@ void Recovery::State::takeUp(platform::Console& console) {
   for (const recovery::FoundCopy& f : stale) {
     const std::string name = recovery::copyName(program, f.instance);
     std::string why;
-    std::optional<std::string> bytes = common::readWholeFile(path(name), recovery::kCopyCap, why);
+    const common::Result<std::string> bytes = common::readWholeFile(path(name), recovery::kCopyCap);
+    if (!bytes.ok()) why = bytes.error();
     std::optional<recovery::Copy> copy;
-    if (bytes) copy = recovery::decodeCopy(program, *bytes, why);
+    if (bytes.ok()) copy = recovery::decodeCopy(program, *bytes, why);
     if (copy && hooks.restore)
       if (std::optional<std::string> refused = hooks.restore(copy->parts)) {
         why = *refused;
@@ -427,7 +428,7 @@ Recovery::State::~State() {
   if (started && preparedDirty && !instance.empty() && behind) {
     // Ended without a quit (an exception, the terminal gone): what the last
     // key left stands.
-    [[maybe_unused]] auto failed = common::writeFileAtomic(copyPath(), preparedBytes);
+    (void)common::writeFileAtomic(copyPath(), preparedBytes);
   }
   if (gOwner == this) {
     gSignal.ready = kNothing;

@@ -27,56 +27,53 @@ class AtomicFileTest : public ::testing::Test {
 
 TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporary) {
   std::string path = dir_ + "/A.HVX";
-  ASSERT_FALSE(common::writeFileAtomic(path, "first\r\n"));
-  ASSERT_FALSE(common::writeFileAtomic(path, std::string("se\0cond", 7)));
-  std::string err;
-  auto got = common::readWholeFile(path, 1024, err);
-  ASSERT_TRUE(got);
+  ASSERT_TRUE(common::writeFileAtomic(path, "first\r\n").ok());
+  ASSERT_TRUE(common::writeFileAtomic(path, std::string("se\0cond", 7)).ok());
+  auto got = common::readWholeFile(path, 1024);
+  ASSERT_TRUE(got.ok());
   EXPECT_EQ(*got, std::string("se\0cond", 7));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 TEST_F(AtomicFileTest, FailedWriteKeepsEarlierFileAndReports) {
   std::string path = dir_ + "/B.TLV";
-  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  ASSERT_TRUE(common::writeFileAtomic(path, "old").ok());
   if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  auto error = common::writeFileAtomic(path, "new");
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("B.TLV"), std::string::npos);
-  std::string err;
-  EXPECT_EQ(*common::readWholeFile(path, 1024, err), "old");
+  auto written = common::writeFileAtomic(path, "new");
+  ASSERT_FALSE(written.ok());
+  EXPECT_NE(written.error().find("B.TLV"), std::string::npos);
+  EXPECT_EQ(*common::readWholeFile(path, 1024), "old");
 }
 
 // A full disk, made with a file-size limit so that it works for root too.
 TEST_F(AtomicFileTest, FullDiskKeepsEarlierFileAndLeavesNoTemporary) {
   std::string path = dir_ + "/C.HVX";
-  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  ASSERT_TRUE(common::writeFileAtomic(path, "old").ok());
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit tight = saved;
   tight.rlim_cur = 4;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-  auto error = common::writeFileAtomic(path, "a longer new text");
+  auto written = common::writeFileAtomic(path, "a longer new text");
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
-  ASSERT_TRUE(error);
-  std::string err;
-  EXPECT_EQ(*common::readWholeFile(path, 1024, err), "old");
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(*common::readWholeFile(path, 1024), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
 // Refused for root as well: the permission bits are what counts, not access().
 TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndAWritableOneKeepsItsMode) {
   const std::string path = dir_ + "/Walker.HVX";
-  ASSERT_FALSE(common::writeFileAtomic(path, "old"));
+  ASSERT_TRUE(common::writeFileAtomic(path, "old").ok());
   for (fs::perms readOnly : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::none}) {
     fs::permissions(path, readOnly);
-    const auto error = common::writeFileAtomic(path, "new");
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("Walker.HVX"), std::string::npos) << *error;
-    EXPECT_NE(error->find("read-only"), std::string::npos) << *error;
+    const auto written = common::writeFileAtomic(path, "new");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("Walker.HVX"), std::string::npos) << written.error();
+    EXPECT_NE(written.error().find("read-only"), std::string::npos) << written.error();
     EXPECT_EQ(fs::status(path).permissions(), readOnly);
     fs::permissions(path, fs::perms::owner_read);
     EXPECT_EQ(tmp_.read("Walker.HVX"), "old");
@@ -86,7 +83,7 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndAWritableOneKeepsItsMode) {
   for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
                          fs::perms::owner_write, fs::perms::group_write | fs::perms::owner_read}) {
     fs::permissions(path, mode);
-    ASSERT_FALSE(common::writeFileAtomic(path, "new"));
+    ASSERT_TRUE(common::writeFileAtomic(path, "new").ok());
     EXPECT_EQ(fs::status(path).permissions(), mode);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(tmp_.read("Walker.HVX"), "new");
@@ -94,39 +91,42 @@ TEST_F(AtomicFileTest, ReadOnlyFileIsRefusedAndAWritableOneKeepsItsMode) {
 }
 
 TEST_F(AtomicFileTest, MissingDirectoryAndFilesReportErrors) {
-  EXPECT_TRUE(common::writeFileAtomic(dir_ + "/no/such/X.TLV", "x"));
-  std::string err;
-  EXPECT_FALSE(common::readWholeFile(dir_ + "/missing", 1024, err));
-  EXPECT_NE(err.find("missing"), std::string::npos);
-  EXPECT_TRUE(common::removeFile(dir_ + "/missing"));
+  EXPECT_FALSE(common::writeFileAtomic(dir_ + "/no/such/X.TLV", "x").ok());
+  const auto missing = common::readWholeFile(dir_ + "/missing", 1024);
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error(), "Cannot read " + dir_ + "/missing: no such file");
+  EXPECT_FALSE(common::removeFile(dir_ + "/missing").ok());
 }
 
 // Reads have bounds: nothing but a regular file within the cap is read, and
 // nothing blocks or fills memory on the way.
 TEST_F(AtomicFileTest, ReadRefusesSpecialAndOversizedFiles) {
-  std::string err;
   const std::string fifo = dir_ + "/F.HVX";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_FALSE(common::readWholeFile(fifo, 1024, err));  // returns at once, no writer needed
-  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  auto read = common::readWholeFile(fifo, 1024);  // returns at once, no writer needed
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("not a regular file"), std::string::npos) << read.error();
 
-  EXPECT_FALSE(common::readWholeFile(dir_, 1024, err));
-  EXPECT_NE(err.find("is a directory"), std::string::npos) << err;
+  read = common::readWholeFile(dir_, 1024);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("is a directory"), std::string::npos) << read.error();
 
-  EXPECT_FALSE(common::readWholeFile("/dev/zero", 1024, err));
-  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  read = common::readWholeFile("/dev/zero", 1024);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("not a regular file"), std::string::npos) << read.error();
 
   // A sparse file of a gigabyte is refused after the cap, not read whole.
   const std::string sparse = dir_ + "/S.HVX";
   { std::ofstream(sparse) << ""; }
   fs::resize_file(sparse, 1ull << 30);
-  EXPECT_FALSE(common::readWholeFile(sparse, 4096, err));
-  EXPECT_NE(err.find("too large"), std::string::npos) << err;
+  read = common::readWholeFile(sparse, 4096);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("too large"), std::string::npos) << read.error();
 
   const std::string exact = dir_ + "/E.HVX";
-  ASSERT_FALSE(common::writeFileAtomic(exact, std::string(4096, 'x')));
-  EXPECT_TRUE(common::readWholeFile(exact, 4096, err));
-  EXPECT_FALSE(common::readWholeFile(exact, 4095, err));
+  ASSERT_TRUE(common::writeFileAtomic(exact, std::string(4096, 'x')).ok());
+  EXPECT_TRUE(common::readWholeFile(exact, 4096).ok());
+  EXPECT_FALSE(common::readWholeFile(exact, 4095).ok());
 }
 
 // The rule a save follows over a file that is there, for a writer that is

@@ -113,8 +113,8 @@ void printReport(platform::Console& console, Program& p) {
 
 void saveData(platform::Console& console, Program& p) {
   const std::string name = p.io.inDirectory(dataFileName(p.lastName));
-  if (std::optional<std::string> failed = common::writeFileAtomic(name, encodeDataFile(p.lastName, p.answers))) {
-    showFailure(console, *failed);
+  if (const common::Result<void> saved = common::writeFileAtomic(name, encodeDataFile(p.lastName, p.answers)); !saved.ok()) {
+    showFailure(console, saved.error());
     return;
   }
   p.recovery.settled();
@@ -147,8 +147,8 @@ void removeData(platform::Console& console, Program& p) {
   const textkit::PickResult picked = kit::pickInWindow(
       console, look::pickerWindow("  Position Cursor and Select:  FILE TO REMOVE  "), p.io.pick, p.io.inDirectory(kMask));
   if (!kit::chosen(picked)) return;
-  if (std::optional<std::string> failed = common::removeFile(kit::pathFromCurrent(picked.path))) {
-    showFailure(console, *failed);
+  if (const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path)); !removed.ok()) {
+    showFailure(console, removed.error());
     return;
   }
   look::notice(console, "File Erased:  Press a Key");

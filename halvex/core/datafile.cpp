@@ -47,8 +47,11 @@ std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& erro
 
 std::optional<DataFile> readDataFile(const std::string& path, std::string& error) {
   error.clear();
-  std::optional<std::string> bytes = common::readWholeFile(path, kDataFileCap, error);
-  if (!bytes) return std::nullopt;
+  const common::Result<std::string> bytes = common::readWholeFile(path, kDataFileCap);
+  if (!bytes.ok()) {
+    error = bytes.error();
+    return std::nullopt;
+  }
   return decodeDataFile(*bytes, error);
 }
 

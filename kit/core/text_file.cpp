@@ -61,11 +61,10 @@ std::string applyTextFile(std::string_view fileName, std::string_view content, c
 }
 
 std::string loadTextFile(const std::string& path, std::string_view fileName, const std::vector<TextKey>& keys) {
-  std::string readError;
-  const std::optional<std::string> content = common::readWholeFile(path, common::kTextFileCap, readError);
-  if (!content) {
+  const common::Result<std::string> content = common::readWholeFile(path, common::kTextFileCap);
+  if (!content.ok()) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return std::string(fileName) + " not used: " + readError;
+    if (std::filesystem::exists(path, ec)) return std::string(fileName) + " not used: " + content.error();
     return "";
   }
   return applyTextFile(fileName, *content, keys);

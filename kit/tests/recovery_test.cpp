@@ -79,8 +79,8 @@ class RecoveryRun : public ::testing::Test {
   // The text a copy holds, or "(none)".
   std::string copyText(const std::string& name) const {
     std::string error;
-    const std::optional<std::string> bytes = common::readWholeFile(tmp_.file(name), 1 << 20, error);
-    if (!bytes) return "(none)";
+    const common::Result<std::string> bytes = common::readWholeFile(tmp_.file(name), 1 << 20);
+    if (!bytes.ok()) return "(none)";
     const std::optional<recovery::Copy> copy = recovery::decodeCopy("toy", *bytes, error);
     return copy && copy->parts.size() == 1 ? copy->parts[0] : "(damaged: " + error + ")";
   }

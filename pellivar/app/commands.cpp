@@ -37,9 +37,9 @@ void printCommand(platform::Console& console, ProgramState& state) {
 void saveCommand(platform::Console& console, ProgramState& state) {
   // "NONAME" and "M" go into the record only with a save that happened.
   const SubjectRecord before = state.data.subject;
-  if (auto failed = saveData(state.data, state.io.directory)) {
+  if (const common::Result<void> saved = saveData(state.data, state.io.directory); !saved.ok()) {
     state.data.subject = before;
-    showFailure(console, state, *failed);
+    showFailure(console, state, saved.error());
     return;
   }
   state.recovery.settled();
@@ -50,8 +50,8 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.io.directory))
-    showFailure(console, state, *failed);
+  if (const common::Result<void> loaded = loadData(*chosen, state.data, state.io.directory); !loaded.ok())
+    showFailure(console, state, loaded.error());
   else
     state.recovery.settled();
 }
@@ -59,7 +59,7 @@ void loadCommand(platform::Console& console, ProgramState& state) {
 void removeCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO REMOVE  ");
   if (!chosen) return;
-  if (auto failed = removeData(*chosen)) showFailure(console, state, *failed);
+  if (const common::Result<void> removed = removeData(*chosen); !removed.ok()) showFailure(console, state, removed.error());
 }
 
 void clearCommand(ProgramState& state) {
@@ -75,8 +75,8 @@ kit::RecoveryHooks recoveryHooks(ProgramState& state) {
   hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (parts.size() != 2) return "not a subject and answer file";
     TestData data;
-    if (auto bad = decodeSubject(parts[0], data.subject)) return "subject: " + *bad;
-    if (auto bad = decodeAnswers(parts[1], data.drawingAnswers)) return *bad;
+    if (const auto bad = decodeSubject(parts[0], data.subject); !bad.ok()) return "subject: " + bad.error();
+    if (const auto bad = decodeAnswers(parts[1], data.drawingAnswers); !bad.ok()) return bad.error();
     state.data = std::move(data);
     return std::nullopt;
   };

@@ -37,9 +37,9 @@ std::string encodeAnswers(const DrawingAnswers& answers);  // 104 bytes
 
 // Decodes a whole answer image. The size must be exact and every answer
 // within what the entry form accepts (items 1 and 3 0..99, item 2 0..999,
-// the race and marital codes and the ratings 0..5). On success fills `out`
-// and returns nothing; otherwise returns the reason and leaves `out` alone.
-std::optional<std::string> decodeAnswers(std::string_view bytes, DrawingAnswers& out);
+// the race and marital codes and the ratings 0..5). On success fills `out`;
+// otherwise leaves it alone.
+common::Result<void> decodeAnswers(std::string_view bytes, DrawingAnswers& out);
 
 // The file names for a subject name: "<name>.PLV" and "<name>.PL2".
 std::string subjectFileName(std::string_view name);
@@ -50,14 +50,14 @@ std::string answerFileName(std::string_view name);
 // directory). The name must be a plain file name. On failure returns the
 // reason; both files on disk stay whole (if the second write fails the
 // answer file written first is put back).
-std::optional<std::string> saveData(TestData& data, const std::string& directory = "");
+common::Result<void> saveData(TestData& data, const std::string& directory = "");
 
 // Load (F4): reads the chosen subject file, then the answer file named after
 // the name stored inside it, in `directory` ("" = the current directory)
 // wherever the chosen file was. The stored name must be a plain file name.
 // Only when both files are read and checked is `data` replaced; otherwise it
 // is unchanged and the reason is returned.
-std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory = "");
+common::Result<void> loadData(const std::string& chosenPath, TestData& data, const std::string& directory = "");
 
 // The answer file that goes with a chosen subject file: the chosen path with
 // the extension after the last "." of its file name replaced by "PL2".
@@ -68,6 +68,6 @@ std::optional<std::string> answerPathFor(const std::string& chosenPath);
 // (answerPathFor). Data in memory are not touched. Returns the reason when
 // either could not be deleted (the subject file is deleted first; if that
 // fails the answer file is left alone).
-std::optional<std::string> removeData(const std::string& chosenPath);
+common::Result<void> removeData(const std::string& chosenPath);
 
 }  // namespace pellivar

@@ -47,9 +47,9 @@ kit::ReportDocument reportDocument(TestData& data, const InstrumentTexts& texts)
 kit::FileDocument documentOfFile(const std::string& subjectFile, const InstrumentTexts& texts) {
   kit::FileDocument file;
   TestData data;
-  if (auto error = loadData(subjectFile, data)) {
+  if (const common::Result<void> loaded = loadData(subjectFile, data); !loaded.ok()) {
     // A name stored in a damaged file reaches the message: shown, never obeyed.
-    file.error = *error;
+    file.error = loaded.error();
     return file;
   }
   file.document = reportDocument(data, texts);

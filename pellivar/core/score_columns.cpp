@@ -55,8 +55,8 @@ kit::ScoresTable scoresTable() {
   }
   t.row = [](const std::string& path) {
     TestData data;
-    if (const std::optional<std::string> error = loadData(path, data))
-      return kit::ScoresRow{kit::RowStatus::Damaged, *error, {}, {}};
+    if (const common::Result<void> loaded = loadData(path, data); !loaded.ok())
+      return kit::ScoresRow{kit::RowStatus::Damaged, loaded.error(), {}, {}};
     return scoresRow(data);
   };
   return t;

@@ -142,7 +142,7 @@ TEST(Save, AFailedSaveShowsOneLineAndChangesNothing) {
 TEST(Load, TheChosenFileAndTheAnswerFileNamedInsideReplaceEverything) {
   Walk w;
   TestData saved = klee();
-  ASSERT_EQ(saveData(saved), std::nullopt);
+  ASSERT_TRUE(saveData(saved).ok());
   fs::rename(w.dir.path() / "KLEE.PLV", w.dir.path() / "COPY.PLV");
   w.state.data.subject.notes1 = "to be replaced";
   answerAt(w.state.data.drawingAnswers, kFemaleDrawing, 20) = 1;
@@ -200,7 +200,7 @@ TEST(Load, ABrokenPairShowsOneLineAndChangesNothing) {
     SCOPED_TRACE(c.what);
     Walk w;
     TestData saved = klee();
-    ASSERT_EQ(saveData(saved), std::nullopt);
+    ASSERT_TRUE(saveData(saved).ok());
     std::string bytes = w.dir.read(c.file);
     if (c.cutTo < 0)
       bytes[c.offset] = c.value;
@@ -230,7 +230,7 @@ TEST(Load, ABrokenPairShowsOneLineAndChangesNothing) {
 TEST(Remove, DeletesBothFilesAndTheSubjectStaysToBeSavedAgain) {
   Walk w;
   TestData saved = klee();
-    ASSERT_EQ(saveData(saved), std::nullopt);
+    ASSERT_TRUE(saveData(saved).ok());
   w.dir.write("OTHER.PL2", "not to be touched");
   w.state.data = klee();
   w.pickAnswers("KLEE.PLV");
@@ -250,7 +250,7 @@ TEST(Remove, DeletesBothFilesAndTheSubjectStaysToBeSavedAgain) {
 TEST(Remove, TheAnswerFileGoesWithTheSubjectFile) {
   Walk w;
   TestData saved = klee();
-    ASSERT_EQ(saveData(saved), std::nullopt);
+    ASSERT_TRUE(saveData(saved).ok());
   w.pickAnswers("KLEE.PLV");
   w.press({key::Esc, key::F5, key::F10});
   w.run();

@@ -302,8 +302,8 @@ void Program::save(platform::Console& console) {
   } else {
     RatingFile file{fields, sets};
     const std::string path = io.inDirectory(ratingFileName(code, d.extension));
-    if (const std::optional<std::string> failed = common::writeFileAtomic(path, encodeRatingFile(file, d.layout))) {
-      failure(console, "Not saved: ", *failed);
+    if (const common::Result<void> saved = common::writeFileAtomic(path, encodeRatingFile(file, d.layout)); !saved.ok()) {
+      failure(console, "Not saved: ", saved.error());
     } else {
       recovery.settled();
       errorBeep(console);
@@ -342,7 +342,9 @@ void Program::remove(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.removeWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
   std::optional<std::string> failed;
-  if (chosen) failed = common::removeFile(kit::pathFromCurrent(picked.path));
+  if (chosen)
+    if (const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path)); !removed.ok())
+      failed = removed.error();
   drawStartup(console);
   if (failed) {
     failure(console, "Not removed: ", *failed);

@@ -45,8 +45,11 @@ std::optional<RatingFile> readRatingFile(const std::string& path, const FileLayo
   // Lines longer than a field are allowed (they are cut), so the cap leaves
   // room for hand-edited files well above the largest saved one.
   const std::size_t cap = layout.lineCount() * 256;
-  std::optional<std::string> bytes = common::readWholeFile(path, cap, error);
-  if (!bytes) return std::nullopt;
+  const common::Result<std::string> bytes = common::readWholeFile(path, cap);
+  if (!bytes.ok()) {
+    error = bytes.error();
+    return std::nullopt;
+  }
   return decodeRatingFile(*bytes, layout);
 }
 

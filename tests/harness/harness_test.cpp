@@ -335,7 +335,7 @@ TEST_F(KeyEcho, FileSizeLimitFailsTheSaveAndQuitRestoresTheTerminal) {
   PtySession& s = *started;
   ASSERT_TRUE(s.waitForText("Key 0:   0")) << s.dump();
   s.sendKey('s');
-  ASSERT_TRUE(s.waitForText("Save: Cannot write SAVED.DAT: File too large")) << s.dump();
+  ASSERT_TRUE(s.waitForText("Save: Cannot write SAVED.DAT: file too large")) << s.dump();
   ASSERT_TRUE(s.waitForText(keyLine(1, 's')));
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   s.sendKey('x');

@@ -229,8 +229,8 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
   // The first part of a copy, or "" when it cannot be read as one.
   std::string firstPart(const std::string& name) const {
     std::string error;
-    const std::optional<std::string> bytes = common::readWholeFile(tmp_.file(name), kit::recovery::kCopyCap, error);
-    if (!bytes) return "";
+    const common::Result<std::string> bytes = common::readWholeFile(tmp_.file(name), kit::recovery::kCopyCap);
+    if (!bytes.ok()) return "";
     const std::optional<kit::recovery::Copy> copy = kit::recovery::decodeCopy(p_.name, *bytes, error);
     return copy ? copy->parts.at(0) : "";
   }

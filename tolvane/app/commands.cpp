@@ -36,9 +36,9 @@ void printCommand(platform::Console& console, ProgramState& state) {
 void saveCommand(platform::Console& console, ProgramState& state) {
   // "NONAME" and "M" go into the record only with a save that happened.
   const SubjectRecord before = state.data.subject;
-  if (auto failed = saveData(state.data, state.io.directory)) {
+  if (const common::Result<void> saved = saveData(state.data, state.io.directory); !saved.ok()) {
     state.data.subject = before;
-    showFailure(console, *failed);
+    showFailure(console, saved.error());
     return;
   }
   state.recovery.settled();
@@ -49,8 +49,8 @@ void saveCommand(platform::Console& console, ProgramState& state) {
 void loadCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
-  if (auto failed = loadData(*chosen, state.data, state.io.directory))
-    showFailure(console, *failed);
+  if (const common::Result<void> loaded = loadData(*chosen, state.data, state.io.directory); !loaded.ok())
+    showFailure(console, loaded.error());
   else
     state.recovery.settled();
 }
@@ -58,7 +58,7 @@ void loadCommand(platform::Console& console, ProgramState& state) {
 void removeCommand(platform::Console& console, ProgramState& state) {
   const auto chosen = pickSubjectFile(console, state, "  Position Cursor and Select:  FILE TO REMOVE  ");
   if (!chosen) return;
-  if (auto failed = removeData(*chosen)) showFailure(console, *failed);
+  if (const common::Result<void> removed = removeData(*chosen); !removed.ok()) showFailure(console, removed.error());
 }
 
 void clearCommand(ProgramState& state) {
@@ -74,8 +74,8 @@ kit::RecoveryHooks recoveryHooks(ProgramState& state) {
   hooks.restore = [&state](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (parts.size() != 2) return "not a subject and story file";
     TestData data;
-    if (auto bad = decodeSubject(parts[0], data.subject)) return "subject: " + *bad;
-    if (auto bad = decodeStories(parts[1], data.stories)) return *bad;
+    if (const auto bad = decodeSubject(parts[0], data.subject); !bad.ok()) return "subject: " + bad.error();
+    if (const auto bad = decodeStories(parts[1], data.stories); !bad.ok()) return bad.error();
     state.data = std::move(data);
     return std::nullopt;
   };

@@ -65,11 +65,10 @@ DictionaryFile readDictionaryFile(const std::string& path) {
     f.status = DictionaryStatus::Missing;
     return f;
   }
-  std::string error;
-  auto content = common::readWholeFile(path, common::kTextFileCap, error);
-  if (!content) {
+  auto content = common::readWholeFile(path, common::kTextFileCap);
+  if (!content.ok()) {
     f.status = DictionaryStatus::Unreadable;
-    f.error = error.empty() ? "cannot be read" : error;
+    f.error = content.error().empty() ? "cannot be read" : content.error();
     return f;
   }
   f.status = DictionaryStatus::Read;

@@ -47,28 +47,28 @@ std::string encodeStories(const Stories& stories) {
   return out;
 }
 
-std::optional<std::string> decodeStories(std::string_view bytes, Stories& out) {
+common::Result<void> decodeStories(std::string_view bytes, Stories& out) {
   if (bytes.size() != kStoryFileSize)
-    return "it is " + std::to_string(bytes.size()) + " bytes long, not " + std::to_string(kStoryFileSize);
+    return common::failure(common::wrongSize(bytes.size(), kStoryFileSize));
   Stories stories;
   for (int s = 1; s <= kStoryCount; ++s) {
     common::ImageReader in(bytes.substr(static_cast<std::size_t>(s - 1) * kStoryRecordSize, kStoryRecordSize));
     storyAt(stories, s) = readStory(in);
-    if (!in.error.empty()) return "story " + std::to_string(s) + ": " + in.error;
+    if (!in.error.empty()) return common::failure("story " + std::to_string(s) + ": " + in.error);
   }
   out = std::move(stories);
-  return std::nullopt;
+  return common::success();
 }
 
 std::string subjectFileName(std::string_view name) { return std::string(name) + kSubjectExtension; }
 std::string storyFileName(std::string_view name) { return std::string(name) + kStoryExtension; }
 
-std::optional<std::string> saveData(TestData& data, const std::string& directory) {
+common::Result<void> saveData(TestData& data, const std::string& directory) {
   return common::saveSubjectPair(data.subject, directory, kSubjectExtension, kStoryExtension,
                                  encodeStories(data.stories));
 }
 
-std::optional<std::string> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
+common::Result<void> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
   return common::loadSubjectPair(chosenPath, directory, kStoryExtension, kStoryFileSize, decodeStories,
                                  data.subject, data.stories);
 }
@@ -77,6 +77,6 @@ std::optional<std::string> storyPathFor(const std::string& chosenPath) {
   return common::pathWithExtension(chosenPath, "TL2");
 }
 
-std::optional<std::string> removeData(const std::string& chosenPath) { return common::removePair(chosenPath, "TL2"); }
+common::Result<void> removeData(const std::string& chosenPath) { return common::removePair(chosenPath, "TL2"); }
 
 }  // namespace tolvane

@@ -37,9 +37,9 @@ std::string encodeStories(const Stories& stories);  // 432 bytes
 
 // Decodes a whole story image. The size must be exact, every length byte
 // within its text's maximum, and every number within what the story screen
-// accepts (hero 0..9, outcome 0..5, ratings 0..7). On success fills `out`
-// and returns nothing; otherwise returns the reason and leaves `out` alone.
-std::optional<std::string> decodeStories(std::string_view bytes, Stories& out);
+// accepts (hero 0..9, outcome 0..5, ratings 0..7). On success fills `out`;
+// otherwise leaves it alone.
+common::Result<void> decodeStories(std::string_view bytes, Stories& out);
 
 // The file names for a subject name: "<name>.TLV" and "<name>.TL2".
 std::string subjectFileName(std::string_view name);
@@ -49,7 +49,7 @@ std::string storyFileName(std::string_view name);
 // "<name>.TLV" and "<name>.TL2" atomically in `directory` ("" = the current
 // directory). On failure returns the reason; both files on disk stay whole
 // (if the second write fails the story file written first is put back).
-std::optional<std::string> saveData(TestData& data, const std::string& directory = "");
+common::Result<void> saveData(TestData& data, const std::string& directory = "");
 
 // Load (F4): reads the chosen subject file, then the story file named after
 // the name stored inside it, in `directory` ("" = the current directory)
@@ -57,8 +57,7 @@ std::optional<std::string> saveData(TestData& data, const std::string& directory
 // Only when both files are read and checked are `data.subject` and
 // `data.stories` replaced; otherwise `data` is unchanged and the reason is
 // returned.
-std::optional<std::string> loadData(const std::string& chosenPath, TestData& data,
-                                    const std::string& directory = "");
+common::Result<void> loadData(const std::string& chosenPath, TestData& data, const std::string& directory = "");
 
 // The story file that goes with a chosen subject file: the chosen path with
 // the extension after the last "." of its file name replaced by "TL2".
@@ -69,6 +68,6 @@ std::optional<std::string> storyPathFor(const std::string& chosenPath);
 // (storyPathFor). Data in memory are not touched. Returns the reason when
 // either could not be deleted (the subject file is deleted first; if that
 // fails the story file is left alone).
-std::optional<std::string> removeData(const std::string& chosenPath);
+common::Result<void> removeData(const std::string& chosenPath);
 
 }  // namespace tolvane

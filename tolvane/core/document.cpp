@@ -68,8 +68,8 @@ kit::ReportDocument reportDocument(TestData& data, const InstrumentTexts& texts)
 kit::FileDocument documentOfFile(const std::string& subjectFile) {
   kit::FileDocument file;
   TestData data;
-  if (auto error = loadData(subjectFile, data)) {
-    file.error = *error;
+  if (const common::Result<void> loaded = loadData(subjectFile, data); !loaded.ok()) {
+    file.error = loaded.error();
     return file;
   }
   std::string textsError;

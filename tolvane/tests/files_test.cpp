@@ -45,7 +45,7 @@ TestData sampleData() {
 void pickFirstFile(Walk& w) { w.press({key::Down, key::Enter}); }
 
 // Writes `data` as the program saves it into `dir`.
-void saveInto(const TempDir& dir, TestData data) { ASSERT_FALSE(saveData(data, dir.slashed())); }
+void saveInto(const TempDir& dir, TestData data) { ASSERT_TRUE(saveData(data, dir.slashed()).ok()); }
 
 bool messageShown(const Walk& w, std::size_t i, std::string_view part) {
   const std::string row = w.rowAt(i, 23);
@@ -245,7 +245,7 @@ TEST(Remove, ADotInTheDirectoryNeverPicksAnotherFile) {
   std::filesystem::create_directory(w.dir.path() / "data.v2");
   w.state.io.directory = w.dir.slashed() + "data.v2/";
   TestData d = sampleData();
-  ASSERT_FALSE(saveData(d, w.state.io.directory));
+  ASSERT_TRUE(saveData(d, w.state.io.directory).ok());
   w.dir.write("data.TL2", "not to be touched");
   w.press({key::Esc, key::F5});
   pickFirstFile(w);

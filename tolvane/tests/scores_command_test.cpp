@@ -52,8 +52,8 @@ TEST(ScoresCommand, AFolderOfSubjectsReadsBackAsOneTable) {
   a.stories = test_fixtures::handFixture();
   TestData b;
   b.subject.name = "BAKER";  // nothing coded
-  ASSERT_EQ(saveData(a, dir.slashed()), std::nullopt);
-  ASSERT_EQ(saveData(b, dir.slashed()), std::nullopt);
+  ASSERT_TRUE(saveData(a, dir.slashed()).ok());
+  ASSERT_TRUE(saveData(b, dir.slashed()).ok());
 
   const test_support::ProgramRun r = test_support::runProgram(dir, "tolvane", "--scores *.TLV");
   ASSERT_NE(r.status, -1) << "tolvane did not exit";

@@ -58,7 +58,7 @@ TEST(DataFiles, SubjectImageIsTheSharedLayoutByteForByte) {
   const std::string fresh = encodeSubject(SubjectRecord{});
   EXPECT_EQ(fresh, std::string(158, '\0'));
   SubjectRecord back;
-  ASSERT_EQ(decodeSubject(jkleeImage(), back), std::nullopt);
+  ASSERT_TRUE(decodeSubject(jkleeImage(), back).ok());
   EXPECT_EQ(back, jklee());
 }
 
@@ -66,7 +66,7 @@ TEST(DataFiles, AnswerImageIsFemaleThenMaleItemsInOrder) {
   EXPECT_EQ(encodeAnswers(sampleAnswers()), sampleAnswersImage());
   EXPECT_EQ(encodeAnswers(DrawingAnswers{}), std::string(104, '\0'));
   DrawingAnswers back{};
-  ASSERT_EQ(decodeAnswers(sampleAnswersImage(), back), std::nullopt);
+  ASSERT_TRUE(decodeAnswers(sampleAnswersImage(), back).ok());
   EXPECT_EQ(back, sampleAnswers());
 }
 
@@ -74,7 +74,7 @@ TEST(DataFiles, BytesAfterATextAreIgnored) {
   std::string image = jkleeImage();
   image[4 + 1 + 6] = 'Z';  // leftover of a longer earlier name
   SubjectRecord back;
-  ASSERT_EQ(decodeSubject(image, back), std::nullopt);
+  ASSERT_TRUE(decodeSubject(image, back).ok());
   EXPECT_EQ(back.name, "JKLEE");
 }
 
@@ -94,13 +94,13 @@ TEST(DataFiles, ValuesNoScreenCouldTypeAreDamage) {
     putWord(image, c.offset, c.lo, c.hi);
     SubjectRecord out = jklee();
     out.name = "UNTOUCHED";
-    EXPECT_NE(decodeSubject(image, out), std::nullopt) << c.what;
+    EXPECT_FALSE(decodeSubject(image, out).ok()) << c.what;
     EXPECT_EQ(out.name, "UNTOUCHED") << c.what;
   }
   SubjectRecord ageOk;
   std::string image = jkleeImage();
   putWord(image, 2, 99, 0);
-  EXPECT_EQ(decodeSubject(image, ageOk), std::nullopt);
+  EXPECT_TRUE(decodeSubject(image, ageOk).ok());
 
   struct AnswerCase {
     const char* what;
@@ -121,7 +121,7 @@ TEST(DataFiles, ValuesNoScreenCouldTypeAreDamage) {
     putAnswer(answers, c.drawing, c.item, c.lo, c.hi);
     DrawingAnswers out = sampleAnswers();
     const auto error = decodeAnswers(answers, out);
-    EXPECT_EQ(!error.has_value(), c.accepted) << c.what;
+    EXPECT_EQ(error.ok(), c.accepted) << c.what;
     if (!c.accepted) {
       EXPECT_EQ(out, sampleAnswers()) << c.what;
     }
@@ -129,10 +129,10 @@ TEST(DataFiles, ValuesNoScreenCouldTypeAreDamage) {
 
   SubjectRecord s;
   DrawingAnswers a{};
-  EXPECT_NE(decodeSubject(jkleeImage().substr(0, 157), s), std::nullopt);
-  EXPECT_NE(decodeSubject(jkleeImage() + '\0', s), std::nullopt);
-  EXPECT_NE(decodeAnswers(std::string(103, '\0'), a), std::nullopt);
-  EXPECT_NE(decodeAnswers(std::string(105, '\0'), a), std::nullopt);
+  EXPECT_FALSE(decodeSubject(jkleeImage().substr(0, 157), s).ok());
+  EXPECT_FALSE(decodeSubject(jkleeImage() + '\0', s).ok());
+  EXPECT_FALSE(decodeAnswers(std::string(103, '\0'), a).ok());
+  EXPECT_FALSE(decodeAnswers(std::string(105, '\0'), a).ok());
 }
 
 TEST(DataFiles, RandomImagesDecodeOrAreRefusedWhole) {
@@ -147,14 +147,14 @@ TEST(DataFiles, RandomImagesDecodeOrAreRefusedWhole) {
     for (std::size_t i = 0; i < answers.size(); ++i)
       answers[i] = static_cast<char>(round % 3 == 0 ? byte(random) : i % 2 ? 0 : small(random) % 6);
     SubjectRecord s;
-    if (!decodeSubject(subject, s)) {
+    if (decodeSubject(subject, s).ok()) {
       SubjectRecord again;
-      ASSERT_EQ(decodeSubject(encodeSubject(s), again), std::nullopt);
+      ASSERT_TRUE(decodeSubject(encodeSubject(s), again).ok());
       EXPECT_EQ(again, s);
     }
     DrawingAnswers a{};
     answerAt(a, 1, 1) = 7;
-    if (!decodeAnswers(answers, a)) {
+    if (decodeAnswers(answers, a).ok()) {
       EXPECT_EQ(encodeAnswers(a), answers);
     } else {
       EXPECT_EQ(answerAt(a, 1, 1), 7);
@@ -173,19 +173,19 @@ TEST_F(DataFileCommands, SaveWritesBothFilesAndLoadReadsThemBack) {
   TestData data;
   data.subject = jklee();
   data.drawingAnswers = sampleAnswers();
-  ASSERT_EQ(saveData(data), std::nullopt);
+  ASSERT_TRUE(saveData(data).ok());
   EXPECT_EQ(tmp.read("JKLEE.PLV"), jkleeImage());
   EXPECT_EQ(tmp.read("JKLEE.PL2"), sampleAnswersImage());
 
   TestData loaded;
-  ASSERT_EQ(loadData("JKLEE.PLV", loaded), std::nullopt);
+  ASSERT_TRUE(loadData("JKLEE.PLV", loaded).ok());
   EXPECT_EQ(loaded, data);
 }
 
 TEST_F(DataFileCommands, SavingWithoutNameOrSexUsesNonameAndMale) {
   TestData data;
   answerAt(data.drawingAnswers, 2, 9) = 3;
-  ASSERT_EQ(saveData(data), std::nullopt);
+  ASSERT_TRUE(saveData(data).ok());
   EXPECT_EQ(data.subject.name, "NONAME");
   EXPECT_EQ(data.subject.sex, "M");
   EXPECT_EQ(tmp.read("NONAME.PLV").size(), 158u);
@@ -198,7 +198,7 @@ TEST_F(DataFileCommands, ANameThatIsNoPlainFileNameIsNotSaved) {
   for (const char* name : {"a/b", "..", "."}) {
     TestData data;
     data.subject.name = name;
-    EXPECT_NE(saveData(data), std::nullopt) << name;
+    EXPECT_FALSE(saveData(data).ok()) << name;
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));
 }
@@ -209,7 +209,7 @@ TEST_F(DataFileCommands, AFailedSaveLeavesTheEarlierPairWhole) {
   tmp.write("JKLEE.PL2", sampleAnswersImage());
   fs::create_directory("JKLEE.PLV");  // the subject file cannot be written
   answerAt(data.drawingAnswers, 1, 7) = 2;
-  EXPECT_NE(saveData(data), std::nullopt);
+  EXPECT_FALSE(saveData(data).ok());
   EXPECT_EQ(tmp.read("JKLEE.PL2"), sampleAnswersImage());
 }
 
@@ -219,7 +219,7 @@ TEST_F(DataFileCommands, TheAnswerFileIsTheOneNamedInside) {
   tmp.write("copies/OTHER.PLV", jkleeImage());
   tmp.write("copies/OTHER.PL2", std::string(104, '\0'));
   TestData loaded;
-  ASSERT_EQ(loadData("copies/OTHER.PLV", loaded), std::nullopt);
+  ASSERT_TRUE(loadData("copies/OTHER.PLV", loaded).ok());
   EXPECT_EQ(loaded.subject.name, "JKLEE");
   EXPECT_EQ(loaded.drawingAnswers, sampleAnswers());
 }
@@ -259,13 +259,13 @@ TEST_F(DataFileCommands, ABrokenPairChangesNothing) {
     answerAt(data.drawingAnswers, 1, 6) = 3;
     const TestData before = data;
     const auto error = loadData("JKLEE.PLV", data);
-    ASSERT_NE(error, std::nullopt) << c.what;
-    EXPECT_EQ(error->find('\n'), std::string::npos) << c.what;
+    ASSERT_FALSE(error.ok()) << c.what;
+    EXPECT_EQ(error.error().find('\n'), std::string::npos) << c.what;
     EXPECT_EQ(data, before) << c.what;
   }
   fs::create_directory("DIR.PLV");
   TestData data;
-  EXPECT_NE(loadData("DIR.PLV", data), std::nullopt);
+  EXPECT_FALSE(loadData("DIR.PLV", data).ok());
 }
 
 TEST(DataFiles, TheAnswerFileNameComesFromTheLastDot) {
@@ -294,14 +294,14 @@ TEST_F(DataFileCommands, RemoveDeletesBothFilesOfTheChosenSubject) {
   tmp.write("old.v2/JKLEE.PLV", jkleeImage());
   tmp.write("old.v2/JKLEE.PL2", sampleAnswersImage());
   tmp.write("old.PL2", "not to be touched");
-  ASSERT_EQ(removeData("old.v2/JKLEE.PLV"), std::nullopt);
+  ASSERT_TRUE(removeData("old.v2/JKLEE.PLV").ok());
   EXPECT_FALSE(tmp.exists("old.v2/JKLEE.PLV"));
   EXPECT_FALSE(tmp.exists("old.v2/JKLEE.PL2"));
   EXPECT_TRUE(tmp.exists("old.PL2"));
 
-  EXPECT_NE(removeData("GONE.PLV"), std::nullopt);
+  EXPECT_FALSE(removeData("GONE.PLV").ok());
   tmp.write("ODD.PL2", "x");
-  EXPECT_NE(removeData("ODD.PL2"), std::nullopt);  // no subject file to derive from
+  EXPECT_FALSE(removeData("ODD.PL2").ok());  // no subject file to derive from
   EXPECT_TRUE(tmp.exists("ODD.PL2"));
 }
 

@@ -61,7 +61,7 @@ TEST(ScoreColumns, TheSexAndAgeStayAsStoredAndFilesLoadAsTheReportLoadsThem) {
   test_support::CurrentDirectory inside{tmp.path()};
   TestData klee = test_fixture::klee();
   klee.subject.notes1 = "seen twice, \"calm\"";
-  ASSERT_EQ(saveData(klee), std::nullopt);
+  ASSERT_TRUE(saveData(klee).ok());
   TestData orphan;
   orphan.subject.name = "ORPHAN";
   tmp.write("ORPHAN.PLV", encodeSubject(orphan.subject));  // no answer file

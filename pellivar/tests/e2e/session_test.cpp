@@ -83,7 +83,7 @@ TEST_F(Session, TypeBothDrawingsSavePrintClearLoadRemoveQuit) {
 
   // Print: the printer receives the report of what was typed.
   pellivar::TestData saved;
-  ASSERT_FALSE(pellivar::loadData((dir_ / "E2E.PLV").string(), saved, dir_.string()));
+  ASSERT_TRUE(pellivar::loadData((dir_ / "E2E.PLV").string(), saved, dir_.string()).ok());
   EXPECT_EQ(saved.subject.sex, "F");
   EXPECT_EQ(saved.subject.age, 12);
   EXPECT_EQ(pellivar::answerAt(saved.drawingAnswers, pellivar::kMaleDrawing, 2), 180);

@@ -69,10 +69,10 @@ TEST(RatingFile, ReadRefusesWhatIsNoDataFile) {
   std::string error;
   EXPECT_FALSE(readRatingFile(dir.str() + "/NONE.VRK", kFiftySix, error));
   EXPECT_NE(error.find("NONE.VRK"), std::string::npos);
-  ASSERT_FALSE(common::writeFileAtomic(dir.str() + "/BIG.VRK", std::string(1 << 20, '1')));
+  ASSERT_TRUE(common::writeFileAtomic(dir.str() + "/BIG.VRK", std::string(1 << 20, '1')).ok());
   EXPECT_FALSE(readRatingFile(dir.str() + "/BIG.VRK", kFiftySix, error));
   EXPECT_NE(error.find("too large"), std::string::npos);
-  ASSERT_FALSE(common::writeFileAtomic(dir.str() + "/OK.VRK", "O\r\n"));
+  ASSERT_TRUE(common::writeFileAtomic(dir.str() + "/OK.VRK", "O\r\n").ok());
   auto ok = readRatingFile(dir.str() + "/OK.VRK", kFiftySix, error);
   ASSERT_TRUE(ok);
   EXPECT_EQ(ok->fields[0], "O");

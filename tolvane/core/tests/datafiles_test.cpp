@@ -76,7 +76,7 @@ TEST(DataFileLayout, SubjectRecordByteForByte) {
   EXPECT_EQ(encodeSubject(jsmith()), jsmithImage());
 
   SubjectRecord decoded;
-  ASSERT_FALSE(decodeSubject(jsmithImage(), decoded));
+  ASSERT_TRUE(decodeSubject(jsmithImage(), decoded).ok());
   EXPECT_EQ(decoded, jsmith());
 
   // A fresh record is all zeros; an age is low byte first.
@@ -93,7 +93,7 @@ TEST(DataFileLayout, StoryRecordsByteForByte) {
   EXPECT_EQ(encodeStories(Stories{}), std::string(432, '\0'));
 
   Stories decoded{};
-  ASSERT_FALSE(decodeStories(sampleStoriesImage(), decoded));
+  ASSERT_TRUE(decodeStories(sampleStoriesImage(), decoded).ok());
   EXPECT_EQ(decoded, sampleStories());
   EXPECT_EQ(storyAt(decoded, 2).charCount, "0");  // rejected, not blank
   EXPECT_EQ(storyAt(decoded, 4).charCount, "");
@@ -107,7 +107,7 @@ TEST(DataFileLayout, BytesAfterATextAreIgnoredOnReading) {
   image[1] = 'Q';
   image[0] = 0;  // sex empty, 'Q' left over
   SubjectRecord s;
-  ASSERT_FALSE(decodeSubject(image, s));
+  ASSERT_TRUE(decodeSubject(image, s).ok());
   EXPECT_EQ(s.name, "JSMITH");
   EXPECT_EQ(s.race, "White");
   EXPECT_EQ(s.sex, "");
@@ -115,7 +115,7 @@ TEST(DataFileLayout, BytesAfterATextAreIgnoredOnReading) {
   std::string stories = sampleStoriesImage();
   stories[54 + 6 + 1] = 'K';  // story 2's relation12 is empty but its byte is not
   Stories st{};
-  ASSERT_FALSE(decodeStories(stories, st));
+  ASSERT_TRUE(decodeStories(stories, st).ok());
   EXPECT_EQ(storyAt(st, 2).relation12, "");
 }
 
@@ -153,7 +153,7 @@ TEST(DataFileLayout, DamagedImagesAreRefusedAndChangeNothing) {
     kept.notes1 = "kept";
     const SubjectRecord before = kept;
     auto error = decodeSubject(c.image, kept);
-    EXPECT_TRUE(error) << c.what;
+    EXPECT_FALSE(error.ok()) << c.what;
     EXPECT_EQ(kept, before) << c.what;
   }
 
@@ -178,7 +178,7 @@ TEST(DataFileLayout, DamagedImagesAreRefusedAndChangeNothing) {
     Stories kept = sampleStories();
     const Stories before = kept;
     auto error = decodeStories(c.image, kept);
-    EXPECT_TRUE(error) << c.what;
+    EXPECT_FALSE(error.ok()) << c.what;
     EXPECT_EQ(kept, before) << c.what;
   }
 }
@@ -206,25 +206,25 @@ TEST_F(DataFilesOnDisk, SaveWritesBothImagesAndLoadRestoresEveryField) {
   TestData data;
   data.subject = jsmith();
   data.stories = sampleStories();
-  ASSERT_FALSE(saveData(data, dir));
+  ASSERT_TRUE(saveData(data, dir).ok());
   EXPECT_EQ(read("JSMITH.TLV"), jsmithImage());
   EXPECT_EQ(read("JSMITH.TL2"), sampleStoriesImage());
 
   TestData back = loaded();
-  ASSERT_FALSE(loadData(path("JSMITH.TLV"), back, dir));
+  ASSERT_TRUE(loadData(path("JSMITH.TLV"), back, dir).ok());
   EXPECT_EQ(back.subject, jsmith());
   EXPECT_EQ(back.stories, sampleStories());
 
   // Saving again overwrites without asking.
   storyAt(data.stories, 1).outcome = 5;
-  ASSERT_FALSE(saveData(data, dir));
+  ASSERT_TRUE(saveData(data, dir).ok());
   EXPECT_EQ(read("JSMITH.TL2")[4], '\x05');
   EXPECT_EQ(read("JSMITH.TL2").size(), 432u);
 }
 
 TEST_F(DataFilesOnDisk, SaveWithoutNameOrSexUsesNonameAndMale) {
   TestData data;
-  ASSERT_FALSE(saveData(data, dir));
+  ASSERT_TRUE(saveData(data, dir).ok());
   EXPECT_EQ(data.subject.name, "NONAME");
   EXPECT_EQ(data.subject.sex, "M");
   std::string expected(158, '\0');
@@ -235,10 +235,10 @@ TEST_F(DataFilesOnDisk, SaveWithoutNameOrSexUsesNonameAndMale) {
 
   // A name longer than the file holds is saved and named by its first eight.
   data.subject.name = "ABCDEFGHIJ";
-  ASSERT_FALSE(saveData(data, dir));
+  ASSERT_TRUE(saveData(data, dir).ok());
   EXPECT_EQ(data.subject.name, "ABCDEFGH");
   TestData back;
-  EXPECT_FALSE(loadData(path("ABCDEFGH.TLV"), back, dir));
+  EXPECT_TRUE(loadData(path("ABCDEFGH.TLV"), back, dir).ok());
 }
 
 TEST(SaveDefaults, NameOfSpacesOnlyCountsAsNoName) {
@@ -263,10 +263,10 @@ TEST_F(DataFilesOnDisk, FailedSaveReturnsAReasonAndKeepsThePairOnDisk) {
   data.subject = jsmith();
   data.stories = sampleStories();
   // Into a directory that does not exist.
-  EXPECT_TRUE(saveData(data, path("missing")));
+  EXPECT_FALSE(saveData(data, path("missing")).ok());
   // A name that would leave the directory.
   data.subject.name = "../X";
-  EXPECT_TRUE(saveData(data, dir));
+  EXPECT_FALSE(saveData(data, dir).ok());
   EXPECT_FALSE(fs::exists(path("../X.TLV")));
 
   // The subject file cannot be replaced (a directory stands in its way): the
@@ -274,12 +274,12 @@ TEST_F(DataFilesOnDisk, FailedSaveReturnsAReasonAndKeepsThePairOnDisk) {
   data.subject.name = "PAIR";
   write("PAIR.TL2", "earlier stories");
   fs::create_directory(path("PAIR.TLV"));
-  EXPECT_TRUE(saveData(data, dir));
+  EXPECT_FALSE(saveData(data, dir).ok());
   EXPECT_EQ(read("PAIR.TL2"), "earlier stories");
   // And when there was no story file, none is left behind.
   data.subject.name = "LONE";
   fs::create_directory(path("LONE.TLV"));
-  EXPECT_TRUE(saveData(data, dir));
+  EXPECT_FALSE(saveData(data, dir).ok());
   EXPECT_FALSE(fs::exists(path("LONE.TL2")));
 }
 
@@ -309,16 +309,16 @@ TEST_F(DataFilesOnDisk, LoadIsAllOrNothing) {
     if (!c.stories.empty()) write("JSMITH.TL2", c.stories);
     TestData data = loaded();
     auto error = loadData(path("JSMITH.TLV"), data, dir);
-    ASSERT_TRUE(error) << c.what;
-    EXPECT_FALSE(error->empty()) << c.what;
-    EXPECT_EQ(error->find('\n'), std::string::npos) << c.what;
+    ASSERT_FALSE(error.ok()) << c.what;
+    EXPECT_FALSE(error.error().empty()) << c.what;
+    EXPECT_EQ(error.error().find('\n'), std::string::npos) << c.what;
     EXPECT_EQ(data, loaded()) << c.what;
   }
   // The chosen file itself missing, or a directory.
   TestData data = loaded();
-  EXPECT_TRUE(loadData(path("NOBODY.TLV"), data, dir));
+  EXPECT_FALSE(loadData(path("NOBODY.TLV"), data, dir).ok());
   fs::create_directory(path("DIR.TLV"));
-  EXPECT_TRUE(loadData(path("DIR.TLV"), data, dir));
+  EXPECT_FALSE(loadData(path("DIR.TLV"), data, dir).ok());
   EXPECT_EQ(data, loaded());
 }
 
@@ -328,7 +328,7 @@ TEST_F(DataFilesOnDisk, StoryFileIsFoundByTheNameInsideInTheGivenDirectory) {
   fs::create_directory(path("elsewhere"));
   write("elsewhere/COPY.TLV", jsmithImage());
   TestData data;
-  ASSERT_FALSE(loadData(path("elsewhere/COPY.TLV"), data, dir));
+  ASSERT_TRUE(loadData(path("elsewhere/COPY.TLV"), data, dir).ok());
   EXPECT_EQ(data.subject.name, "JSMITH");
   EXPECT_EQ(data.stories, sampleStories());
 }
@@ -347,7 +347,7 @@ TEST_F(DataFilesOnDisk, UnsafeNameInsideIsRefused) {
     write("sub/EVIL.TLV", image);
     TestData data = loaded();
     auto error = loadData(path("sub/EVIL.TLV"), data, path("sub"));
-    EXPECT_TRUE(error) << name;
+    EXPECT_FALSE(error.ok()) << name;
     EXPECT_EQ(data, loaded()) << name;
   }
 }
@@ -355,11 +355,11 @@ TEST_F(DataFilesOnDisk, UnsafeNameInsideIsRefused) {
 TEST_F(DataFilesOnDisk, RemoveDeletesBothFiles) {
   write("JSMITH.TLV", jsmithImage());
   write("JSMITH.TL2", sampleStoriesImage());
-  EXPECT_FALSE(removeData(path("JSMITH.TLV")));
+  EXPECT_TRUE(removeData(path("JSMITH.TLV")).ok());
   EXPECT_FALSE(fs::exists(path("JSMITH.TLV")));
   EXPECT_FALSE(fs::exists(path("JSMITH.TL2")));
   // Nothing left to remove: a reason, no crash.
-  EXPECT_TRUE(removeData(path("JSMITH.TLV")));
+  EXPECT_FALSE(removeData(path("JSMITH.TLV")).ok());
 
   EXPECT_EQ(storyPathFor("dir.v2/A.B.TLV"), "dir.v2/A.B.TL2");
   EXPECT_EQ(storyPathFor("dir.v2/NOEXT"), std::nullopt);
@@ -397,20 +397,20 @@ TEST(DataFileLoaders, RandomBytes) {
     if (round % 3 == 0 && subjectSize == 158) subjectBytes[0] = 0;
 
     SubjectRecord s = jsmith();
-    if (!decodeSubject(subjectBytes, s)) {
+    if (decodeSubject(subjectBytes, s).ok()) {
       ++acceptedSubjects;
       EXPECT_LE(s.name.size(), 8u);
       EXPECT_LE(s.notes2.size(), 40u);
       EXPECT_GE(s.age, 0);
       EXPECT_LE(s.age, 99);
       SubjectRecord again;
-      ASSERT_FALSE(decodeSubject(encodeSubject(s), again));
+      ASSERT_TRUE(decodeSubject(encodeSubject(s), again).ok());
       EXPECT_EQ(again, s);
     } else {
       EXPECT_EQ(s, jsmith());
     }
     Stories st = sampleStories();
-    if (!decodeStories(storyBytes, st)) {
+    if (decodeStories(storyBytes, st).ok()) {
       ++acceptedStories;
       for (const StoryRecord& r : st) {
         EXPECT_LE(r.charCount.size(), 1u);
@@ -418,7 +418,7 @@ TEST(DataFileLoaders, RandomBytes) {
         for (int v : r.ratings2) EXPECT_LE(v, 7);
       }
       Stories again{};
-      ASSERT_FALSE(decodeStories(encodeStories(st), again));
+      ASSERT_TRUE(decodeStories(encodeStories(st), again).ok());
       EXPECT_EQ(again, st);
     } else {
       EXPECT_EQ(st, sampleStories());

@@ -109,7 +109,7 @@ TEST(ScoreColumns, FilesAreLoadedAsTheReportLoadsThem) {
   test_support::CurrentDirectory inside{tmp.path()};
   TestData data = handSubject();
   data.subject.race = "White, \"other\"";
-  ASSERT_EQ(saveData(data), std::nullopt);
+  ASSERT_TRUE(saveData(data).ok());
   tmp.write("SHORT.TLV", std::string(100, '\0'));
   TestData orphan;
   orphan.subject.name = "ORPHAN";

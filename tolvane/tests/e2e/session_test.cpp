@@ -95,7 +95,7 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
 
   // Print: the printer receives the report of what was loaded.
   tolvane::TestData saved;
-  ASSERT_FALSE(tolvane::loadData((dir_ / "E2E.TLV").string(), saved, dir_.string() + "/"));
+  ASSERT_TRUE(tolvane::loadData((dir_ / "E2E.TLV").string(), saved, dir_.string() + "/").ok());
   EXPECT_EQ(saved.subject.name, "E2E");
   EXPECT_EQ(saved.subject.sex, "F");
   EXPECT_EQ(saved.subject.age, 35);

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   kit::CommandLine line = kit::standardCommandLine(
-      "halvex", halvex::kVersion, {"administer and score the index on the screen"},
+      "halvex", halvex::kVersion,
+      {"administer and score the index on the screen;", "F8 on the results shows the report on screen"},
       {"write the printed report of a saved .HVX file", "to standard output"},
       [](const std::string& path, std::ostream& out, std::ostream& err) {
         const platform::Date d = platform::localToday();

@@ -9,6 +9,7 @@
 #include "halvex/core/document.h"
 #include "halvex/core/report.h"
 #include "kit/sounds.h"
+#include "kit/viewer.h"
 #include "platform/keys.h"
 
 namespace halvex {
@@ -91,11 +92,10 @@ kit::RecoveryHooks recoveryHooks(Program& p) {
   return hooks;
 }
 
-void printReport(platform::Console& console, Program& p) {
-  Screen& s = console.screen();
-  s.openWindow(Rect{26, 16, 54, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
-  s.write(28, 17, "       Printing....", look::kTitleBar);
-  console.refresh();
+namespace {
+
+// The report of the results on screen, dated today.
+kit::ReportDocument resultsDocument(const platform::Console& console, const Program& p) {
   const platform::Date d = console.today();
   ReportInput in;
   in.date = ReportDate{d.year, d.month, d.day};
@@ -103,8 +103,17 @@ void printReport(platform::Console& console, Program& p) {
   in.answers = p.answers;
   in.total = p.total;
   in.interpretation = p.interpretation;
-  std::optional<std::string> failed =
-      p.io.printReport(reportDocument(in, p.texts));
+  return reportDocument(in, p.texts);
+}
+
+}  // namespace
+
+void printReport(platform::Console& console, Program& p) {
+  Screen& s = console.screen();
+  s.openWindow(Rect{26, 16, 54, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
+  s.write(28, 17, "       Printing....", look::kTitleBar);
+  console.refresh();
+  std::optional<std::string> failed = p.io.printReport(resultsDocument(console, p));
   s.closeWindow();
   // The printer's reasons already say what failed ("cannot open printer
   // ..."); a prefix would only crowd out the cause.
@@ -185,6 +194,10 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
       case key::F7:
         p.reviewMode = true;
         return Stage::Page1;
+      case key::F8:
+        kit::showReportViewer(console, resultsDocument(console, p),
+                              {[&p](platform::Console& c) { printReport(c, p); }, {}});
+        break;
       case key::F10:
         p.quitRequested = true;
         p.recovery.discard();

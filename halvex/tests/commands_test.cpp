@@ -59,7 +59,7 @@ void expectMessage(const Walk& w, const MessageRun& r, const std::string& says) 
 TEST(Bar, HelpWindowAndIgnoredKeys) {
   Walk w;
   toTheBar(w, "Help", 1);
-  const std::size_t bar = w.press({'a', key::Esc, key::F8, key::Enter, key::F1});
+  const std::size_t bar = w.press({'a', key::Esc, key::F9, key::Enter, key::F1});
   const std::size_t help = w.press({'k'});
   const std::size_t after = w.press({key::F10});
   ASSERT_EQ(w.run(), 0);
@@ -91,6 +91,32 @@ TEST(Bar, PrintShowsItsWindowWhileTheReportIsWritten) {
   EXPECT_EQ(during.at(28, 17).attr, attr(15, 4));
   EXPECT_EQ(w.at(after), w.at(bar));
   EXPECT_TRUE(contains(w.printed, "\r\n    Score: 32\r\n"));
+}
+
+TEST(Bar, F8ShowsTheReportOnScreenPrintsItWithF2AndEscComesBack) {
+  Walk w;
+  toTheBar(w, "Lee", 2);
+  const std::size_t onBar = w.press({key::F8});
+  const std::size_t viewer = w.press({key::End});
+  const std::size_t end = w.press({key::F2});
+  const std::size_t printed = w.press({key::Esc});
+  const std::size_t after = w.press({key::F2, key::F10});
+  ASSERT_EQ(w.run(), 0);
+  // Sixteen answers of 2 make 32, high: the ruler's bar from 0 to 32 is 33
+  // cells; the printed lines follow the profile.
+  const Screen& v = w.at(viewer);
+  EXPECT_EQ(v.text(1, 1, 11), " halvex   L");
+  EXPECT_EQ(v.text(4, 2, 15), "Score  32  High");
+  int bar = 0;
+  for (int c = 1; c <= 80; ++c) bar += v.at(c, 7).ch == 219;
+  EXPECT_EQ(bar, 33);
+  EXPECT_EQ(v.text(11, 1, 18), "HALVEX Version 1.0");
+  EXPECT_TRUE(contains(w.at(end).text(24), " end of page 1 of 1 "));
+  EXPECT_EQ(w.at(printed), w.at(end));
+  EXPECT_EQ(w.at(after), w.at(onBar));
+  // Viewing printed nothing; F2 in the viewer and on the bar the same bytes.
+  const std::string one = reportBytes(scoredInput(ReportDate{2026, 12, 22}, "Lee", everyAnswer(2)), defaultTexts());
+  EXPECT_EQ(w.printed, one + one);
 }
 
 TEST(Bar, PrintGoesToTheLpt1Destination) {

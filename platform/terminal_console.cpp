@@ -1,17 +1,13 @@
 #include "platform/terminal_console.h"
 
-#ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
-#endif
-#include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -32,23 +28,38 @@ namespace {
 // the keys behind them must not ring on for as many keys as there were.
 constexpr std::chrono::milliseconds kBellGap{100};
 
-// DOS palette order (black, blue, green, cyan, red, magenta, brown, grey)
-// to curses colour numbers.
-constexpr short kDosToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
 bool utf8Locale() {
   const char* set = nl_langinfo(CODESET);
   return set != nullptr && (std::strcmp(set, "UTF-8") == 0 || std::strcmp(set, "utf8") == 0);
 }
 
-// Whether the terminal named by TERM is known and has cursor addressing.
-bool canAddressCursor() {
-  int err = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &err) != OK) return false;
-  const bool can = !terminal::capability("cup").empty();
-  del_curterm(cur_term);
-  return can;
+int numberCapability(const char* name) { return tigetnum(const_cast<char*>(name)); }
+
+terminal::Sequences terminalSequences() {
+  using terminal::capability;
+  terminal::Sequences s;
+  s.cup = capability("cup");
+  s.hpa = capability("hpa");
+  s.vpa = capability("vpa");
+  s.cuf = capability("cuf");
+  s.cub = capability("cub");
+  s.cuu = capability("cuu");
+  s.cud = capability("cud");
+  s.cuf1 = capability("cuf1");
+  s.cub1 = capability("cub1");
+  s.cr = capability("cr");
+  s.home = capability("home");
+  s.setaf = capability("setaf");
+  s.setab = capability("setab");
+  s.setf = capability("setf");
+  s.setb = capability("setb");
+  s.op = capability("op");
+  s.sgr0 = capability("sgr0");
+  s.bold = capability("bold");
+  s.blink = capability("blink");
+  s.rev = capability("rev");
+  s.smul = capability("smul");
+  return s;
 }
 
 }  // namespace
@@ -61,65 +72,58 @@ TerminalConsole::TerminalConsole() {
 
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO))
     throw std::runtime_error("this program needs a terminal");
-  terminal::saveTerminalModes();
-  terminal::catchResizeSignal();
 
   // The size comes from the terminal itself, never from stale variables.
   ::unsetenv("LINES");
   ::unsetenv("COLUMNS");
   // A terminal that cannot put the cursor at a place (TERM=dumb) cannot
   // show the screen: refused as an unknown one is, before anything is sent.
-  if (!canAddressCursor() || (term_ = newterm(nullptr, stdout, stdin)) == nullptr) {
-    terminal::stopResizeSignal();
+  int err = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &err) != 0 || terminal::capability("cup").empty()) {
+    if (cur_term != nullptr) del_curterm(cur_term);
     const char* t = std::getenv("TERM");
     const std::string which = t ? std::string(" \"") + t + "\"" : std::string(" (TERM is not set)");
     throw std::runtime_error("cannot use the terminal" + which);
   }
-  raw();
-  noecho();
-  nonl();
-  // Keys are decoded here from the raw bytes, so curses must not.
-  keypad(stdscr, FALSE);
-  // No meta(): its smm would make xterm send Alt keys with the eighth bit
-  // instead of Esc-prefixed. raw() already gives eight-bit input.
-  intrflush(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-
-  const char* noColour = std::getenv("NO_COLOR");
-  if ((noColour == nullptr || *noColour == '\0') && has_colors() && start_color() == OK) {
-    sixteenColours_ = COLORS >= 16;
-    int combos = sixteenColours_ ? 128 : 64;
-    if (sixteenColours_ && COLOR_PAIRS < combos) {
-      sixteenColours_ = false;  // bright through bold instead
-      combos = 64;
-    }
-    if (COLOR_PAIRS >= combos) {
-      colour_ = true;
-      // Pair 0 cannot be set; when every pair is needed it serves grey on black.
-      pairZeroIsGreyOnBlack_ = COLOR_PAIRS <= combos;
-      const int fgs = sixteenColours_ ? 16 : 8;
-      for (int fg = 0; fg < fgs; ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-          const short pair = pairFor(fg * 8 + bg);
-          if (pair == 0) continue;
-          const short f = static_cast<short>(kDosToCurses[fg & 7] + ((fg & 8) ? 8 : 0));
-          init_pair(pair, f, kDosToCurses[bg]);
-        }
-    }
+  haveSavedModes_ = ::tcgetattr(STDIN_FILENO, &savedModes_) == 0;
+  terminal::saveTerminalModes();
+  terminal::catchResizeSignal();
+  if (haveSavedModes_) {
+    // Every key as it is typed, nothing echoed, no signal keys, Enter as
+    // carriage return; output is left as the user had it.
+    rawModes_ = savedModes_;
+    rawModes_.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
+    rawModes_.c_iflag &= static_cast<tcflag_t>(~(IXON | BRKINT | PARMRK | ICRNL));
+    rawModes_.c_cc[VMIN] = 1;
+    rawModes_.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes_);
   }
+
+  civis_ = terminal::capability("civis");
+  cnorm_ = terminal::capability("cnorm");
+  cvvis_ = terminal::capability("cvvis");
+  clear_ = terminal::capability("clear");
+  smcup_ = terminal::capability("smcup");
+  rmcup_ = terminal::capability("rmcup");
+  sgr0_ = terminal::capability("sgr0");
+  cup_ = terminal::capability("cup");
+  bel_ = terminal::capability("bel");
+  if (bel_.empty()) bel_ = "\a";
+  writer_ = terminal::OutputWriter(terminalSequences());
+  chooseLooks(numberCapability("colors"), numberCapability("pairs"));
+  readTerminalSize();
 
   loadTerminfoKeys();
   altEscape_ = terminal::hasAltEscapeMode();
   cursorStyle_ = terminal::capability("Ss");
   cursorStyleReset_ = terminal::capability("Se");
 
-  erase();
-  wrefresh(stdscr);
-  std::fputs(terminal::kMouseOn, stdout);
-  if (altEscape_) std::fputs(terminal::kAltEscapeOn, stdout);
-  std::fflush(stdout);
+  std::string start = smcup_ + sgr0_ + clear_ + terminal::kMouseOn;
+  if (altEscape_) start += terminal::kAltEscapeOn;
   active_ = true;
+  send(start);
+  writer_.forget();
+  shownValid_ = false;
   terminal::armSignalRestore();
 }
 
@@ -128,20 +132,51 @@ TerminalConsole::~TerminalConsole() { restore(); }
 void TerminalConsole::restore() {
   if (!active_) return;
   terminal::disarmSignalRestore();
+  // Attributes off, the cursor shown again and on the bottom line, the
+  // modes switched on put back, the separate screen left (or, without one,
+  // the program's screen cleared so that it does not stay behind the prompt).
+  std::string bytes = sgr0_;
+  if (rmcup_.empty()) bytes += clear_;
+  bytes += terminal::kMouseOff;
+  if (altEscape_) bytes += terminal::kAltEscapeOff;
+  if (!cursorStyle_.empty() && !cursorStyleReset_.empty()) bytes += cursorStyleReset_;
+  bytes += cnorm_;
+  if (const char* moved = tiparm(cup_.c_str(), std::max(0, termRows_ - 1), 0)) bytes += moved;
+  bytes += rmcup_;
+  send(bytes);
   active_ = false;
-  if (terminal::capability("rmcup").empty()) {
-    werase(stdscr);
-    wrefresh(stdscr);
-  }
-  std::fputs(terminal::kMouseOff, stdout);
-  if (altEscape_) std::fputs(terminal::kAltEscapeOff, stdout);
-  if (!cursorStyle_.empty() && !cursorStyleReset_.empty()) putp(cursorStyleReset_.c_str());
-  std::fflush(stdout);
-  endwin();
-  std::fflush(stdout);
-  delscreen(term_);
-  term_ = nullptr;
+  if (haveSavedModes_) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
   terminal::stopResizeSignal();
+  if (cur_term != nullptr) del_curterm(cur_term);
+}
+
+void TerminalConsole::retakeTerminal() {
+  if (!active_) return;
+  if (haveSavedModes_) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes_);
+  std::string bytes = smcup_ + terminal::kMouseOn;
+  if (altEscape_) bytes += terminal::kAltEscapeOn;
+  send(bytes);
+  repaintAll();
+}
+
+void TerminalConsole::send(const std::string& bytes) {
+  if (!active_) return;
+  const char* p = bytes.data();
+  std::size_t n = bytes.size();
+  while (n > 0) {
+    const ssize_t w = ::write(STDOUT_FILENO, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+        ::poll(&fd, 1, 100);
+        continue;
+      }
+      return;  // a terminal gone away shows up on the next key read
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
 }
 
 void TerminalConsole::sound(int hertz) {
@@ -162,7 +197,7 @@ void TerminalConsole::noSound() {
   const bool beepLong = soundWaited_ ? soundWaitedMs_ >= kBeepMinMs
                                      : now - soundStart_ >= std::chrono::milliseconds(kBeepMinMs);
   if (active_ && beepLong && now - lastBell_ >= kBellGap) {
-    beep();
+    send(bel_);
     lastBell_ = now;
   }
 }

@@ -1,20 +1,21 @@
 #pragma once
-// The Console on a real terminal (ncursesw): the 80x25 screen in the
-// terminal's top-left corner, keys decoded from the bytes the terminal
-// sends, the bell for beeps, real waits. In four pieces: terminal_display.cpp
-// (drawing), terminal_input.cpp (keys), terminal_signals.cpp (signals and
-// resizes) and terminal_console.cpp (taking the terminal over and giving it
-// back, sound, time).
+// The Console on a real terminal: the 80x25 screen in the terminal's
+// top-left corner, written from the screen model with the terminal's own
+// sequences (terminfo), keys decoded from the bytes the terminal sends, the
+// bell for beeps, real waits. In four pieces: terminal_display.cpp (drawing),
+// terminal_input.cpp (keys), terminal_signals.cpp (signals and resizes) and
+// terminal_console.cpp (taking the terminal over and giving it back, sound,
+// time).
 #include <array>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include <termios.h>
+
 #include "platform/console.h"
 #include "platform/terminal_keys.h"
-
-// ncurses' screen handle, kept opaque here so its macros stay out of users.
-struct screen;
+#include "platform/terminal_output.h"
 
 namespace platform {
 
@@ -54,11 +55,19 @@ class TerminalConsole : public Console {
   void wait(int milliseconds) override;
 
  private:
-  // The colour pair of foreground * 8 + background (grey on black is 56).
-  short pairFor(int combination) const;
+  // How each attribute looks in the terminal's colours, or in one colour.
+  void chooseLooks(int colours, int pairs);
+  // The terminal's size as it says now.
+  void readTerminalSize();
+  // Everything drawn again from a cleared terminal at the next present().
+  void repaintAll();
+  // After the program was stopped and continued: the program's modes and
+  // screen again, everything drawn anew.
+  void retakeTerminal();
+  // Sends `bytes` in one write (more only when the terminal takes part).
+  void send(const std::string& bytes);
   bool tooSmall() const;
   void showTooSmall();
-  void drawCell(int col, int row, const Cell& cell);
   void handleResize();
   // Moves the bytes waiting on the terminal into pending_; with a timeout
   // (ms, -1 forever) waits that long for the first. False when nothing came.
@@ -69,16 +78,21 @@ class TerminalConsole : public Console {
   std::string pending_;
   std::array<Cell, kColumns * kRows> shown_{};
   bool shownValid_ = false;
+  bool clearFirst_ = false;  // the next present() clears the terminal first
   bool colour_ = false;
-  bool sixteenColours_ = false;
-  bool pairZeroIsGreyOnBlack_ = false;
-  int shownCursor_ = -1;  // curs_set value last sent
+  terminal::OutputWriter writer_;
+  std::string out_;  // one update's bytes
+  int termColumns_ = kColumns, termRows_ = kRows;
+  termios savedModes_{};
+  termios rawModes_{};
+  bool haveSavedModes_ = false;
+  std::string civis_, cnorm_, cvvis_, clear_, smcup_, rmcup_, sgr0_, cup_, bel_;
+  int shownCursor_ = -1;  // visibility last sent: 0 hidden, 1 normal, 2 very visible
   std::string cursorStyle_;       // terminfo Ss: set the cursor style, or empty
   std::string cursorStyleReset_;  // terminfo Se
   int shownStyle_ = -1;           // cursor style last sent
   bool altEscape_ = false;        // Esc-prefixed Alt keys switched on
   bool active_ = false;
-  ::screen* term_ = nullptr;
   int soundingHz_ = 0;
   std::chrono::steady_clock::time_point soundStart_;
   long soundWaitedMs_ = 0;  // waits asked for while the tone sounded

@@ -1,16 +1,14 @@
-// The terminal console's display: the 80x25 screen drawn cell by cell in
-// the terminal's colours, and the notice shown while the terminal is too
-// small for it.
+// The terminal console's display: the 80x25 screen written from the model
+// in the terminal's colours, only what changed and in one write, and the
+// notice shown while the terminal is too small for it.
 #include "platform/terminal_console.h"
 
-#ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
-#endif
-#include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/terminal_internal.h"
@@ -19,11 +17,23 @@
 #undef columns
 
 namespace platform {
+namespace terminal {
+namespace {
+int gTerminalRows = kRows;
+}  // namespace
+void setTerminalRows(int rows) { gTerminalRows = rows; }
+int terminalRows() { return gTerminalRows; }
+}  // namespace terminal
+
 namespace {
 
 // The cursor-style parameter (DECSCUSR) for a shape: a steady underline, or a
 // steady block for both block shapes, the nearest a terminal has to a half block.
 int cursorStyleOf(CursorShape shape) { return shape == CursorShape::Underline ? 4 : 2; }
+
+// DOS palette order (black, blue, green, cyan, red, magenta, brown, grey)
+// to the terminal's (ANSI) colour numbers.
+constexpr short kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Words of `paragraph` in lines of at most `width` characters; false when a
 // word is longer than that.
@@ -84,51 +94,85 @@ std::vector<std::string> tooSmallNotice(int columns, int rows) {
   return lines;
 }
 
-short TerminalConsole::pairFor(int combination) const {
-  if (!pairZeroIsGreyOnBlack_) return static_cast<short>(combination + 1);
-  return static_cast<short>(combination == 56 ? 0 : combination == 0 ? 56 : combination);
+void TerminalConsole::chooseLooks(int colours, int pairs) {
+  const char* noColour = std::getenv("NO_COLOR");
+  const bool canColour = (noColour == nullptr || *noColour == '\0') && colours > 0 && pairs > 0 &&
+                         ((!terminal::capability("setaf").empty() && !terminal::capability("setab").empty()) ||
+                          (!terminal::capability("setf").empty() && !terminal::capability("setb").empty()));
+  // Sixteen foregrounds when the terminal has the colours and room for all
+  // 128 combinations; else bright through bold. A terminal that counts just
+  // the 64 combinations shows grey on black in its own default colours.
+  bool sixteen = canColour && colours >= 16 && pairs >= 128;
+  const int combos = sixteen ? 128 : 64;
+  colour_ = canColour && pairs >= combos;
+  const bool greyOnBlackIsDefault = colour_ && pairs <= combos;
+  std::array<terminal::Look, 256> looks{};
+  std::array<bool, 256> blank{};
+  for (int a = 0; a < 256; ++a) {
+    const int fg = a & 15;
+    const int bg = (a >> 4) & 7;
+    terminal::Look& l = looks[static_cast<std::size_t>(a)];
+    l.blink = (a & 0x80) != 0;
+    if (colour_) {
+      l.fg = static_cast<short>(kDosToAnsi[fg & 7] + (sixteen && fg >= 8 ? 8 : 0));
+      l.bg = kDosToAnsi[bg];
+      l.bold = !sixteen && fg >= 8;
+      if (greyOnBlackIsDefault && (fg & 7) == 7 && bg == 0) l.fg = l.bg = -1;
+    } else {
+      // One colour: light backgrounds read as reverse video, bright as bold,
+      // blue on black as underline, black on black as nothing.
+      l.reverse = bg != 0;
+      l.bold = fg >= 8;
+      l.underline = (fg & 7) == 1 && bg == 0;
+      blank[static_cast<std::size_t>(a)] = (fg & 7) == 0 && bg == 0;
+    }
+  }
+  writer_.setLooks(looks);
+  writer_.setBlank(blank);
 }
 
-bool TerminalConsole::tooSmall() const { return LINES < kRows || COLS < kColumns; }
+void TerminalConsole::readTerminalSize() {
+  winsize ws{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    termRows_ = ws.ws_row;
+    termColumns_ = ws.ws_col;
+  } else {
+    termRows_ = std::max(1, tigetnum(const_cast<char*>("lines")));
+    termColumns_ = std::max(1, tigetnum(const_cast<char*>("cols")));
+  }
+  writer_.setTerminalColumns(termColumns_);
+  terminal::setTerminalRows(termRows_);
+}
+
+void TerminalConsole::repaintAll() {
+  clearFirst_ = true;
+  shownValid_ = false;
+  shownCursor_ = -1;
+  shownStyle_ = -1;
+  writer_.forget();
+}
+
+bool TerminalConsole::tooSmall() const { return termRows_ < kRows || termColumns_ < kColumns; }
 
 void TerminalConsole::showTooSmall() {
-  erase();
-  const std::vector<std::string> lines = tooSmallNotice(COLS, LINES);
+  out_.clear();
+  out_ += sgr0_;
+  out_ += clear_;
+  const std::vector<std::string> lines = tooSmallNotice(termColumns_, termRows_);
   const int count = static_cast<int>(lines.size());
-  const int top = std::max(0, (LINES - count) / 2);
+  const int top = std::max(0, (termRows_ - count) / 2);
   for (int i = 0; i < count; ++i) {
     const int len = static_cast<int>(lines[i].size());
-    mvaddnstr(top + i, std::max(0, (COLS - len) / 2), lines[i].c_str(), len);
+    if (const char* moved = tiparm(cup_.c_str(), top + i, std::max(0, (termColumns_ - len) / 2))) out_ += moved;
+    out_ += lines[i];
   }
-  curs_set(0);
+  out_ += civis_;
+  send(out_);
   shownCursor_ = 0;
-  wrefresh(stdscr);
+  // Whatever the terminal shows now, the screen is drawn whole once it fits.
+  clearFirst_ = true;
   shownValid_ = false;
-}
-
-void TerminalConsole::drawCell(int col, int row, const Cell& cell) {
-  const int fg = cell.attr & 15;
-  const int bg = (cell.attr >> 4) & 7;
-  const bool blink = (cell.attr & 0x80) != 0;
-  wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
-  attr_t attrs = A_NORMAL;
-  short pair = 0;
-  if (colour_) {
-    pair = pairFor((sixteenColours_ ? fg : (fg & 7)) * 8 + bg);
-    if (!sixteenColours_ && fg >= 8) attrs |= A_BOLD;
-  } else {
-    // One colour: light backgrounds read as reverse video, bright as bold,
-    // blue on black as underline, black on black as nothing.
-    if (bg != 0) attrs |= A_REVERSE;
-    if (fg >= 8) attrs |= A_BOLD;
-    if ((fg & 7) == 1 && bg == 0) attrs |= A_UNDERLINE;
-    if ((fg & 7) == 0 && bg == 0) text[0] = L' ';
-  }
-  if (blink) attrs |= A_BLINK;
-  cchar_t cc;
-  setcchar(&cc, text, attrs, pair, nullptr);
-  // Does not move the cursor, so the bottom-right cell is as safe as any.
-  mvwadd_wchnstr(stdscr, row - 1, col - 1, &cc, 1);
+  writer_.forget();
 }
 
 void TerminalConsole::present() {
@@ -138,14 +182,22 @@ void TerminalConsole::present() {
     showTooSmall();
     return;
   }
-  const auto& cells = screen_.cells();
-  for (int i = 0; i < kColumns * kRows; ++i)
-    if (!shownValid_ || cells[i] != shown_[i]) drawCell(i % kColumns + 1, i / kColumns + 1, cells[i]);
-  shown_ = cells;
-  shownValid_ = true;
-
+  out_.clear();
+  if (clearFirst_) {
+    out_ += sgr0_;
+    out_ += clear_;
+    writer_.forget();
+    shownValid_ = false;
+    clearFirst_ = false;
+  }
   const int col = screen_.cursorColumn();
   const int row = screen_.cursorRow();
+  // The cursor ends where the model has it, shown or not: screen readers
+  // follow it.
+  writer_.update(screen_.cells(), shown_, shownValid_, col, row, out_);
+  shown_ = screen_.cells();
+  shownValid_ = true;
+
   int want = 0;
   if (col >= 1 && col <= kColumns && row >= 1 && row <= kRows) {
     switch (screen_.cursorShape()) {
@@ -156,23 +208,19 @@ void TerminalConsole::present() {
     }
   }
   if (want != shownCursor_) {
-    curs_set(want);
+    out_ += want == 0 ? civis_ : want == 1 ? cnorm_ : (cvvis_.empty() ? cnorm_ : cvvis_);
     shownCursor_ = want;
   }
-  // curs_set alone tells the shapes apart only by blinking on xterm-like
+  // Visibility alone tells the shapes apart only by blinking on xterm-like
   // terminals; where the terminal can set a cursor style, set it.
   if (want != 0 && !cursorStyle_.empty()) {
     const int style = cursorStyleOf(screen_.cursorShape());
     if (style != shownStyle_) {
-      // putp goes through stdio, not through curses' own output buffer.
-      if (const char* seq = tiparm(cursorStyle_.c_str(), style)) putp(seq);
-      std::fflush(stdout);
+      if (const char* seq = tiparm(cursorStyle_.c_str(), style)) out_ += seq;
       shownStyle_ = style;
     }
   }
-  if (want != 0) wmove(stdscr, row - 1, col - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (!out_.empty()) send(out_);
 }
 
 }  // namespace platform

@@ -21,6 +21,11 @@ constexpr const char* kAltEscapeOff = "\x1b[?1036;1039r";
 std::string capability(const char* name);
 bool hasAltEscapeMode();
 
+// The terminal's height as the display last read it (where a signal handler
+// leaves the cursor).
+void setTerminalRows(int rows);
+int terminalRows();
+
 // Set by SIGWINCH; the wake pipe's read end then becomes readable, so a
 // wait for keys or for time notices the resize at once.
 extern volatile sig_atomic_t gResized;

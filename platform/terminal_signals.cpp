@@ -3,10 +3,6 @@
 // continued, and resizes noticed through SIGWINCH.
 #include "platform/terminal_console.h"
 
-#ifndef _XOPEN_SOURCE_EXTENDED
-#define _XOPEN_SOURCE_EXTENDED 1
-#endif
-#include <curses.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -151,7 +147,7 @@ void armSignalRestore() {
   bytes += capability("cnorm");
   const std::string cup = capability("cup");
   if (!cup.empty()) {
-    const char* moved = tiparm(cup.c_str(), LINES > 0 ? LINES - 1 : 0, 0);
+    const char* moved = tiparm(cup.c_str(), terminalRows() > 0 ? terminalRows() - 1 : 0, 0);
     if (moved) bytes += moved;
   }
   const std::string rmcup = capability("rmcup");
@@ -183,23 +179,13 @@ void TerminalConsole::handleResize() {
   if (terminal::gContinued) {
     terminal::gContinued = 0;
     // Whether the stop gave the terminal back or the shell took it (after
-    // SIGSTOP): curses leaves it in due form, and the next update takes it
-    // again in the program's modes, on its own screen.
-    endwin();
-    std::fputs(terminal::kMouseOn, stdout);
-    if (altEscape_) std::fputs(terminal::kAltEscapeOn, stdout);
-    std::fflush(stdout);
+    // SIGSTOP): it is taken again in the program's modes, on its own screen.
+    retakeTerminal();
   }
-  winsize ws{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
-    resize_term(ws.ws_row, ws.ws_col);
+  readTerminalSize();
   terminal::armSignalRestore();
   // The terminal may have reflowed or cleared what it showed: draw it all.
-  erase();
-  clearok(curscr, TRUE);
-  shownValid_ = false;
-  shownCursor_ = -1;
-  shownStyle_ = -1;
+  repaintAll();
   present();
 }
 

@@ -107,8 +107,8 @@ TerminalConsole::TerminalConsole() {
   rmcup_ = terminal::capability("rmcup");
   sgr0_ = terminal::capability("sgr0");
   cup_ = terminal::capability("cup");
-  bel_ = terminal::capability("bel");
-  if (bel_.empty()) bel_ = "\a";
+  const std::string bel = terminal::capability("bel");
+  bel_ = bel.empty() ? std::string(1, '\a') : bel;
   writer_ = terminal::OutputWriter(terminalSequences());
   chooseLooks(numberCapability("colors"), numberCapability("pairs"));
   readTerminalSize();

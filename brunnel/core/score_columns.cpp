@@ -39,6 +39,7 @@ kit::ScoresRow scoresRow(const ScoredFile& scored) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = std::string(kExtension);
   t.particulars = {"raters", "age", "name", "sex", "race", "test_date", "facility", "retardation"};
   for (int k = 1; k <= kMeasureCount; ++k)
     for (const char* kind : {"_raw", "_mark", "_t"}) t.scores.push_back(key(k) + kind);

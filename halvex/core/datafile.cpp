@@ -14,7 +14,7 @@ std::string dataFileName(std::string_view lastName) {
     if (c >= 'A' && c <= 'z' && c != '[' && c != '\\' && c != ']') stem += c;
   }
   if (stem.empty()) stem = "noname";
-  return stem + ".HVX";
+  return stem + kDataFileExtension;
 }
 
 std::string encodeDataFile(std::string_view lastName, const Answers& answers) {

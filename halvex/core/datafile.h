@@ -9,6 +9,7 @@
 
 namespace halvex {
 
+inline constexpr const char* kDataFileExtension = ".HVX";
 inline constexpr std::size_t kStoredNameLength = 80;
 // A saved file is at most 130 bytes; a little room for hand-edited ones.
 inline constexpr std::size_t kDataFileCap = 4096;

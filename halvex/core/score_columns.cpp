@@ -26,6 +26,7 @@ kit::ScoresRow scoresRow(const DataFile& data) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = kDataFileExtension;
   t.particulars = {"name"};
   t.scores = {"total_raw", "band"};
   t.row = [](const std::string& path) {

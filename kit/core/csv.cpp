@@ -13,6 +13,12 @@ std::string csvField(std::string_view value) {
   return quoted;
 }
 
+std::string csvText(std::string_view value) {
+  if (value.empty() || std::string_view("=+-@\t\r").find(value.front()) == std::string_view::npos)
+    return std::string(value);
+  return "'" + std::string(value);
+}
+
 std::string csvRecord(const std::vector<std::string>& fields) {
   std::string record;
   for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -14,6 +14,13 @@ inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
 std::string csvField(std::string_view value);
 
+// A text value as a spreadsheet shows it and never runs it: one starting
+// with "=", "+", "-", "@", a tab or a carriage return would be taken for a
+// formula, so it gets a leading "'", which the spreadsheet hides. Every
+// other value is unchanged. For text cells only: a number passed through
+// here stops being one when negative.
+std::string csvText(std::string_view value);
+
 // The fields joined by commas, followed by kCsvLineEnd.
 std::string csvRecord(const std::vector<std::string>& fields);
 

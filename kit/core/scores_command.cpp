@@ -1,9 +1,11 @@
 #include "kit/core/scores_command.h"
 
+#include <iostream>
 #include <ostream>
 
 #include "kit/core/command_output.h"
 #include "kit/core/csv.h"
+#include "kit/core/file_list.h"
 #include "kit/core/messages.h"
 
 namespace kit {
@@ -21,6 +23,25 @@ std::string statusCell(const ScoresRow& row) {
 void appendPadded(std::vector<std::string>& cells, const std::vector<std::string>& values, std::size_t width) {
   for (std::size_t i = 0; i < width; ++i) cells.push_back(i < values.size() ? values[i] : std::string());
 }
+
+// The particulars' cells, padded to the header's width; an anonymised row
+// leaves out those that identify the subject.
+void appendParticulars(std::vector<std::string>& cells, const ScoresTable& table, const ScoresRow& row,
+                       bool anonymise) {
+  const bool damaged = row.status == RowStatus::Damaged;
+  for (std::size_t i = 0; i < table.particulars.size(); ++i) {
+    if (anonymise && identifiesSubject(table.particulars[i])) continue;
+    cells.push_back(!damaged && i < row.particulars.size() ? csvText(row.particulars[i]) : std::string());
+  }
+}
+
+void appendStatusAndScores(std::vector<std::string>& cells, const ScoresTable& table, const ScoresRow& row,
+                           bool anonymise) {
+  cells.push_back(anonymise && row.status == RowStatus::Damaged ? "damaged" : statusCell(row));
+  appendPadded(cells, row.status == RowStatus::Ok ? row.scores : std::vector<std::string>{}, table.scores.size());
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 
@@ -41,36 +62,50 @@ std::string headerKey(std::string_view name) {
   return key;
 }
 
-std::vector<std::string> scoresHeader(const ScoresTable& table) {
-  std::vector<std::string> header{"file"};
-  header.insert(header.end(), table.particulars.begin(), table.particulars.end());
+bool identifiesSubject(std::string_view header) {
+  // The referral reason is free text like the comments and may say as much.
+  for (const std::string_view name : {"name", "test_date", "examiner", "facility", "race", "referral"})
+    if (header == name) return true;
+  return startsWith(header, "comments") || startsWith(header, "notes");
+}
+
+std::vector<std::string> scoresHeader(const ScoresTable& table, bool anonymise) {
+  std::vector<std::string> header{anonymise ? "seq" : "file"};
+  for (const std::string& particular : table.particulars)
+    if (!anonymise || !identifiesSubject(particular)) header.push_back(particular);
   header.push_back("status");
   header.insert(header.end(), table.scores.begin(), table.scores.end());
   return header;
 }
 
 std::vector<std::string> scoresCells(const ScoresTable& table, const std::string& file, const ScoresRow& row) {
-  std::vector<std::string> cells{file};
-  const bool damaged = row.status == RowStatus::Damaged;
-  const bool scored = row.status == RowStatus::Ok;
-  appendPadded(cells, damaged ? std::vector<std::string>{} : row.particulars, table.particulars.size());
-  cells.push_back(statusCell(row));
-  appendPadded(cells, scored ? row.scores : std::vector<std::string>{}, table.scores.size());
+  std::vector<std::string> cells{csvText(file)};
+  appendParticulars(cells, table, row, false);
+  appendStatusAndScores(cells, table, row, false);
+  return cells;
+}
+
+std::vector<std::string> anonymousCells(const ScoresTable& table, std::size_t seq, const ScoresRow& row) {
+  std::vector<std::string> cells{std::to_string(seq)};
+  appendParticulars(cells, table, row, true);
+  appendStatusAndScores(cells, table, row, true);
   return cells;
 }
 
 int runScores(const std::string& program, const ScoresTable& table, const std::vector<std::string>& files,
-              std::ostream& out, std::ostream& err) {
+              std::ostream& out, std::ostream& err, bool anonymise) {
   bool failed = false;
-  out << csvRecord(scoresHeader(table));
+  out << csvRecord(scoresHeader(table, anonymise));
+  std::size_t seq = 0;
   for (const std::string& file : files) {
     if (!out) break;  // a closed pipe or a full disk: no use reading on
     const ScoresRow row = table.row(file);
+    ++seq;
     if (row.status == RowStatus::Damaged) {
       failed = true;
       commandFailure(err, program, row.reason);
     }
-    out << csvRecord(scoresCells(table, file, row));
+    out << csvRecord(anonymise ? anonymousCells(table, seq, row) : scoresCells(table, file, row));
   }
   out.flush();
   if (!out) {
@@ -81,24 +116,41 @@ int runScores(const std::string& program, const ScoresTable& table, const std::v
 }
 
 Command scoresCommand(const std::string& program, ScoresTable table) {
+  return scoresCommand(program, std::move(table), std::cin);
+}
+
+Command scoresCommand(const std::string& program, ScoresTable table, std::istream& in) {
+  const std::string folderFiles = table.extension.empty() ? "files" : "*" + table.extension + " files";
   return Command{
       "--scores",
       {"FILE..."},
-      {"write one CSV table of the saved files' scores,", "a row per FILE, to standard output",
+      {"write one CSV table of the saved files' scores,", "a row per FILE, to standard output; a FILE may",
+       "be a folder (its " + folderFiles + ") or - (the names", "on standard input, one a line); --anonymise",
+       "before the files leaves out who the subject is", "and numbers the rows in the files' place",
        "(" + program + " --scores --columns lists its columns)"},
-      [program, table = std::move(table)](const std::vector<std::string>& operands, std::ostream& out,
-                                          std::ostream& err) {
-        if (operands.size() == 1 && operands[0] == "--columns") {
-          for (const std::string& name : scoresHeader(table)) out << name << '\n';
+      [program, table = std::move(table), &in](const std::vector<std::string>& operands, std::ostream& out,
+                                               std::ostream& err) {
+        const bool anonymise = !operands.empty() && operands[0] == "--anonymise";
+        const std::vector<std::string> rest(operands.begin() + (anonymise ? 1 : 0), operands.end());
+        if (rest.size() == 1 && rest[0] == "--columns") {
+          for (const std::string& name : scoresHeader(table, anonymise)) out << name << '\n';
           return out.flush() ? kExitDone : kExitFileFailed;
         }
-        for (const std::string& o : operands) {
-          if (o.rfind("--", 0) != 0) continue;
+        const auto bad = [&](const std::string& what) {
           commandFailure(err, program,
-                         "--scores takes FILE... or --columns alone, not \"" + o + "\"; try " + program + " --help");
+                         "--scores takes [--anonymise] FILE... or --columns alone, not " + what + "; try " + program +
+                             " --help");
           return kExitBadArguments;
+        };
+        if (rest.empty()) return bad("nothing after --anonymise");
+        for (const std::string& o : rest)
+          if (o.rfind("--", 0) == 0) return bad("\"" + o + "\"");
+        std::vector<std::string> files;
+        if (const std::optional<std::string> error = expandFileOperands(rest, table.extension, in, files)) {
+          commandFailure(err, program, *error);
+          return kExitFileFailed;
         }
-        return runScores(program, table, operands, out, err);
+        return runScores(program, table, files, out, err, anonymise);
       }};
 }
 

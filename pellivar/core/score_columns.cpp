@@ -47,6 +47,7 @@ kit::ScoresRow scoresRow(const TestData& data) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = kSubjectExtension;
   t.particulars = common::subjectColumnHeaders();
   for (int e = 1; e <= kScoreCount; ++e) {
     const EntryColumns c = columnsOf(e);

@@ -40,6 +40,7 @@ kit::ScoresRow scoresRow(const ScoredFile& scored) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = kExtension;
   t.particulars = {"form", "age", "name", "sex", "referral", "test_date", "comments1", "comments2"};
   for (const FormColumns& f : kForms) {
     const std::span<const FactorSet> sets = factorSets(f.form);

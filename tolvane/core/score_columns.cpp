@@ -84,6 +84,7 @@ kit::ScoresRow scoresRow(const TestData& data) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = kSubjectExtension;
   t.particulars = common::subjectColumnHeaders();
   t.scores = scoreHeaders();
   t.row = [](const std::string& path) {

@@ -1,6 +1,7 @@
 #include "vorka/core/score_columns.h"
 
 #include "ratingshell/core/score_columns.h"
+#include "vorka/core/instrument.h"
 #include "vorka/core/report.h"
 
 namespace vorka {
@@ -20,6 +21,7 @@ kit::ScoresRow scoresRow(const ScoredFile& scored) {
 
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
+  t.extension = kExtension;
   t.particulars = {"form", "age", "name", "sex", "race", "test_date", "facility", "retardation"};
   for (int i = 0; i < kScoreCount; ++i) t.scores.push_back(kit::headerKey(scoreName(i)) + "_raw");
   t.scores.push_back("filled_items");

@@ -6,6 +6,7 @@
 
 #include "kit/core/scores_command.h"
 #include "kit/core/tests/line_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace kit {
 namespace {
@@ -97,6 +98,82 @@ TEST(ScoresCommand, AFailedWriteIsNoSuccessAndStopsTheReading) {
   EXPECT_EQ(runScores("prog", table, {"GOOD", "GOOD"}, out, err), kExitFileFailed);
   EXPECT_EQ(read, 0);
   EXPECT_EQ(err.str(), "prog: cannot write the table to standard output\n");
+}
+
+// Particulars as a subject could type them, in a table whose every column
+// kind is there: identifying, kept, scores.
+ScoresTable particularsTable() {
+  ScoresTable t;
+  t.extension = ".TST";
+  t.particulars = {"form", "sex", "age", "name", "race", "test_date", "examiner", "facility", "comments1", "notes2", "referral"};
+  t.scores = {"total_raw"};
+  t.row = [](const std::string& path) {
+    ScoresRow r;
+    if (path.find("GONE") != std::string::npos) {
+      r.status = RowStatus::Damaged;
+      r.reason = path + ": no such file";
+      return r;
+    }
+    r.particulars = {"S", "M", "12", "=2+3", "+x", "-1", "@me", "\tfac", "=HYPERLINK(\"x\")", "ok", "why"};
+    r.scores = {"-3"};
+    return r;
+  };
+  return t;
+}
+
+Outcome runParticulars(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  CommandLine line = standardCommandLine("prog", "1.0", {"screens"}, {"report"},
+                                         [](const std::string&, std::ostream&, std::ostream&) { return 0; });
+  line.commands.push_back(scoresCommand("prog", particularsTable(), in));
+  return line_test::runLine(line, args);
+}
+
+TEST(ScoresCommand, TextCellsNeverBecomeFormulasAndScoresStayNumbers) {
+  const Outcome r = runParticulars({"--scores", "=A.TST"});
+  EXPECT_EQ(r.code, kExitDone);
+  EXPECT_EQ(r.out,
+            "file,form,sex,age,name,race,test_date,examiner,facility,comments1,notes2,referral,status,total_raw\r\n"
+            "'=A.TST,S,M,12,'=2+3,'+x,'-1,'@me,'\tfac,\"'=HYPERLINK(\"\"x\"\")\",ok,why,ok,-3\r\n");
+}
+
+TEST(ScoresCommand, AnonymisedTablesKeepOnlyWhatIdentifiesNoOne) {
+  const std::string header = "seq,form,sex,age,status,total_raw\r\n";
+  const Outcome r = runParticulars({"--scores", "--anonymise", "B.TST", "GONE.TST", "A.TST"});
+  EXPECT_EQ(r.code, kExitFileFailed);
+  EXPECT_EQ(r.out, header +
+                       "1,S,M,12,ok,-3\r\n"
+                       "2,,,,damaged,\r\n"
+                       "3,S,M,12,ok,-3\r\n");
+  EXPECT_EQ(r.err, "prog: GONE.TST: no such file\n");  // the examiner's screen still names the file
+
+  const Outcome columns = runParticulars({"--scores", "--anonymise", "--columns"});
+  EXPECT_EQ(columns.out, "seq\nform\nsex\nage\nstatus\ntotal_raw\n");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--scores", "--anonymise"}, {"--scores", "A.TST", "--anonymise"}}) {
+    const Outcome b = runParticulars(bad);
+    EXPECT_EQ(b.code, kExitBadArguments) << bad.back();
+    EXPECT_EQ(b.out, "");
+  }
+}
+
+TEST(ScoresCommand, NamesComeFromTheInputOrAFolderUnderOneHeader) {
+  const test_support::TempDir dir("scores");
+  for (const char* name : {"B.TST", "a.tst", "C.TXT"}) dir.write(name, "x");
+  const std::string header = "seq,form,sex,age,status,total_raw\r\n";
+  const Outcome fromInput = runParticulars({"--scores", "--anonymise", "-"}, "X.TST\nGONE.TST\n");
+  EXPECT_EQ(fromInput.out, header + "1,S,M,12,ok,-3\r\n2,,,,damaged,\r\n");
+
+  const Outcome fromFolder = runParticulars({"--scores", dir.str()});
+  EXPECT_EQ(fromFolder.code, kExitDone);
+  EXPECT_EQ(fromFolder.out.find("file,"), 0u);
+  EXPECT_EQ(fromFolder.out.find("\r\nfile,"), std::string::npos);  // one header row
+  const std::size_t b = fromFolder.out.find(dir.str() + "/B.TST,");
+  const std::size_t a = fromFolder.out.find(dir.str() + "/a.tst,");
+  EXPECT_NE(b, std::string::npos);
+  EXPECT_NE(a, std::string::npos);
+  EXPECT_LT(b, a);  // by name, as the bytes sort
+  EXPECT_EQ(fromFolder.out.find("C.TXT"), std::string::npos);
 }
 
 TEST(ScoresCommand, HeaderKeysFromPrintedNames) {

@@ -1,0 +1,26 @@
+#pragma once
+// The files a command's FILE... operands stand for, so that a folder of any
+// size can be named without passing every name as an argument: an operand
+// "-" stands for the names read from standard input, one a line; a folder
+// for every file in it with the program's own extension (matched in any
+// case, as the picker's masks are), sorted by name; anything else for
+// itself.
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// Expands `operands` in their order into `files` (appended). `extension`
+// has its dot (".TLV"). Empty lines of the input are skipped; "-" twice
+// reads the input once. Returns the reason when the input or a folder
+// cannot be read; `files` then holds what was taken before it.
+std::optional<std::string> expandFileOperands(const std::vector<std::string>& operands, std::string_view extension,
+                                              std::istream& in, std::vector<std::string>& files);
+
+// True when the file name ends in `extension`, in any case.
+bool hasExtension(std::string_view name, std::string_view extension);
+
+}  // namespace kit

@@ -27,9 +27,25 @@ std::string encodeDataFile(std::string_view lastName, const Answers& answers) {
   return bytes;
 }
 
+namespace {
+
+bool holdsControlBytes(std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) < 32) return true;
+  return false;
+}
+
+}  // namespace
+
 std::optional<DataFile> decodeDataFile(std::string_view bytes, std::string& error) {
   error.clear();
-  const std::vector<std::string_view> lines = common::splitLines(bytes, 17);
+  // One line more than a saved file has is enough to tell another
+  // program's file (or anything else) from a short or hand-edited one.
+  const std::vector<std::string_view> lines = common::splitLines(bytes, kDataFileLines + 1);
+  if (lines.size() > kDataFileLines || (!lines.empty() && holdsControlBytes(lines[0]))) {
+    error = kNotADataFile;
+    return std::nullopt;
+  }
   DataFile data;
   if (!lines.empty()) data.lastName = std::string(lines[0].substr(0, kStoredNameLength));
   for (int item = 1; item <= 16; ++item) {

@@ -55,6 +55,7 @@ TEST(ReportCommand, ReadsShortFilesAsTheLoadDoes) {
 TEST(ReportCommand, MissingOrRefusedFilesAreOneLineOnStandardError) {
   TempDir dir;
   dir.write("Bad.HVX", "Bad\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n5\r\n");
+  dir.write("Dahl.BRN", std::string(30, '\n'));  // another program's file: too many lines
   struct Case {
     const char* args;
     const char* says;
@@ -63,6 +64,7 @@ TEST(ReportCommand, MissingOrRefusedFilesAreOneLineOnStandardError) {
       {"--report Absent.HVX", "Absent.HVX"},
       {"--report Bad.HVX", "item 16 holds 5"},
       {"--report .", "."},
+      {"--report Dahl.BRN", "Dahl.BRN: not a halvex data file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

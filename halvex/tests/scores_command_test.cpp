@@ -52,6 +52,17 @@ TEST(ScoresCommand, MissingAndRefusedFilesKeepTheirRowsAndExitOne) {
   EXPECT_NE(r.err.find("item 16 holds 5"), std::string::npos) << r.err;
 }
 
+TEST(ScoresCommand, OtherProgramsFilesAreDamagedRows) {
+  TempDir dir;
+  dir.write("Rivera.PLV", std::string("\x06RIVERA\x00\x00\r\n", 11));
+  dir.write("Holm.VRK", "S\r\n45\r\n" + std::string(20, '\n'));
+  const Outcome r = halvex(dir, "--scores Rivera.PLV Holm.VRK");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "file,name,status,total_raw,band\r\n"
+                   "Rivera.PLV,,damaged: Rivera.PLV: not a halvex data file,,\r\n"
+                   "Holm.VRK,,damaged: Holm.VRK: not a halvex data file,,\r\n");
+}
+
 TEST(ScoresCommand, ColumnsAndWrongArguments) {
   TempDir dir;
   Outcome r = halvex(dir, "--scores --columns");

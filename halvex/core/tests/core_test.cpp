@@ -198,9 +198,39 @@ TEST(DataFile, DigitsFiveToNineRefuseTheFile) {
     EXPECT_FALSE(decodeDataFile(bytes, error)) << d;
     EXPECT_NE(error.find("item 7"), std::string::npos) << error;
   }
-  // Beyond the seventeenth line nothing is read, so nothing there refuses.
+}
+
+TEST(DataFile, OtherFilesAreNoHalvexFiles) {
+  const std::string saved = encodeDataFile("Ann", Answers{});
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"an eighteenth line", saved + "1\r\n"},
+      {"an empty eighteenth line", saved + "\r\n"},
+      {"a rating program's many lines", "1\r\n12\r\nSMITH\r\n" + std::string(60, '0') + [] {
+         std::string more;
+         for (int i = 0; i < 20; ++i) more += "\r\n";
+         return more;
+       }()},
+      {"a NUL in the name", std::string("A\0n\r\n1\r\n", 7)},
+      {"binary bytes in the name", std::string("\x06SMITH\x00\x00\r\n", 10)},
+      {"an escape in the name", "A\x1b[2J\r\n1\r\n"},
+      {"a tab in the name", "A\tB\r\n"},
+      {"a carriage return inside the name", "A\rB\r\n"},
+      {"a lone carriage return before the line end", "Ann\r\r\n"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(decodeDataFile(c.bytes, error));
+    EXPECT_EQ(error, "not a halvex data file");
+  }
+  // Seventeen lines, bytes of 32 and up in the name, and control bytes on
+  // the answer lines (which only their first character counts) are a file.
   std::string error;
-  EXPECT_TRUE(decodeDataFile(encodeDataFile("Ann", Answers{}) + "9\r\n", error));
+  EXPECT_TRUE(decodeDataFile(saved, error)) << error;
+  EXPECT_TRUE(decodeDataFile("O'Br\xe9n ~\x7f\r\n1\x01\r\n", error)) << error;
 }
 
 TEST(DataFile, RandomBytesNeverGiveAnAnswerOutsideZeroToFour) {

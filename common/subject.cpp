@@ -78,7 +78,7 @@ int ImageReader::number(int low, int high, std::string_view field) {
   return value;
 }
 
-Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out) {
+Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out, AgeRange ages) {
   if (bytes.size() != kSubjectFileSize) return failure(wrongSize(bytes.size(), kSubjectFileSize));
   ImageReader in(bytes);
   SubjectRecord s;
@@ -86,7 +86,11 @@ Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out) {
   // The sex field takes only these letters; anything else would print MALE
   // while scoring with the female norms.
   if (!(s.sex.empty() || isMale(s.sex) || isFemale(s.sex)) && in.error.empty()) in.error = "sex is not M or F";
-  s.age = static_cast<std::int16_t>(in.number(0, kStoredAgeMax, "age"));
+  s.age = static_cast<std::int16_t>(in.number(0, ages.high, "age"));
+  // The start-up field takes no age below its range but leaves 0 for none.
+  if (s.age != 0 && s.age < ages.low && in.error.empty())
+    in.error = "age is " + std::to_string(s.age) + ", outside " + std::to_string(ages.low) + ".." +
+               std::to_string(ages.high);
   s.name = in.text(kNameMax, "name");
   s.race = in.text(kRaceMax, "race");
   s.testDate = in.text(kTestDateMax, "date");
@@ -160,11 +164,11 @@ Result<void> saveSubjectPair(SubjectRecord& subject, const std::string& director
 }
 
 Result<void> readPair(const std::string& chosenPath, const std::string& directory, std::string_view partnerExtension,
-                      std::size_t partnerSize, LoadedPair& out) {
+                      std::size_t partnerSize, LoadedPair& out, AgeRange ages) {
   auto subjectBytes = readExact(chosenPath, kSubjectFileSize);
   if (!subjectBytes.ok()) return subjectBytes.failure();
   LoadedPair pair;
-  if (auto decoded = decodeSubject(*subjectBytes, pair.subject); !decoded.ok())
+  if (auto decoded = decodeSubject(*subjectBytes, pair.subject, ages); !decoded.ok())
     return failure("Damaged file " + chosenPath + ": " + decoded.error());
   if (!isPlainFileName(pair.subject.name))
     return failure("Cannot load " + chosenPath + ": the name stored in it (\"" + pair.subject.name +

@@ -37,6 +37,13 @@ inline constexpr const char* kDefaultName = "NONAME";
 // The highest age a start-up screen takes; a stored age above it is damage.
 inline constexpr int kStoredAgeMax = 99;
 
+// The ages a program's start-up field takes. 0 (not entered) is always
+// taken too: the field may stay empty.
+struct AgeRange {
+  int low = 1;
+  int high = kStoredAgeMax;
+};
+
 // The subject's particulars (start-up screen). A default-constructed record
 // is the fresh / cleared one: every text empty, age 0. The age is the signed
 // 16-bit variable the start-up form binds directly.
@@ -78,9 +85,9 @@ struct ImageReader {
 std::string encodeSubject(const SubjectRecord& subject);
 
 // Decodes a whole image. The size must be exact, every length byte within
-// its text's maximum, the sex empty or one of M, m, F, f, and the age within
-// 0..99. On success fills `out`; on failure leaves it alone.
-Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out);
+// its text's maximum, the sex empty or one of M, m, F, f, and the age 0 or
+// within `ages`. On success fills `out`; on failure leaves it alone.
+Result<void> decodeSubject(std::string_view bytes, SubjectRecord& out, AgeRange ages = {});
 
 // The reason a data file of `size` bytes is refused when it must be
 // `expected`: "it is 1 byte long, not 158".
@@ -118,15 +125,15 @@ Result<void> saveSubjectPair(SubjectRecord& subject, const std::string& director
 // Load: reads and checks the chosen subject file, then reads the partner
 // file named after the name stored inside it (`partnerExtension` with its
 // dot, in `directory`, "" = the current directory) as exactly `partnerSize`
-// bytes. The stored name must be a plain file name. Fills the out values
-// only on success.
+// bytes. The stored name must be a plain file name and the age 0 or within
+// `ages`. Fills the out values only on success.
 struct LoadedPair {
   SubjectRecord subject;
   std::string partnerPath;
   std::string partnerBytes;
 };
 Result<void> readPair(const std::string& chosenPath, const std::string& directory, std::string_view partnerExtension,
-                      std::size_t partnerSize, LoadedPair& out);
+                      std::size_t partnerSize, LoadedPair& out, AgeRange ages = {});
 
 // Load (F4) of a subject and its partner file: readPair, then the partner's
 // bytes decoded by `decode` (a fault there names the partner file as
@@ -135,9 +142,10 @@ template <class Partner>
 Result<void> loadSubjectPair(const std::string& chosenPath, const std::string& directory,
                              std::string_view partnerExtension, std::size_t partnerSize,
                              Result<void> (*decode)(std::string_view, Partner&), SubjectRecord& subject,
-                             Partner& partner) {
+                             Partner& partner, AgeRange ages = {}) {
   LoadedPair pair;
-  if (auto read = readPair(chosenPath, directory, partnerExtension, partnerSize, pair); !read.ok()) return read;
+  if (auto read = readPair(chosenPath, directory, partnerExtension, partnerSize, pair, ages); !read.ok())
+    return read;
   Partner decoded{};
   if (auto decodedOk = decode(pair.partnerBytes, decoded); !decodedOk.ok())
     return failure("Damaged file " + pair.partnerPath + ": " + decodedOk.error());

@@ -41,7 +41,7 @@ common::Result<void> saveData(TestData& data, const std::string& directory) {
 
 common::Result<void> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
   return common::loadSubjectPair(chosenPath, directory, kAnswerExtension, kAnswerFileSize, decodeAnswers,
-                                 data.subject, data.drawingAnswers);
+                                 data.subject, data.drawingAnswers, common::AgeRange{kAgeMin, kAgeMax});
 }
 
 std::optional<std::string> answerPathFor(const std::string& chosenPath) {

@@ -25,7 +25,8 @@ inline constexpr const char* kAnswerExtension = ".PL2";
 inline constexpr const char* kSubjectMask = "*.PLV";
 
 // The subject file's image and the save defaults are the shared ones
-// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99; a
+// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99 (a
+// load takes 0 or kAgeMin..kAgeMax, as the start-up field does); a
 // name longer than eight cut, an empty name or one of spaces "NONAME", an
 // empty sex "M".
 using common::applySaveDefaults;

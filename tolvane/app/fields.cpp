@@ -38,13 +38,13 @@ struct PositionDef {
 };
 
 PositionDef positionDef(int k) {
-  const std::string codeRelation = "123" + kLetters + "'";
-  const std::string codeLetter = kLetters + "'";
+  const std::string codeRelation(kRelationKeys);
+  const std::string codeLetter(kCodeLetterKeys);
   if (pos::ratedCharacter(k) != 0)
     return {FieldKind::Integer, 7, "", 2, kRatingLines[static_cast<std::size_t>(pos::ratedScale(k) - 1)]};
   switch (k) {
     case pos::CharCount:
-      return {FieldKind::Text, 0, "0129'", 3,
+      return {FieldKind::Text, 0, std::string(kCharCountKeys), 3,
               " Enter the Number of Characters in the story:  1 or 2   (0 if rejected)"};
     case pos::Hero:
       return {FieldKind::Integer, 9, "", 2,
@@ -124,8 +124,8 @@ std::vector<FieldDef> makeStartupFieldDefs() {
     d.msgRow = 24;
     d.message = r.message;
     if (i == 2) {
-      d.low = 12;
-      d.high = 99;
+      d.low = kAgeMin;
+      d.high = kAgeMax;
     }
     if (i == 1) {
       d.ownRules = true;

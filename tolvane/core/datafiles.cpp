@@ -22,18 +22,27 @@ void putStory(std::string& out, const StoryRecord& s) {
   for (int r : s.ratings2) appendInt16(out, r);
 }
 
+// A one-character field's text: empty or one of the keys its field takes;
+// any other byte is one no screen could have typed.
+std::string code(common::ImageReader& in, std::string_view keys, const char* field) {
+  std::string value = in.text(kCodeMax, field);
+  if (!value.empty() && keys.find(value[0]) == std::string_view::npos && in.error.empty())
+    in.error = std::string(field) + " holds a character the story screen does not take";
+  return value;
+}
+
 StoryRecord readStory(common::ImageReader& in) {
   StoryRecord s;
-  s.charCount = in.text(kCodeMax, "number of characters");
+  s.charCount = code(in, kCharCountKeys, "number of characters");
   s.hero = in.number(0, 9, "hero");
   s.outcome = in.number(0, 5, "outcome");
-  s.relation12 = in.text(kCodeMax, "relationship 1a");
-  s.feeling12 = in.text(kCodeMax, "feelings 2a");
-  s.action12 = in.text(kCodeMax, "actions 3a");
+  s.relation12 = code(in, kRelationKeys, "relationship 1a");
+  s.feeling12 = code(in, kCodeLetterKeys, "feelings 2a");
+  s.action12 = code(in, kCodeLetterKeys, "actions 3a");
   for (int& r : s.ratings1) r = in.number(0, 7, "a rating of character 1");
-  s.relation21 = in.text(kCodeMax, "relationship 1b");
-  s.feeling21 = in.text(kCodeMax, "feelings 2b");
-  s.action21 = in.text(kCodeMax, "actions 3b");
+  s.relation21 = code(in, kRelationKeys, "relationship 1b");
+  s.feeling21 = code(in, kCodeLetterKeys, "feelings 2b");
+  s.action21 = code(in, kCodeLetterKeys, "actions 3b");
   for (int& r : s.ratings2) r = in.number(0, 7, "a rating of character 2");
   return s;
 }
@@ -70,7 +79,7 @@ common::Result<void> saveData(TestData& data, const std::string& directory) {
 
 common::Result<void> loadData(const std::string& chosenPath, TestData& data, const std::string& directory) {
   return common::loadSubjectPair(chosenPath, directory, kStoryExtension, kStoryFileSize, decodeStories,
-                                 data.subject, data.stories);
+                                 data.subject, data.stories, common::AgeRange{kAgeMin, kAgeMax});
 }
 
 std::optional<std::string> storyPathFor(const std::string& chosenPath) {

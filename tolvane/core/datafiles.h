@@ -24,7 +24,8 @@ inline constexpr const char* kStoryExtension = ".TL2";
 inline constexpr const char* kSubjectMask = "*.TLV";
 
 // The subject file's image and the save defaults are the shared ones
-// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99; a
+// (common/subject.h): the sex empty or one of M, m, F, f, the age 0..99 (a
+// load takes 0 or kAgeMin..kAgeMax, as the start-up field does); a
 // name longer than eight cut, an empty name or one of spaces "NONAME", an
 // empty sex "M".
 using common::applySaveDefaults;
@@ -37,7 +38,8 @@ std::string encodeStories(const Stories& stories);  // 432 bytes
 
 // Decodes a whole story image. The size must be exact, every length byte
 // within its text's maximum, and every number within what the story screen
-// accepts (hero 0..9, outcome 0..5, ratings 0..7). On success fills `out`;
+// accepts (hero 0..9, outcome 0..5, ratings 0..7, each one-character code
+// empty or one of its field's keys, records.h). On success fills `out`;
 // otherwise leaves it alone.
 common::Result<void> decodeStories(std::string_view bytes, Stories& out);
 

@@ -24,6 +24,10 @@ using common::kSexMax;
 using common::kTestDateMax;
 using common::SubjectRecord;
 
+// Age limits of the start-up screen; 0 = not entered.
+inline constexpr int kAgeMin = 12;
+inline constexpr int kAgeMax = 99;
+
 // The nine seven-point rating scales in record order. The number is the
 // scale's number; its rating sits at index (number - 1) of ratings1/ratings2.
 // Kind and Honest have their favourable end at 7, the others at 1.
@@ -43,6 +47,14 @@ inline constexpr int scaleIndex(RatingScale scale) { return static_cast<int>(sca
 
 // Every code field holds at most one character.
 inline constexpr int kCodeMax = 1;
+
+// What the story screen's one-character fields take, besides staying
+// empty: the number of characters, a relationship code (1 to 3 standing for
+// y1 to y3) and a feelings or actions code. The apostrophe is taken and
+// stored like a letter.
+inline constexpr std::string_view kCharCountKeys = "0129'";
+inline constexpr std::string_view kRelationKeys = "123ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz'";
+inline constexpr std::string_view kCodeLetterKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz'";
 
 // One story's coding. A default-constructed record is the fresh / cleared one.
 // Code letters are kept as typed (either case); users upper-case them, and an

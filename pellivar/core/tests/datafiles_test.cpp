@@ -224,6 +224,24 @@ TEST_F(DataFileCommands, TheAnswerFileIsTheOneNamedInside) {
   EXPECT_EQ(loaded.drawingAnswers, sampleAnswers());
 }
 
+TEST_F(DataFileCommands, AnAgeTheStartupFieldCannotTakeIsRefused) {
+  tmp.write("JKLEE.PL2", sampleAnswersImage());
+  const struct {
+    int age;
+    bool taken;
+  } cases[] = {{0, true}, {3, false}, {4, true}, {99, true}};
+  for (const auto& c : cases) {
+    std::string image = jkleeImage();
+    putWord(image, 2, static_cast<unsigned>(c.age), 0);
+    tmp.write("JKLEE.PLV", image);
+    TestData data;
+    data.subject.name = "KEEP";
+    const auto error = loadData("JKLEE.PLV", data);
+    EXPECT_EQ(error.ok(), c.taken) << c.age;
+    EXPECT_EQ(data.subject.name, c.taken ? "JKLEE" : "KEEP") << c.age;
+  }
+}
+
 TEST_F(DataFileCommands, ABrokenPairChangesNothing) {
   struct Case {
     const char* what;

@@ -183,6 +183,46 @@ TEST(DataFileLayout, DamagedImagesAreRefusedAndChangeNothing) {
   }
 }
 
+// The one-character fields hold only what the story screen takes; any other
+// byte (which scoring would count as blank or as no code) is damage.
+TEST(DataFileLayout, CodesNoStoryFieldTakesAreRefused) {
+  const struct {
+    const char* field;
+    std::size_t offset;  // of the length byte within a record
+    std::string_view taken;
+  } fields[] = {
+      {"charCount", 0, "0129'"},   {"relation12", 6, "123Az'"}, {"feeling12", 8, "aZ'"},
+      {"action12", 10, "Qq'"},     {"relation21", 30, "3yY'"},  {"feeling21", 32, "zA'"},
+      {"action21", 34, "mM'"},
+  };
+  const std::string untypeable[] = {"5", "#", "/", "\x1b", std::string(1, '\0'), "\xff", " "};
+  for (const auto& f : fields) {
+    for (const std::string& b : untypeable) {
+      std::string image = sampleStoriesImage();
+      image[3 * 54 + f.offset] = 1;
+      image[3 * 54 + f.offset + 1] = b[0];
+      Stories kept = sampleStories();
+      EXPECT_FALSE(decodeStories(image, kept).ok()) << f.field << " byte " << int(static_cast<unsigned char>(b[0]));
+      EXPECT_EQ(kept, sampleStories());
+    }
+    for (const char c : f.taken) {
+      std::string image = sampleStoriesImage();
+      image[3 * 54 + f.offset] = 1;
+      image[3 * 54 + f.offset + 1] = c;
+      Stories got;
+      EXPECT_TRUE(decodeStories(image, got).ok()) << f.field << " " << c;
+    }
+  }
+  // The digits 1 to 3 are relationship codes only; the count takes no letter.
+  for (const auto& [offset, c] : {std::pair<std::size_t, char>{8, '1'}, {34, '3'}, {0, 'A'}, {0, '3'}}) {
+    std::string image = sampleStoriesImage();
+    image[offset] = 1;
+    image[offset + 1] = c;
+    Stories got;
+    EXPECT_FALSE(decodeStories(image, got).ok()) << offset << " " << c;
+  }
+}
+
 // A temporary directory for file tests, removed afterwards.
 class DataFilesOnDisk : public ::testing::Test {
  protected:
@@ -322,6 +362,28 @@ TEST_F(DataFilesOnDisk, LoadIsAllOrNothing) {
   EXPECT_EQ(data, loaded());
 }
 
+TEST_F(DataFilesOnDisk, AnAgeTheStartupFieldCannotTakeIsRefused) {
+  write("JSMITH.TL2", sampleStoriesImage());
+  const struct {
+    int age;
+    bool taken;
+  } cases[] = {{0, true}, {1, false}, {5, false}, {11, false}, {12, true}, {99, true}, {100, false}};
+  for (const auto& c : cases) {
+    std::string image = jsmithImage();
+    putWord(image, 2, static_cast<unsigned>(c.age), 0);
+    write("JSMITH.TLV", image);
+    TestData data = loaded();
+    const auto error = loadData(path("JSMITH.TLV"), data, dir);
+    EXPECT_EQ(error.ok(), c.taken) << c.age;
+    if (!error.ok()) {
+      EXPECT_NE(error.error().find("age is " + std::to_string(c.age)), std::string::npos) << error.error();
+      EXPECT_EQ(data, loaded());
+    } else {
+      EXPECT_EQ(data.subject.age, c.age);
+    }
+  }
+}
+
 TEST_F(DataFilesOnDisk, StoryFileIsFoundByTheNameInsideInTheGivenDirectory) {
   write("JSMITH.TL2", sampleStoriesImage());
   // A copy of the subject file under another name, in another directory.
@@ -384,7 +446,12 @@ TEST(DataFileLoaders, RandomBytes) {
       // Near-valid records: short length bytes, mostly small numbers.
       for (std::size_t r = 0; r < 8; ++r) {
         char* rec = storyBytes.data() + r * 54;
-        for (std::size_t off : {0, 6, 8, 10, 30, 32, 34}) rec[off] = static_cast<char>(smallByte(rng) % 3 == 0);
+        for (std::size_t off : {0, 6, 8, 10, 30, 32, 34}) {
+          rec[off] = static_cast<char>(smallByte(rng) % 3 == 0);
+          // Mostly a key the field takes, now and then any byte.
+          const std::string_view keys = off == 0 ? kCharCountKeys : off == 6 || off == 30 ? kRelationKeys : kCodeLetterKeys;
+          rec[off + 1] = byte(rng) < 8 ? static_cast<char>(byte(rng)) : keys[static_cast<std::size_t>(byte(rng)) % keys.size()];
+        }
         for (std::size_t off = 2; off < 54; off += 2) {
           if (off == 6) off = 12;
           if (off == 30) off = 36;
@@ -414,6 +481,8 @@ TEST(DataFileLoaders, RandomBytes) {
       ++acceptedStories;
       for (const StoryRecord& r : st) {
         EXPECT_LE(r.charCount.size(), 1u);
+        EXPECT_NE(kCharCountKeys.find(r.charCount.empty() ? '0' : r.charCount[0]), std::string_view::npos);
+        EXPECT_NE(kCodeLetterKeys.find(r.feeling21.empty() ? 'Z' : r.feeling21[0]), std::string_view::npos);
         EXPECT_LE(r.outcome, 5);
         for (int v : r.ratings2) EXPECT_LE(v, 7);
       }

@@ -1,8 +1,10 @@
 #include "kit/core/command_line.h"
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 
+#include "kit/core/command_output.h"
 #include "kit/core/messages.h"
 #include "kit/core/version.h"
 
@@ -112,7 +114,8 @@ std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std
 }
 
 std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err) {
-  return runCommandLine(line, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), out, err);
+  CommandOutput shown(out, &out == &std::cout && CommandOutput::standardOutputIsTerminal());
+  return runCommandLine(line, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), shown.stream(), err);
 }
 
 }  // namespace kit

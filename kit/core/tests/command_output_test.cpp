@@ -34,4 +34,34 @@ TEST(CommandOutput, AReportIsWrittenWholeOrItsFailureSaid) {
   EXPECT_EQ(err2.str(), "vorka: cannot write the report to standard output\n");
 }
 
+// On a terminal a stored control sequence is shown, not obeyed; the
+// report's line and page ends pass. Into a file or pipe nothing changes.
+TEST(CommandOutput, ControlBytesAreEscapedOnATerminalOnly) {
+  const std::string stored("A\r\n\f\x1b]2;t\x07\x1b[2J\tZ\x9b\0~", 19);
+  const struct {
+    bool terminal;
+    std::string shown;
+  } cases[] = {
+      {true, "A\r\n\f\\x1B]2;t\\x07\\x1B[2J\\x09Z\\x9B\\x00~"},
+      {false, stored},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal ? "terminal" : "file or pipe");
+    std::ostringstream out, err;
+    {
+      kit::CommandOutput output(out, c.terminal);
+      EXPECT_EQ(kit::writeReport(output.stream(), err, "brunnel", stored), kit::kExitDone);
+      output.stream() << '\x1b' << 'x';  // one byte at a time, as operator<< sends a char
+    }
+    EXPECT_EQ(out.str(), c.shown + (c.terminal ? "\\x1Bx" : "\x1bx"));
+    EXPECT_EQ(err.str(), "");
+  }
+  // A failing output stays a failure through the escaping.
+  FailingBuffer failing;
+  std::ostream broken(&failing);
+  std::ostringstream err;
+  kit::CommandOutput output(broken, true);
+  EXPECT_EQ(kit::writeReport(output.stream(), err, "vorka", "a\x1b"), kit::kExitFileFailed);
+}
+
 }  // namespace

@@ -101,7 +101,7 @@ BENCHMARK(BM_TolvaneWholeReport)->Unit(benchmark::kMicrosecond);
 void BM_TolvanePrintCommand(benchmark::State& state) {
   test_support::TempDir dir;
   platform::ScriptedConsole console;
-  ProgramState ps;
+  Program ps;
   prepareState(console, ps);
   ps.data = fullSubject();
   ps.io.directory = dir.slashed();
@@ -164,7 +164,7 @@ void BM_TolvaneLoadCommand1000(benchmark::State& state) {
     dir.write(storyFileName(d.subject.name), encodeStories(d.stories));
   }
   platform::ScriptedConsole console;
-  ProgramState ps;
+  Program ps;
   prepareState(console, ps);
   ps.io.directory = dir.slashed();
   for (auto _ : state) {
@@ -201,7 +201,7 @@ std::string allStoriesKeys() {
 // The story form set up as the main loop does it, before any key.
 struct StoryForm {
   platform::ScriptedConsole console;
-  ProgramState ps;
+  Program ps;
   textkit::FormEngine engine{console};
 
   StoryForm() {

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   line.commands.push_back(kit::scoresCommand("pellivar", pellivar::scoresTable()));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   return platform::runOnTerminal([](platform::Console& console) {
-    pellivar::ProgramState state;
+    pellivar::Program state;
     state.io = kit::defaultServices();
     state.recovery = kit::Recovery("pellivar", state.io.directory);
     state.texts = pellivar::loadInstrumentTexts(pellivar::kTextFileName, state.textsError);

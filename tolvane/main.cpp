@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   line.commands.push_back(kit::scoresCommand("tolvane", tolvane::scoresTable()));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   return platform::runOnTerminal([](platform::Console& console) {
-    tolvane::ProgramState state;
+    tolvane::Program state;
     state.io = kit::defaultServices();
     state.recovery = kit::Recovery("tolvane", state.io.directory);
     state.texts = tolvane::loadInstrumentTexts(tolvane::kTextFileName, state.textsError);

@@ -19,7 +19,7 @@ const std::string kDigits = "0123456789";
 
 std::string textTemplate(int maxLength) { return std::string(static_cast<std::size_t>(maxLength), '*'); }
 
-void settings(textkit::FormEngine& engine, const ProgramState& state, int form) {
+void settings(textkit::FormEngine& engine, const Program& state, int form) {
   engine.Activate_Table(form);
   kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);
@@ -72,7 +72,7 @@ FieldPosition entryPosition(int f) {
   }
 }
 
-void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
+void defineStartupForm(textkit::FormEngine& engine, Program& state) {
   settings(engine, state, 1);
   engine.Create_Fields(kStartupFieldCount);
   SubjectRecord& s = state.data.subject;
@@ -107,7 +107,7 @@ void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
   engine.Add_Message(8, 3, kHelpRow, " Additional Notes ");
 }
 
-void defineEntryForm(textkit::FormEngine& engine, ProgramState& state) {
+void defineEntryForm(textkit::FormEngine& engine, Program& state) {
   settings(engine, state, 2);
   engine.Set_Default_Rules(textkit::EmptyAccepted | textkit::ZeroAsEmpty);
   engine.Create_Fields(kFieldCount);

@@ -29,8 +29,8 @@ int fieldGroup(int field);
 inline bool isRatingField(int field) { return fieldGroup(field) % 2 == 0; }
 
 // Form 1, left current.
-void defineStartupForm(textkit::FormEngine& engine, ProgramState& state);
+void defineStartupForm(textkit::FormEngine& engine, Program& state);
 // Form 2, left current; the key hook is the caller's.
-void defineEntryForm(textkit::FormEngine& engine, ProgramState& state);
+void defineEntryForm(textkit::FormEngine& engine, Program& state);
 
 }  // namespace pellivar

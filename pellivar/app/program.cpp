@@ -1,9 +1,11 @@
 #include "pellivar/app/program.h"
 
-#include "kit/command_guard.h"
-#include "pellivar/app/commands.h"
+#include "kit/data_screens.h"
+#include "kit/sounds.h"
 #include "pellivar/app/forms.h"
 #include "pellivar/app/screens.h"
+#include "pellivar/core/datafiles.h"
+#include "pellivar/core/report.h"
 #include "platform/keys.h"
 #include "textkit/form.h"
 
@@ -12,75 +14,10 @@ namespace {
 
 namespace key = platform::key;
 
-constexpr int kLastTypedKey = 'z';  // keys above it are function and moving keys
-
-void runFunctionKey(platform::Console& console, ProgramState& state, int& key, int& refresh) {
-  switch (key) {
-    case key::F1:
-      showHelpWindow(console, state);
-      key = key::None;
-      break;
-    case key::F2:
-      printCommand(console, state);
-      key = key::None;
-      break;
-    case key::F3:
-      saveCommand(console, state);
-      key = key::None;
-      break;
-    case key::F4:
-      loadCommand(console, state);
-      refresh = textkit::RefreshAll;
-      key = key::None;
-      break;
-    case key::F5:
-      removeCommand(console, state);
-      refresh = textkit::RefreshAll;
-      key = key::None;
-      break;
-    case key::F9:
-      clearCommand(state);
-      refresh = textkit::RefreshAll;
-      key = key::None;
-      break;
-    case key::F10:
-      state.quitRequested = true;  // the key goes on: the engine's end key
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
-void prepareState(platform::Console& console, ProgramState& state) {
-  clearAll(state.data);
-  state.colourDisplay = console.isColour();
-  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
-  state.quitRequested = false;
-  state.keyLine.shown = false;
-}
-
-void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int field, int& refresh) {
-  if (key == key::Left)
-    key = key::CtrlLeft;  // the left neighbour: the other drawing's column
-  else if (key == key::Right)
-    key = key::CtrlRight;
-  else if (key == key::Enter)
+// The entry form's keys up to 'z'.
+void typedKey(Program& state, int& key, int field, int& refresh) {
+  if (key == key::Enter) {
     key = key::Down;
-
-  if (key == '/') {
-    if (state.keyLine.shown)
-      hideKeyLine(console, state);
-    else
-      showKeyLine(console, state);
-    key = key::None;
-  } else if (key > kLastTypedKey) {
-    if (const auto failed = kit::runGuarded(console, [&] { runFunctionKey(console, state, key, refresh); })) {
-      showFailure(console, state, *failed);
-      key = key::None;
-      refresh = textkit::RefreshAll;
-    }
   } else if (isRatingField(field) && key >= '1' && key <= '0' + kRatingMax) {
     // A rating is stored as it is typed and the cursor goes on down.
     answerForField(state.data.drawingAnswers, field) = static_cast<std::int16_t>(key - '0');
@@ -89,41 +26,72 @@ void entryKeyHook(platform::Console& console, ProgramState& state, int& key, int
   }
 }
 
-void runMainLoop(platform::Console& console, ProgramState& state) {
-  textkit::FormEngine engine(console);
-  state.engine = &engine;
-  while (!state.quitRequested) {
+formshell::Record record(Program& state) {
+  formshell::Record r;
+  r.mask = kSubjectMask;
+  r.subject = [&state]() -> SubjectRecord& { return state.data.subject; };
+  r.printerBytes = [&state] { return printerBytes(reportLines(state.data, state.texts)); };
+  r.save = [&state](const std::string& directory) { return saveData(state.data, directory); };
+  r.load = [&state](const std::string& chosen, const std::string& directory) {
+    return loadData(chosen, state.data, directory);
+  };
+  r.remove = [](const std::string& chosen) { return removeData(chosen); };
+  r.clear = [&state] { clearAll(state.data); };
+  r.parts = [&state] {
+    return kit::recovery::Parts{encodeSubject(state.data.subject), encodeAnswers(state.data.drawingAnswers)};
+  };
+  r.restore = [&state](const kit::recovery::Parts& parts) -> common::Result<void> {
+    if (parts.size() != 2) return common::failure("not a subject and answer file");
+    TestData data;
+    if (const auto bad = decodeSubject(parts[0], data.subject); !bad.ok())
+      return common::failure("subject: " + bad.error());
+    if (const auto bad = decodeAnswers(parts[1], data.drawingAnswers); !bad.ok()) return bad;
+    state.data = std::move(data);
+    return common::success();
+  };
+  return r;
+}
+
+}  // namespace
+
+formshell::Description description(Program& state) {
+  formshell::Description d;
+  d.record = record(state);
+  d.keyLineText = kKeyLineText;
+  d.messageStyle = kMessageStyle;
+  d.showLine = [&state](platform::Console& console, std::string_view line) { showLine(console, state, line); };
+  d.saved = [&state](platform::Console& console) {
+    kit::sound::twoTone(console);
+    kit::showMessageAt(console, 22, 13, "***  Data Saved:  Press a Key  ***", state.colours.window.attr());
+  };
+  d.title = [&state](platform::Console& console) { showTitleScreen(console, state); };
+  d.help = [&state](platform::Console& console) { showHelpWindow(console, state); };
+  d.startupForm = [&state](platform::Console& console, textkit::FormEngine& engine) {
     drawStartupScreen(console, state);
     engine.Create_Tables(2);
     defineStartupForm(engine, state);
     engine.Process_Input(1);
-
+  };
+  d.entryForm = [&state](platform::Console& console, textkit::FormEngine& engine) {
     drawEntryScreen(console, state);
     defineEntryForm(engine, state);
-    engine.Set_Key_Hook([&](int& key, int& field, int& refresh) {
-      entryKeyHook(console, state, key, field, refresh);
-    });
-    showKeyLine(console, state);
-    // F10 refused at a field that does not pass its check leaves the quit
-    // request standing: the program ends when this form ends next.
-    engine.Process_Input(kEntryStartField);
-    engine.Dispose_fields();
-    if (!state.quitRequested) hideKeyLine(console, state);
-  }
-  state.engine = nullptr;
+  };
+  d.entryStartField = kEntryStartField;
+  // F10 refused at a field that does not pass its check leaves the quit
+  // request standing: the program ends when this form ends next.
+  d.quitStandsWhenRefused = true;
+  d.typedKey = [&state](platform::Console&, int& key, int field, int& refresh) {
+    typedKey(state, key, field, refresh);
+  };
+  return d;
 }
 
-int runPellivar(platform::Console& console, ProgramState& state) {
-  showTitleScreen(console, state);
-  if (!state.textsError.empty()) showFailure(console, state, state.textsError);
-  prepareState(console, state);
-  state.recovery.start(console, recoveryHooks(state));
-  runMainLoop(console, state);
-  state.recovery.discard();
-  console.screen().clearAll(platform::attr(7, 0));
-  console.screen().setCursor(1, 1);
-  console.refresh();
-  return 0;
+void prepareState(platform::Console& console, Program& state) { formshell::prepare(console, state, description(state)); }
+
+void runMainLoop(platform::Console& console, Program& state) {
+  formshell::runMainLoop(console, state, description(state));
 }
+
+int runPellivar(platform::Console& console, Program& state) { return formshell::run(console, state, description(state)); }
 
 }  // namespace pellivar

@@ -42,14 +42,14 @@ kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
   return t;
 }
 
-void showTitleScreen(platform::Console& console, const ProgramState& state) {
+void showTitleScreen(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Hidden);
   kit::showTitle(console, titleSequence(state.texts));
   s.setCursorShape(platform::CursorShape::Underline);
 }
 
-void drawStartupScreen(platform::Console& console, const ProgramState& state) {
+void drawStartupScreen(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
   kit::drawStartupFrame(s, c, state.texts.screenCredits, std::string(kBannerText) + versionText());
@@ -64,7 +64,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   kit::writeStartupGuide(s, c, "PELV");
 }
 
-void drawEntryScreen(platform::Console& console, const ProgramState& state) {
+void drawEntryScreen(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
   kit::drawEntryFrame(s, c, state.texts.screenCredits);
@@ -78,13 +78,7 @@ void drawEntryScreen(platform::Console& console, const ProgramState& state) {
   s.write(73, 2, "F   M", attr(15, 0));
 }
 
-void showKeyLine(platform::Console& console, ProgramState& state) {
-  state.keyLine.show(console.screen(), kKeyLineText, state.colours.window.attr());
-}
-
-void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLine.hide(console.screen()); }
-
-void showHelpWindow(platform::Console& console, const ProgramState& state) {
+void showHelpWindow(platform::Console& console, const Program& state) {
   // The title centred in the window.
   kit::showEntryHelp(console, 38, state.colours.window.attr(), {
       {14, "If no name was given in Startup Data entry then data will be"},
@@ -92,11 +86,7 @@ void showHelpWindow(platform::Console& console, const ProgramState& state) {
   });
 }
 
-void showFailure(platform::Console& console, const ProgramState& state, std::string_view what) {
-  showLine(console, state, kit::failureLine(what, kMessageStyle));
-}
-
-void showLine(platform::Console& console, const ProgramState& state, std::string_view line) {
+void showLine(platform::Console& console, const Program& state, std::string_view line) {
   kit::sound::errorBeep(console);
   std::string row(platform::kColumns, ' ');
   row.replace(static_cast<std::size_t>(platform::Screen::centredColumn(line) - 1), line.size(), line);

@@ -19,24 +19,19 @@ inline constexpr std::string_view kKeyLineText =
 // The title sequence with the program's texts.
 kit::TitleSequence titleSequence(const InstrumentTexts& texts);
 // The title screen: hidden cursor, the sequence, then the normal cursor.
-void showTitleScreen(platform::Console& console, const ProgramState& state);
+void showTitleScreen(platform::Console& console, const Program& state);
 
-void drawStartupScreen(platform::Console& console, const ProgramState& state);
-void drawEntryScreen(platform::Console& console, const ProgramState& state);
-
-void showKeyLine(platform::Console& console, ProgramState& state);
-void hideKeyLine(platform::Console& console, ProgramState& state);
+void drawStartupScreen(platform::Console& console, const Program& state);
+void drawEntryScreen(platform::Console& console, const Program& state);
 
 // F1: the help window until a key is pressed.
-void showHelpWindow(platform::Console& console, const ProgramState& state);
+void showHelpWindow(platform::Console& console, const Program& state);
 
 // Failure lines, centred on the engine's message row like its own messages.
 inline constexpr kit::MessageStyle kMessageStyle{"Error: ", "  Press a Key", 78};
 
-// A failed command: the beep and kit::failureLine(what) on row 23 in the
-// message colours until a key is pressed.
-void showFailure(platform::Console& console, const ProgramState& state, std::string_view what);
-// A line already in that style, shown the same way.
-void showLine(platform::Console& console, const ProgramState& state, std::string_view line);
+// A line in that style (a failed command): the beep and the line on row 23
+// in the message colours until a key is pressed.
+void showLine(platform::Console& console, const Program& state, std::string_view line);
 
 }  // namespace pellivar

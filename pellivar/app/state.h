@@ -1,33 +1,15 @@
 #pragma once
-// Everything the running program holds, in one place, passed explicitly.
-#include <string>
-
-#include "kit/colours.h"
-#include "kit/data_screens.h"
-#include "kit/recovery.h"
-#include "kit/services.h"
+// Everything the running program holds, in one place, passed explicitly: the
+// form shell's state with the subject, both drawings' answers and the texts.
+#include "formshell/app/program.h"
 #include "pellivar/core/records.h"
 #include "pellivar/core/texts.h"
-#include "platform/screen.h"
-
-namespace textkit {
-class FormEngine;
-}
 
 namespace pellivar {
 
-struct ProgramState {
-  TestData data;              // the subject and both drawings' answers, bound to the forms
-  kit::KeyLine keyLine;  // the function-key line over row 1
-  bool quitRequested = false;
-  kit::ColourScheme colours = kit::ColourScheme::colour();
-  bool colourDisplay = true;
+struct Program : formshell::Program {
+  TestData data;  // the subject and both drawings' answers, bound to the forms
   InstrumentTexts texts = defaultTexts();
-  std::string textsError;  // why PELLIVAR.TXT was not used, when one was there
-  // Printer, file picker, and where the data files live.
-  kit::Services io{kit::printTo(platform::Printer("LPT1.PRN")), kit::filePicker(), ""};
-  kit::Recovery recovery;                 // off unless main() turns it on
-  textkit::FormEngine* engine = nullptr;  // the form running, whose current field the copy reads
 };
 
 }  // namespace pellivar

@@ -19,7 +19,7 @@ namespace key = platform::key;
 
 using TempDir = test_support::CurrentTempDir;
 
-struct Walk : test_support::ProgramWalk<ProgramState> {
+struct Walk : test_support::ProgramWalk<Program> {
   TempDir dir;
 
   Walk() { state.io = standIns(); }

@@ -76,7 +76,7 @@ DictionaryFile readDictionaryFile(const std::string& path) {
   return f;
 }
 
-DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& state, int k) {
+DictionaryOutcome runDictionary(platform::Console& console, const Program& state, int k) {
   DictionaryOutcome outcome;
   const auto group = dictionaryGroupFor(k);
   if (!group) return outcome;

@@ -47,6 +47,6 @@ struct DictionaryOutcome {
 };
 
 // F7: the browser for story position k.
-DictionaryOutcome runDictionary(platform::Console& console, const ProgramState& state, int k);
+DictionaryOutcome runDictionary(platform::Console& console, const Program& state, int k);
 
 }  // namespace tolvane

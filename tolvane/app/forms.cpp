@@ -5,7 +5,7 @@
 namespace tolvane {
 namespace {
 
-void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::vector<FieldDef>& defs,
+void defineFields(textkit::FormEngine& engine, Program& state, const std::vector<FieldDef>& defs,
                   bool story) {
   engine.Create_Fields(static_cast<int>(defs.size()));
   for (const FieldDef& d : defs) {
@@ -25,7 +25,7 @@ void defineFields(textkit::FormEngine& engine, ProgramState& state, const std::v
 
 }  // namespace
 
-void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
+void defineStartupForm(textkit::FormEngine& engine, Program& state) {
   engine.Activate_Table(1);
   kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);
@@ -33,7 +33,7 @@ void defineStartupForm(textkit::FormEngine& engine, ProgramState& state) {
   defineFields(engine, state, startupFieldDefs(), false);
 }
 
-void defineStoryForm(textkit::FormEngine& engine, ProgramState& state) {
+void defineStoryForm(textkit::FormEngine& engine, Program& state) {
   engine.Activate_Table(2);
   kit::setFormColours(engine, state.colours);
   engine.Allow_Escape(true);

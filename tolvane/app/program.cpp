@@ -1,12 +1,13 @@
 #include "tolvane/app/program.h"
 
-#include "kit/command_guard.h"
+#include "kit/data_screens.h"
 #include "platform/keys.h"
-#include "tolvane/app/commands.h"
 #include "tolvane/app/dictionary.h"
 #include "tolvane/app/fields.h"
 #include "tolvane/app/forms.h"
 #include "tolvane/app/screens.h"
+#include "tolvane/core/datafiles.h"
+#include "tolvane/core/report.h"
 
 namespace tolvane {
 namespace {
@@ -61,124 +62,104 @@ void applyStoryRules(platform::Console& console, StoryRecord& story, int k, int&
   }
 }
 
-void applyFunctionKey(platform::Console& console, ProgramState& state, int k, int& key, int& refresh) {
-  switch (key) {
-    case key::F1:
-      showHelpWindow(console, state);
-      key = 0;
-      break;
-    case key::F2:
-      printCommand(console, state);
-      key = 0;
-      break;
-    case key::F3:
-      saveCommand(console, state);
-      key = 0;
-      break;
-    case key::F4:
-      loadCommand(console, state);
-      refresh = textkit::RefreshAll;
-      key = 0;
-      break;
-    case key::F5:
-      removeCommand(console, state);
-      refresh = textkit::RefreshAll;
-      key = 0;
-      break;
-    case key::F7:
-      if (dictionaryGroupFor(k)) {
-        const DictionaryOutcome chosen = runDictionary(console, state, k);
-        if (chosen.failed)
-          key = 0;  // the message has told why; no second beep
-        else if (chosen.chosen && isSelectableEntry(chosen.entry))
-          key = static_cast<unsigned char>(chosen.entry.back());  // typed by the engine
-      }
-      break;
-    case key::F9:
-      clearCommand(state);
-      refresh = textkit::RefreshAll;
-      key = 0;
-      break;
-    case key::F10:
-      state.quitRequested = true;  // the key goes on and ends the form
-      break;
-    default:
-      break;
-  }
+// The story form's keys up to 'z': the story rules.
+void typedKey(platform::Console& console, Program& state, int& key, int field, int& refresh) {
+  applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), positionOfField(field), key, refresh);
+}
+
+// F7 in a relationship, feelings or actions field: the dictionary.
+void dictionaryKey(platform::Console& console, const Program& state, int& key, int field) {
+  const int k = positionOfField(field);
+  if (key != key::F7 || !dictionaryGroupFor(k)) return;
+  const DictionaryOutcome chosen = runDictionary(console, state, k);
+  if (chosen.failed)
+    key = 0;  // the message has told why; no second beep
+  else if (chosen.chosen && isSelectableEntry(chosen.entry))
+    key = static_cast<unsigned char>(chosen.entry.back());  // typed by the engine
+}
+
+formshell::Record record(Program& state) {
+  formshell::Record r;
+  r.mask = kSubjectMask;
+  r.subject = [&state]() -> SubjectRecord& { return state.data.subject; };
+  r.printerBytes = [&state] { return printerBytes(reportLines(state.data, state.texts)); };
+  r.save = [&state](const std::string& directory) { return saveData(state.data, directory); };
+  r.load = [&state](const std::string& chosen, const std::string& directory) {
+    return loadData(chosen, state.data, directory);
+  };
+  r.remove = [](const std::string& chosen) { return removeData(chosen); };
+  r.clear = [&state] { clearAll(state.data); };
+  r.parts = [&state] {
+    return kit::recovery::Parts{encodeSubject(state.data.subject), encodeStories(state.data.stories)};
+  };
+  r.restore = [&state](const kit::recovery::Parts& parts) -> common::Result<void> {
+    if (parts.size() != 2) return common::failure("not a subject and story file");
+    TestData data;
+    if (const auto bad = decodeSubject(parts[0], data.subject); !bad.ok())
+      return common::failure("subject: " + bad.error());
+    if (const auto bad = decodeStories(parts[1], data.stories); !bad.ok()) return bad;
+    state.data = std::move(data);
+    return common::success();
+  };
+  return r;
 }
 
 }  // namespace
 
-void prepareState(platform::Console& console, ProgramState& state) {
-  clearAll(state.data);
-  state.colourDisplay = console.isColour();
-  state.colours = kit::ColourScheme::forDisplay(state.colourDisplay);
-  state.quitRequested = false;
-  state.keyLine.shown = false;
-}
-
-void storyKeyHook(platform::Console& console, ProgramState& state, int& key, int& field, int& refresh) {
-  const int k = positionOfField(field);
-
-  if (key == key::Left)
-    key = key::CtrlLeft;
-  else if (key == key::Right)
-    key = key::CtrlRight;
-
-  if (key <= 'z' && key != '/') {
-    applyStoryRules(console, storyAt(state.data.stories, storyOfField(field)), k, key, refresh);
-  } else if (key == '/') {
-    if (state.keyLine.shown)
-      hideKeyLine(console, state);
-    else
-      showKeyLine(console, state);
-    key = 0;
-  } else {
-    if (const auto failed = kit::runGuarded(console, [&] { applyFunctionKey(console, state, k, key, refresh); })) {
-      showFailure(console, *failed);
-      key = 0;
-      refresh = textkit::RefreshAll;
-    }
-  }
-}
-
-void runMainLoop(platform::Console& console, ProgramState& state) {
-  textkit::FormEngine engine(console);
-  engine.Create_Tables(2);
-  state.engine = &engine;
-  while (!state.quitRequested) {
+formshell::Description description(Program& state) {
+  formshell::Description d;
+  d.record = record(state);
+  d.keyLineText = kKeyLineText;
+  d.messageStyle = kMessageStyle;
+  d.showLine = [](platform::Console& console, std::string_view line) { showRuleMessage(console, line); };
+  d.saved = [&state](platform::Console& console) {
+    beep(console);
+    kit::showMessageAt(console, 26, 13, "Data Saved:  Press a Key", state.colours.window.attr());
+  };
+  d.title = [&state](platform::Console& console) { showTitleScreens(console, state); };
+  d.help = [&state](platform::Console& console) { showHelpWindow(console, state); };
+  d.startupForm = [&state](platform::Console& console, textkit::FormEngine& engine) {
     drawStartupScreen(console, state);
     defineStartupForm(engine, state);
     engine.Process_Input(1);
     engine.Dispose_fields();
-
+  };
+  d.entryForm = [&state](platform::Console& console, textkit::FormEngine& engine) {
     drawStoryScreen(console, state);
     defineStoryForm(engine, state);
-    engine.Set_Key_Hook([&](int& key, int& field, int& refresh) {
-      storyKeyHook(console, state, key, field, refresh);
-    });
-    showKeyLine(console, state);
-    const textkit::EndReason ended = engine.Process_Input(1);
-    // F10 quits only when it ended the form; refused at a field that does not
-    // pass its check, it leaves the examiner on the form as before.
-    if (ended != textkit::EndReason::EndKey) state.quitRequested = false;
-    engine.Dispose_fields();
-    if (!state.quitRequested) hideKeyLine(console, state);
-  }
-  state.engine = nullptr;
+  };
+  // F10 quits only when it ended the form; refused at a field that does not
+  // pass its check, it leaves the examiner on the form as before.
+  d.quitStandsWhenRefused = false;
+  d.typedKey = [&state](platform::Console& console, int& key, int field, int& refresh) {
+    typedKey(console, state, key, field, refresh);
+  };
+  d.otherKey = [&state](platform::Console& console, int& key, int field, int&) {
+    dictionaryKey(console, state, key, field);
+  };
+  return d;
 }
 
-int runTolvane(platform::Console& console, ProgramState& state) {
-  showTitleScreens(console, state);
-  if (!state.textsError.empty()) showFailure(console, state.textsError);
-  prepareState(console, state);
-  state.recovery.start(console, recoveryHooks(state));
-  runMainLoop(console, state);
-  state.recovery.discard();
-  console.screen().clearAll(platform::attr(7, 0));
-  console.screen().setCursor(1, 1);
-  console.refresh();
-  return 0;
+void prepareState(platform::Console& console, Program& state) { formshell::prepare(console, state, description(state)); }
+
+void storyKeyHook(platform::Console& console, Program& state, int& key, int& field, int& refresh) {
+  formshell::entryKeyHook(console, state, description(state), key, field, refresh);
+}
+
+void runMainLoop(platform::Console& console, Program& state) {
+  formshell::runMainLoop(console, state, description(state));
+}
+
+int runTolvane(platform::Console& console, Program& state) { return formshell::run(console, state, description(state)); }
+
+kit::RecoveryHooks recoveryHooks(Program& state) { return formshell::recoveryHooks(state, description(state)); }
+
+void printCommand(platform::Console& console, Program& state) {
+  formshell::printCommand(console, state, description(state));
+}
+
+void loadCommand(platform::Console& console, Program& state) {
+  formshell::loadCommand(console, state, description(state));
 }
 
 }  // namespace tolvane

@@ -48,7 +48,7 @@ kit::TitleSequence titleSequence(const InstrumentTexts& texts) {
   return t;
 }
 
-void showTitleScreens(platform::Console& console, const ProgramState& state) {
+void showTitleScreens(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   s.setCursorShape(platform::CursorShape::Hidden);
   kit::showTitle(console, titleSequence(state.texts));
@@ -80,7 +80,7 @@ void showTitleScreens(platform::Console& console, const ProgramState& state) {
   s.setCursorShape(platform::CursorShape::Underline);
 }
 
-void drawStartupScreen(platform::Console& console, const ProgramState& state) {
+void drawStartupScreen(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
   kit::drawStartupFrame(s, c, state.texts.screenCredits, " TLV Version  " + std::string(kVersion) + " ");
@@ -95,7 +95,7 @@ void drawStartupScreen(platform::Console& console, const ProgramState& state) {
   kit::writeStartupGuide(s, c, "TLV");
 }
 
-void drawStoryScreen(platform::Console& console, const ProgramState& state) {
+void drawStoryScreen(platform::Console& console, const Program& state) {
   platform::Screen& s = console.screen();
   const kit::ColourScheme& c = state.colours;
   kit::drawEntryFrame(s, c, state.texts.screenCredits);
@@ -119,13 +119,7 @@ void drawStoryScreen(platform::Console& console, const ProgramState& state) {
     s.put(7, 13 + story, static_cast<std::uint8_t>('0' + story), c.highlight.attr());
 }
 
-void showKeyLine(platform::Console& console, ProgramState& state) {
-  state.keyLine.show(console.screen(), kKeyLineText, state.colours.window.attr());
-}
-
-void hideKeyLine(platform::Console& console, ProgramState& state) { state.keyLine.hide(console.screen()); }
-
-void showHelpWindow(platform::Console& console, const ProgramState& state) {
+void showHelpWindow(platform::Console& console, const Program& state) {
   // The title centred on the screen.
   kit::showEntryHelp(console, platform::Screen::centredColumn(" HELP "), state.colours.window.attr(), {
       {9, "F7 -  Invoke DICTIONARY from Relations, Feelings, Actions"},

@@ -21,16 +21,13 @@ kit::TitleSequence titleSequence(const InstrumentTexts& texts);
 
 // The title screen with its clicks, then the acknowledgements panel; each
 // waits for a key.
-void showTitleScreens(platform::Console& console, const ProgramState& state);
+void showTitleScreens(platform::Console& console, const Program& state);
 
-void drawStartupScreen(platform::Console& console, const ProgramState& state);
-void drawStoryScreen(platform::Console& console, const ProgramState& state);
-
-void showKeyLine(platform::Console& console, ProgramState& state);
-void hideKeyLine(platform::Console& console, ProgramState& state);
+void drawStartupScreen(platform::Console& console, const Program& state);
+void drawStoryScreen(platform::Console& console, const Program& state);
 
 // F1: the help window until a key is pressed.
-void showHelpWindow(platform::Console& console, const ProgramState& state);
+void showHelpWindow(platform::Console& console, const Program& state);
 
 // The error beep.
 void beep(platform::Console& console);

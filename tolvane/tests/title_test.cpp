@@ -13,7 +13,7 @@ TEST(TitleScreens, TitleWithClicksThenTheAcknowledgementsPanel) {
   platform::ScriptedConsole console({' ', ' '});
   std::vector<platform::Screen> seen;
   console.onKey([&](const platform::Screen& s, int) { seen.push_back(s); });
-  ProgramState state;
+  Program state;
   showTitleScreens(console, state);
   ASSERT_EQ(seen.size(), 2u);
 
@@ -54,7 +54,7 @@ TEST(WholeRun, TitleToQuitEndsWithACleanScreen) {
   platform::ScriptedConsole console({' ', ' '});
   console.type("M");
   console.keys({key::Esc, key::F10});
-  ProgramState state;
+  Program state;
   state.data.subject.name = "OLD";  // start-up clears whatever was there
   EXPECT_EQ(runTolvane(console, state), 0);
   EXPECT_EQ(console.keysLeft(), 0u);
@@ -69,7 +69,7 @@ TEST(WholeRun, AnUnusedTextFileIsSaidOnceAfterTheTitle) {
   std::vector<platform::Screen> seen;
   console.onKey([&](const platform::Screen& s, int) { seen.push_back(s); });
   console.keys({' ', key::Esc, key::F10});
-  ProgramState state;
+  Program state;
   std::string error;
   state.texts = applyTextFile("ack1=" + std::string(50, 'x'), error);
   state.textsError = error;

@@ -23,7 +23,7 @@ using TempDir = test_support::TempDir;
 
 // The shared walk with the real printer (to LPT1.PRN) and the real file
 // picker, both in the test's directory.
-struct Walk : test_support::ProgramWalk<ProgramState> {
+struct Walk : test_support::ProgramWalk<Program> {
   TempDir dir;
 
   Walk() {

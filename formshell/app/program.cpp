@@ -1,0 +1,189 @@
+#include "formshell/app/program.h"
+
+#include "kit/command_guard.h"
+#include "platform/keys.h"
+
+namespace formshell {
+namespace {
+
+namespace key = platform::key;
+
+constexpr int kLastTypedKey = 'z';  // keys above it are function and moving keys
+
+void runFunctionKey(platform::Console& console, Program& p, const Description& d, int& key, int field,
+                    int& refresh) {
+  switch (key) {
+    case key::F1:
+      d.help(console);
+      key = key::None;
+      break;
+    case key::F2:
+      printCommand(console, p, d);
+      key = key::None;
+      break;
+    case key::F3:
+      saveCommand(console, p, d);
+      key = key::None;
+      break;
+    case key::F4:
+      loadCommand(console, p, d);
+      refresh = textkit::RefreshAll;
+      key = key::None;
+      break;
+    case key::F5:
+      removeCommand(console, p, d);
+      refresh = textkit::RefreshAll;
+      key = key::None;
+      break;
+    case key::F9:
+      clearCommand(p, d);
+      refresh = textkit::RefreshAll;
+      key = key::None;
+      break;
+    case key::F10:
+      p.quitRequested = true;  // the key goes on: the engine's end key
+      break;
+    default:
+      if (d.otherKey) d.otherKey(console, key, field, refresh);
+      break;
+  }
+}
+
+std::optional<std::string> pickSubjectFile(platform::Console& console, const Program& p, const Description& d,
+                                           const char* prompt) {
+  return kit::pickSubjectFile(console, p.io, d.record.mask, prompt);
+}
+
+}  // namespace
+
+void showFailure(platform::Console& console, const Description& d, std::string_view what) {
+  d.showLine(console, kit::failureLine(what, d.messageStyle));
+}
+
+void showKeyLine(platform::Console& console, Program& p, const Description& d) {
+  p.keyLine.show(console.screen(), d.keyLineText, p.colours.window.attr());
+}
+
+void hideKeyLine(platform::Console& console, Program& p) { p.keyLine.hide(console.screen()); }
+
+void printCommand(platform::Console& console, Program& p, const Description& d) {
+  // Scoring writes its defaults into empty particulars; a report that never
+  // reached the printer leaves the record as the examiner typed it.
+  const common::SubjectRecord before = d.record.subject();
+  const std::optional<std::string> failed = kit::printUnderNotice(
+      console, p.colours.window.attr(), [&] { return p.io.print(d.record.printerBytes()); });
+  if (failed) {
+    d.record.subject() = before;
+    showFailure(console, d, *failed);
+  }
+}
+
+void saveCommand(platform::Console& console, Program& p, const Description& d) {
+  // "NONAME" and "M" go into the record only with a save that happened.
+  const common::SubjectRecord before = d.record.subject();
+  if (const common::Result<void> saved = d.record.save(p.io.directory); !saved.ok()) {
+    d.record.subject() = before;
+    showFailure(console, d, saved.error());
+    return;
+  }
+  p.recovery.settled();
+  d.saved(console);
+}
+
+void loadCommand(platform::Console& console, Program& p, const Description& d) {
+  const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO LOAD  ");
+  if (!chosen) return;
+  if (const common::Result<void> loaded = d.record.load(*chosen, p.io.directory); !loaded.ok())
+    showFailure(console, d, loaded.error());
+  else
+    p.recovery.settled();
+}
+
+void removeCommand(platform::Console& console, Program& p, const Description& d) {
+  const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO REMOVE  ");
+  if (!chosen) return;
+  if (const common::Result<void> removed = d.record.remove(*chosen); !removed.ok())
+    showFailure(console, d, removed.error());
+}
+
+void clearCommand(Program& p, const Description& d) {
+  d.record.clear();
+  p.recovery.settled();
+}
+
+kit::RecoveryHooks recoveryHooks(Program& p, const Description& d) {
+  kit::RecoveryHooks hooks;
+  hooks.snapshot = kit::formSnapshot(p.engine, d.record.parts);
+  hooks.restore = [restore = d.record.restore](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+    if (const common::Result<void> taken = restore(parts); !taken.ok()) return taken.error();
+    return std::nullopt;
+  };
+  hooks.subject = [subject = d.record.subject] { return subject().name; };
+  hooks.style = d.messageStyle;
+  hooks.show = d.showLine;
+  return hooks;
+}
+
+void prepare(platform::Console& console, Program& p, const Description& d) {
+  d.record.clear();
+  p.colourDisplay = console.isColour();
+  p.colours = kit::ColourScheme::forDisplay(p.colourDisplay);
+  p.quitRequested = false;
+  p.keyLine.shown = false;
+}
+
+void entryKeyHook(platform::Console& console, Program& p, const Description& d, int& key, int field, int& refresh) {
+  // Left and Right go to the neighbouring field, not within the one-character field.
+  if (key == key::Left)
+    key = key::CtrlLeft;
+  else if (key == key::Right)
+    key = key::CtrlRight;
+
+  if (key == '/') {
+    if (p.keyLine.shown)
+      hideKeyLine(console, p);
+    else
+      showKeyLine(console, p, d);
+    key = key::None;
+  } else if (key > kLastTypedKey) {
+    if (const auto failed = kit::runGuarded(console, [&] { runFunctionKey(console, p, d, key, field, refresh); })) {
+      showFailure(console, d, *failed);
+      key = key::None;
+      refresh = textkit::RefreshAll;
+    }
+  } else if (d.typedKey) {
+    d.typedKey(console, key, field, refresh);
+  }
+}
+
+void runMainLoop(platform::Console& console, Program& p, const Description& d) {
+  textkit::FormEngine engine(console);
+  engine.Create_Tables(2);
+  p.engine = &engine;
+  while (!p.quitRequested) {
+    d.startupForm(console, engine);
+    d.entryForm(console, engine);
+    engine.Set_Key_Hook([&](int& key, int& field, int& refresh) { entryKeyHook(console, p, d, key, field, refresh); });
+    showKeyLine(console, p, d);
+    const textkit::EndReason ended = engine.Process_Input(d.entryStartField);
+    if (!d.quitStandsWhenRefused && ended != textkit::EndReason::EndKey) p.quitRequested = false;
+    engine.Dispose_fields();
+    if (!p.quitRequested) hideKeyLine(console, p);
+  }
+  p.engine = nullptr;
+}
+
+int run(platform::Console& console, Program& p, const Description& d) {
+  d.title(console);
+  if (!p.textsError.empty()) showFailure(console, d, p.textsError);
+  prepare(console, p, d);
+  p.recovery.start(console, recoveryHooks(p, d));
+  runMainLoop(console, p, d);
+  p.recovery.discard();
+  console.screen().clearAll(platform::attr(7, 0));
+  console.screen().setCursor(1, 1);
+  console.refresh();
+  return 0;
+}
+
+}  // namespace formshell

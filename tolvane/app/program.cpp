@@ -1,5 +1,6 @@
 #include "tolvane/app/program.h"
 
+#include "formshell/app/pair_record.h"
 #include "kit/data_screens.h"
 #include "platform/keys.h"
 #include "tolvane/app/dictionary.h"
@@ -79,29 +80,11 @@ void dictionaryKey(platform::Console& console, const Program& state, int& key, i
 }
 
 formshell::Record record(Program& state) {
-  formshell::Record r;
-  r.mask = kSubjectMask;
-  r.subject = [&state]() -> SubjectRecord& { return state.data.subject; };
-  r.printerBytes = [&state] { return printerBytes(reportLines(state.data, state.texts)); };
-  r.save = [&state](const std::string& directory) { return saveData(state.data, directory); };
-  r.load = [&state](const std::string& chosen, const std::string& directory) {
-    return loadData(chosen, state.data, directory);
-  };
-  r.remove = [](const std::string& chosen) { return removeData(chosen); };
-  r.clear = [&state] { clearAll(state.data); };
-  r.parts = [&state] {
-    return kit::recovery::Parts{encodeSubject(state.data.subject), encodeStories(state.data.stories)};
-  };
-  r.restore = [&state](const kit::recovery::Parts& parts) -> common::Result<void> {
-    if (parts.size() != 2) return common::failure("not a subject and story file");
-    TestData data;
-    if (const auto bad = decodeSubject(parts[0], data.subject); !bad.ok())
-      return common::failure("subject: " + bad.error());
-    if (const auto bad = decodeStories(parts[1], data.stories); !bad.ok()) return bad;
-    state.data = std::move(data);
-    return common::success();
-  };
-  return r;
+  return formshell::pairRecord(
+      state.data, state.texts,
+      formshell::PairFiles<TestData, decltype(TestData::stories), InstrumentTexts>{
+          kSubjectMask, "not a subject and story file", &TestData::stories, encodeStories, decodeStories, saveData,
+          loadData, removeData, clearAll, reportLines});
 }
 
 }  // namespace

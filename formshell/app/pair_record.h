@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "common/lines.h"
 #include "common/subject.h"
 #include "formshell/app/program.h"
 
@@ -27,7 +25,7 @@ struct PairFiles {
   common::Result<void> (*load)(const std::string& chosen, Data&, const std::string& directory);
   common::Result<void> (*remove)(const std::string& chosen);
   void (*clear)(Data&);
-  std::vector<std::string> (*reportLines)(Data&, const Texts&);
+  kit::ReportDocument (*document)(Data&, const Texts&);
 };
 
 template <class Data, class Partner, class Texts>
@@ -35,7 +33,7 @@ Record pairRecord(Data& data, const Texts& texts, const PairFiles<Data, Partner,
   Record r;
   r.mask = f.mask;
   r.subject = [&data]() -> common::SubjectRecord& { return data.subject; };
-  r.printerBytes = [&data, &texts, f] { return common::printerBytes(f.reportLines(data, texts)); };
+  r.document = [&data, &texts, f] { return f.document(data, texts); };
   r.save = [&data, f](const std::string& directory) { return f.save(data, directory); };
   r.load = [&data, f](const std::string& chosen, const std::string& directory) {
     return f.load(chosen, data, directory);

@@ -71,7 +71,7 @@ void printCommand(platform::Console& console, Program& p, const Description& d) 
   // reached the printer leaves the record as the examiner typed it.
   const common::SubjectRecord before = d.record.subject();
   const std::optional<std::string> failed = kit::printUnderNotice(
-      console, p.colours.window.attr(), [&] { return p.io.print(d.record.printerBytes()); });
+      console, p.colours.window.attr(), [&] { return p.io.printReport(d.record.document()); });
   if (failed) {
     d.record.subject() = before;
     showFailure(console, d, *failed);

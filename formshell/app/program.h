@@ -13,6 +13,7 @@
 #include "common/subject.h"
 #include "kit/colours.h"
 #include "kit/core/messages.h"
+#include "kit/core/report_document.h"
 #include "kit/data_screens.h"
 #include "kit/recovery.h"
 #include "kit/services.h"
@@ -41,7 +42,7 @@ struct Record {
   // The particulars: what print and save write into them is taken back
   // when the command fails.
   std::function<common::SubjectRecord&()> subject;
-  std::function<std::string()> printerBytes;  // the report, scored afresh
+  std::function<kit::ReportDocument()> document;  // the report, scored afresh
   std::function<common::Result<void>(const std::string& directory)> save;
   std::function<common::Result<void>(const std::string& chosen, const std::string& directory)> load;
   std::function<common::Result<void>(const std::string& chosen)> remove;

@@ -6,7 +6,7 @@
 #include "pellivar/app/forms.h"
 #include "pellivar/app/screens.h"
 #include "pellivar/core/datafiles.h"
-#include "pellivar/core/report.h"
+#include "pellivar/core/document.h"
 #include "platform/keys.h"
 #include "textkit/form.h"
 
@@ -32,7 +32,7 @@ formshell::Record record(Program& state) {
       state.data, state.texts,
       formshell::PairFiles<TestData, decltype(TestData::drawingAnswers), InstrumentTexts>{
           kSubjectMask, "not a subject and answer file", &TestData::drawingAnswers, encodeAnswers, decodeAnswers, saveData,
-          loadData, removeData, clearAll, reportLines});
+          loadData, removeData, clearAll, reportDocument});
 }
 
 }  // namespace

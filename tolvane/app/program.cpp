@@ -8,7 +8,7 @@
 #include "tolvane/app/forms.h"
 #include "tolvane/app/screens.h"
 #include "tolvane/core/datafiles.h"
-#include "tolvane/core/report.h"
+#include "tolvane/core/document.h"
 
 namespace tolvane {
 namespace {
@@ -84,7 +84,7 @@ formshell::Record record(Program& state) {
       state.data, state.texts,
       formshell::PairFiles<TestData, decltype(TestData::stories), InstrumentTexts>{
           kSubjectMask, "not a subject and story file", &TestData::stories, encodeStories, decodeStories, saveData,
-          loadData, removeData, clearAll, reportLines});
+          loadData, removeData, clearAll, reportDocument});
 }
 
 }  // namespace

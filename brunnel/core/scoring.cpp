@@ -111,51 +111,60 @@ Scores scoreSingleRater(const Responses& rater1, bool itemsMissing) {
   return s;
 }
 
-Scores scoreCombined(const Responses& rater1, const Responses& rater2, bool itemsMissing1, bool itemsMissing2) {
-  // Working copies; the callers' arrays stay as entered.
-  const std::array<std::array<std::string, kItemCount>, 2> entered{padded(rater1), padded(rater2)};
-  std::array<std::array<std::string, kItemCount>, 2> r = entered;
-  std::array<bool, kItemCount + 1> bothEmpty{};
-  Scores s;
-  s.combined = true;
-  s.itemsMissing = itemsMissing1 || itemsMissing2;
+namespace {
 
-  if (s.itemsMissing) {
-    bool anyBothEmpty = false;
-    for (int i = 0; i < kItemCount; ++i) {
-      const bool e1 = r[0][i].empty(), e2 = r[1][i].empty();
-      if (e1 && e2) bothEmpty[i + 1] = anyBothEmpty = true;
-      else if (e1) r[0][i] = r[1][i];
-      else if (e2) r[1][i] = r[0][i];
+using PairRatings = std::array<std::array<std::string, kItemCount>, 2>;
+using ItemFlags = std::array<bool, kItemCount + 1>;        // by item number
+using MeasureFlags = std::array<bool, kMeasureCount + 1>;  // by measure number
+
+// An item one rater left empty takes the other's rating. True when some
+// item is empty for both (marked in `bothEmpty`).
+bool fillFromOtherRater(PairRatings& r, ItemFlags& bothEmpty) {
+  bool anyBothEmpty = false;
+  for (int i = 0; i < kItemCount; ++i) {
+    const bool e1 = r[0][i].empty(), e2 = r[1][i].empty();
+    if (e1 && e2) bothEmpty[i + 1] = anyBothEmpty = true;
+    else if (e1) r[0][i] = r[1][i];
+    else if (e2) r[1][i] = r[0][i];
+  }
+  return anyBothEmpty;
+}
+
+// An item empty for both raters takes its scale's rounded mean.
+void fillFromScaleMeans(PairRatings& r, ItemFlags& bothEmpty) {
+  for (int k = 1; k <= kScaleCount; ++k) {
+    int count = 2 * kScaleItems, sum = 0;
+    for (int item : measure(k).items) {
+      if (bothEmpty[item]) count -= 2;
+      sum += value(r[0][item - 1]) + value(r[1][item - 1]);
     }
-    if (anyBothEmpty) {
-      for (int k = 1; k <= kScaleCount; ++k) {
-        int count = 2 * kScaleItems, sum = 0;
-        for (int item : measure(k).items) {
-          if (bothEmpty[item]) count -= 2;
-          sum += value(r[0][item - 1]) + value(r[1][item - 1]);
-        }
-        // A mean needs at least three items rated by someone and must be above 0.
-        if (count <= 4 || sum == 0) continue;
-        const std::string fill = std::to_string(roundedMean(sum, count));
-        for (int item : measure(k).items) {
-          if (!bothEmpty[item]) continue;
-          r[0][item - 1] = r[1][item - 1] = fill;
-          bothEmpty[item] = false;
-        }
-      }
-    }
-    for (int k = 1; k < kTotal; ++k) {
-      const int n = isScale(k) ? kScaleItems : 1;
-      for (int j = 0; j < n; ++j) {
-        const int i = measure(k).items[j] - 1;
-        if (entered[0][i].empty() || entered[1][i].empty()) s.measures[k - 1].mark = '*';
-      }
+    // A mean needs at least three items rated by someone and must be above 0.
+    if (count <= 4 || sum == 0) continue;
+    const std::string fill = std::to_string(roundedMean(sum, count));
+    for (int item : measure(k).items) {
+      if (!bothEmpty[item]) continue;
+      r[0][item - 1] = r[1][item - 1] = fill;
+      bothEmpty[item] = false;
     }
   }
+}
 
+// The report's "*" on every measure (the total aside) with an item that
+// either rater left empty.
+void markMissingItems(const PairRatings& entered, Scores& s) {
+  for (int k = 1; k < kTotal; ++k) {
+    const int n = isScale(k) ? kScaleItems : 1;
+    for (int j = 0; j < n; ++j) {
+      const int i = measure(k).items[j] - 1;
+      if (entered[0][i].empty() || entered[1][i].empty()) s.measures[k - 1].mark = '*';
+    }
+  }
+}
+
+// Each rater's raw scores. A scale with an item still empty for both is
+// dashed; returns how many times (once per rater) a scale was.
+int sumRaterScores(const PairRatings& r, const ItemFlags& bothEmpty, Scores& s, MeasureFlags& isDashed) {
   int dashedCount = 0;
-  std::array<bool, kMeasureCount + 1> isDashed{};
   for (int rater = 0; rater < 2; ++rater) {
     std::array<int, kMeasureCount>& raw = s.raterRaw[rater];
     for (int k = 1; k <= kScaleCount; ++k) {
@@ -175,9 +184,11 @@ Scores scoreCombined(const Responses& rater1, const Responses& rater2, bool item
     }
     raw[kTotal - 1] = total;
   }
-  // A scale left without a rating by both raters counts once per rater.
-  s.unscoreable = dashedCount > 3;
+  return dashedCount;
+}
 
+// The raters' mean per measure with its T score and texts, and per item.
+void combineRaters(const PairRatings& entered, const PairRatings& r, const MeasureFlags& isDashed, Scores& s) {
   for (int k = 1; k <= kTotal; ++k) {
     MeasureScore& m = s.measures[k - 1];
     m.rawTenths = 5 * (s.raterRaw[0][k - 1] + s.raterRaw[1][k - 1]);
@@ -197,6 +208,28 @@ Scores scoreCombined(const Responses& rater1, const Responses& rater2, bool item
     is.missing = entered[0][i].empty() || entered[1][i].empty();
     is.meanTenths = 5 * (value(r[0][i]) + value(r[1][i]));
   }
+}
+
+}  // namespace
+
+Scores scoreCombined(const Responses& rater1, const Responses& rater2, bool itemsMissing1, bool itemsMissing2) {
+  // Working copies; the callers' arrays stay as entered.
+  const PairRatings entered{padded(rater1), padded(rater2)};
+  PairRatings r = entered;
+  ItemFlags bothEmpty{};
+  Scores s;
+  s.combined = true;
+  s.itemsMissing = itemsMissing1 || itemsMissing2;
+
+  if (s.itemsMissing) {
+    if (fillFromOtherRater(r, bothEmpty)) fillFromScaleMeans(r, bothEmpty);
+    markMissingItems(entered, s);
+  }
+  MeasureFlags isDashed{};
+  const int dashedCount = sumRaterScores(r, bothEmpty, s, isDashed);
+  // A scale left without a rating by both raters counts once per rater.
+  s.unscoreable = dashedCount > 3;
+  combineRaters(entered, r, isDashed, s);
   return s;
 }
 

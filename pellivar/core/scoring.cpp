@@ -157,15 +157,21 @@ Norms selectNorms(SubjectRecord& subject) {
   return normsFor(isMale(subject.sex), ageBandOf(subject.age));
 }
 
-Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
-  std::array<Fraction, kScoreCount + 1> average{};
+namespace {
 
-  // Items, then the scales over their items' averages: a scale with two or
-  // more of its items unanswered in both drawings is missing.
+// Each entry's average as an exact fraction, and whether it is missing
+// whatever its value.
+struct Averages {
+  std::array<Fraction, kScoreCount + 1> average{};
+  std::array<bool, kScoreCount + 1> missing{};
+};
+
+// Items, then the scales over their items' averages: a scale with two or
+// more of its items unanswered in both drawings is missing.
+void averageItemsAndScales(const DrawingAnswers& answers, Averages& out) {
   for (int e = 1; e <= kScoreCount; ++e)
     if (entryDefinition(e).kind == EntryKind::Item)
-      average[static_cast<std::size_t>(e)] = itemAverage(answers, entryDefinition(e).item);
-  std::array<bool, kScoreCount + 1> missing{};
+      out.average[static_cast<std::size_t>(e)] = itemAverage(answers, entryDefinition(e).item);
   for (int e : {kAcceptanceEntry, kMasteryEntry, kBasicTrustEntry}) {
     Fraction sum;
     int unanswered = 0;
@@ -175,15 +181,17 @@ Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
       sum = add(sum, a);
     }
     if (unanswered >= 2)
-      missing[static_cast<std::size_t>(e)] = true;
+      out.missing[static_cast<std::size_t>(e)] = true;
     else
-      average[static_cast<std::size_t>(e)] =
+      out.average[static_cast<std::size_t>(e)] =
           reduced(sum.num, sum.den * (static_cast<long long>(scaleItems(e).size()) - unanswered));
   }
+}
 
-  // Denial and demeaning over the answered favourable and unfavourable items
-  // of both drawings.
-  Scores scores;
+// Denial and demeaning over the answered favourable and unfavourable items
+// of both drawings: the counts of each drawing, and the shares of both
+// with extreme thinking.
+void countDenialAndDemeaning(const DrawingAnswers& answers, Averages& out, Scores& scores) {
   int answeredBoth = 0;
   int denialBoth = 0;
   int demeaningBoth = 0;
@@ -206,11 +214,11 @@ Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
     demeaningBoth += demeaning;
   }
   if (answeredBoth == 0) {
-    missing[kDenialEntry] = missing[kDemeaningEntry] = missing[kExtremeThinkingEntry] = true;
+    out.missing[kDenialEntry] = out.missing[kDemeaningEntry] = out.missing[kExtremeThinkingEntry] = true;
   } else {
-    average[kDenialEntry] = reduced(denialBoth, answeredBoth);
-    average[kDemeaningEntry] = reduced(demeaningBoth, answeredBoth);
-    average[kExtremeThinkingEntry] = reduced(denialBoth + demeaningBoth, answeredBoth);
+    out.average[kDenialEntry] = reduced(denialBoth, answeredBoth);
+    out.average[kDemeaningEntry] = reduced(demeaningBoth, answeredBoth);
+    out.average[kExtremeThinkingEntry] = reduced(denialBoth + demeaningBoth, answeredBoth);
   }
   for (int d = 1; d <= kDrawingCount; ++d) {
     if (answered[static_cast<std::size_t>(d - 1)] == 0) {
@@ -218,12 +226,16 @@ Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
       scores.demeaningCount[static_cast<std::size_t>(d - 1)] = kMissingScore;
     }
   }
+}
 
-  // An average of exactly 0 is missing too, the count measures included.
+// The entries from their averages: the texts and, where the entry has a
+// norm, the T score. An average of exactly 0 is missing too, the count
+// measures included.
+void fillEntries(const Averages& averages, const Norms& norms, Scores& scores) {
   for (int e = 1; e <= kScoreCount; ++e) {
     ScoreEntry& entry = scores.entries[static_cast<std::size_t>(e)];
-    const Fraction& a = average[static_cast<std::size_t>(e)];
-    if (missing[static_cast<std::size_t>(e)] || a.num == 0) {
+    const Fraction& a = averages.average[static_cast<std::size_t>(e)];
+    if (averages.missing[static_cast<std::size_t>(e)] || a.num == 0) {
       entry = missingEntry();
       continue;
     }
@@ -242,6 +254,16 @@ Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
     entry.tScore = entry.exactT.value();
     entry.tText = fractionText(entry.exactT, 0);
   }
+}
+
+}  // namespace
+
+Scores scoreDrawings(const DrawingAnswers& answers, const Norms& norms) {
+  Averages averages;
+  averageItemsAndScales(answers, averages);
+  Scores scores;
+  countDenialAndDemeaning(answers, averages, scores);
+  fillEntries(averages, norms, scores);
   return scores;
 }
 

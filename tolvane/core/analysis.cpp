@@ -10,14 +10,36 @@ namespace {
 
 bool among(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
+// An empty or "z" code, as classifiedCode gives it.
+constexpr char kBlankCode = 'Z';
+// The codes that are letters of a class; "Z" is the blank.
+constexpr char kFirstCodeLetter = 'A';
+constexpr char kLastCodeLetter = 'Y';
+
+// Character types 1 to 14 (0: a relationship code outside the table, which
+// joins no column through its type).
+constexpr int kNoType = 0;
+// Types from here on have no sex of their own: the story tells it.
+constexpr int kFirstTypeSexedByStory = 9;
+// The type of every character of a one-character story, and of the
+// relationship codes that name no relation.
+constexpr int kUnrelatedType = 14;
+
+// Every character of this story belongs to the Blacks column.
+constexpr int kBlacksStory = 5;
+
+// The poles of a seven-point rating (0 = not rated).
+constexpr int kLowPole = 1;
+constexpr int kHighPole = 7;
+
 // One character's codes are tallied by themselves first, then added to each
 // of the character's columns.
 void countFeeling(char code, ColumnTally& counts, StoryTallies& story) {
-  if (code == 'Z') {
+  if (code == kBlankCode) {
     ++story.blankFeelings;
     return;
   }
-  if (code < 'A' || code > 'Y') return;
+  if (code < kFirstCodeLetter || code > kLastCodeLetter) return;
   ++counts.feelingBase;
   if (!among("PQR", code)) {
     ++counts.initFeelingBase;
@@ -29,11 +51,11 @@ void countFeeling(char code, ColumnTally& counts, StoryTallies& story) {
 }
 
 void countAction(char code, ColumnTally& counts, StoryTallies& story) {
-  if (code == 'Z') {
+  if (code == kBlankCode) {
     ++story.blankActions;
     return;
   }
-  if (code < 'A' || code > 'Y' || code == 'R') return;
+  if (code < kFirstCodeLetter || code > kLastCodeLetter || code == 'R') return;
   ++counts.hostileActionBase;
   if (code != 'Q') ++counts.initActionBase;
   if (inCodeClass(CodeClass::ActionHostile, code)) ++counts.hostileActions;
@@ -42,8 +64,7 @@ void countAction(char code, ColumnTally& counts, StoryTallies& story) {
   if (among("ABCDEFST", code)) ++counts.perpetrationBase;
 }
 
-// Character type 1..14 of a relationship code; 0 for a code outside the
-// table (it joins no column through its type).
+// Character type of a relationship code.
 int relationshipType(char code) {
   switch (code) {
     case 'A': return 1;
@@ -61,8 +82,8 @@ int relationshipType(char code) {
   if (among("1NRSU", code)) return 11;
   if (among("2MQV", code)) return 12;
   if (among("3LPW", code)) return 13;
-  if (among("IJTXYZ", code)) return 14;
-  return 0;
+  if (among("IJTXYZ", code)) return kUnrelatedType;
+  return kNoType;
 }
 
 using Joined = std::array<bool, kColumnCount>;
@@ -241,6 +262,98 @@ int totalBlankItems(const StoryTallies& t) {
          (t.blankActions + t.blankStories) + (t.blankRatings + 8 * t.blankStories);
 }
 
+namespace {
+
+// The story's own counts: an uncoded or rejected story (n = 0) is blank
+// throughout, a coded one adds its hero and outcome.
+void tallyStory(const StoryRecord& story, int n, StoryTallies& st) {
+  if (n == 0) {
+    ++st.blankStories;
+    ++st.blankOutcomes;
+    ++st.blankHeroes;
+    ++st.blankRelationships;
+    ++st.blankRatings;
+    return;
+  }
+  if (story.hero == 0) ++st.blankHeroes;
+  st.outcomeSum += story.outcome;
+  if (story.outcome == 0) {
+    ++st.blankOutcomes;
+  } else {
+    ++st.outcomeCount;
+    if (story.outcome == 1) ++st.outcomeCount1;
+    if (story.outcome == 5) ++st.outcomeCount5;
+  }
+}
+
+// The columns character c of story s (of n characters) belongs to; in a
+// two-character story its feelings and actions codes are counted and its
+// relationship code gives its type.
+Joined columnsOf(const StoryRecord& story, int s, int c, int n, ColumnTally& counts, StoryTallies& st) {
+  int type = kUnrelatedType;
+  if (n == 2) {
+    countFeeling(classifiedCode(c == 1 ? story.feeling12 : story.feeling21), counts, st);
+    countAction(classifiedCode(c == 1 ? story.action12 : story.action21), counts, st);
+    const char relation = classifiedCode(c == 1 ? story.relation12 : story.relation21);
+    if (relation == kBlankCode) ++st.blankRelationships;
+    type = relationshipType(relation);
+  }
+  Joined joined{};
+  if (story.hero == c) join(joined, CharacterColumn::Heroes);
+  if (s == kBlacksStory) join(joined, CharacterColumn::Blacks);
+  joinTypeColumns(type, joined);
+  if (type >= kFirstTypeSexedByStory) joinSexByStory(s, c, joined);
+  join(joined, CharacterColumn::AllCharacters);
+  return joined;
+}
+
+// The ratings turned so that 7 is the favourable pole on every scale.
+std::array<int, kScaleCount> favourableRatings(const std::array<int, kScaleCount>& entered) {
+  std::array<int, kScaleCount> r{};
+  for (std::size_t k = 0; k < kScaleCount; ++k) {
+    r[k] = entered[k];
+    if (r[k] > 0 && reversedScale(static_cast<int>(k))) r[k] = kLowPole + kHighPole - r[k];
+  }
+  return r;
+}
+
+void tallyRatings(const std::array<int, kScaleCount>& r, ColumnTally& counts, StoryTallies& st) {
+  for (std::size_t k = 0; k < kScaleCount; ++k) {
+    if (r[k] == 0) {
+      ++st.blankRatings;
+      continue;
+    }
+    if (r[k] < 0) continue;
+    ++st.ratingCount;
+    if (r[k] == kLowPole) ++st.ratingCount1;
+    if (r[k] == kHighPole) ++st.ratingCount7;
+    counts.ratingSum[k] += r[k];
+    ++counts.ratingCount[k];
+    if (evaluativeScale(static_cast<int>(k))) {
+      counts.evaluativeSum += r[k];
+      ++counts.evaluativeCount;
+    }
+  }
+}
+
+// Character distinction: character 1's rating waits in `holding` for
+// character 2's, and each pair adds its difference.
+void tallyDistinction(const std::array<int, kScaleCount>& r, int c, std::array<int, kScaleCount>& holding,
+                      StoryTallies& st) {
+  for (std::size_t k = 0; k < kScaleCount; ++k) {
+    if (r[k] <= 0) continue;
+    if (c == 1) {
+      holding[k] = r[k];
+    } else {
+      st.distinctionSum += std::abs(holding[k] - r[k]);
+      ++st.distinctionCount;
+      holding[k] = 0;
+    }
+  }
+}
+
+}  // namespace
+
 CharacterAnalysis analyseCharacters(const Stories& stories, std::string_view sex) {
   CharacterAnalysis a;
   StoryTallies& st = a.story;
@@ -252,80 +365,15 @@ CharacterAnalysis analyseCharacters(const Stories& stories, std::string_view sex
   for (int s = 1; s <= kStoryCount; ++s) {
     const StoryRecord& story = storyAt(stories, s);
     const int n = story.charCount == "1" ? 1 : story.charCount == "2" ? 2 : 0;
-    if (n == 0) {
-      ++st.blankStories;
-      ++st.blankOutcomes;
-      ++st.blankHeroes;
-      ++st.blankRelationships;
-      ++st.blankRatings;
-      continue;
-    }
-    if (story.hero == 0) ++st.blankHeroes;
-    st.outcomeSum += story.outcome;
-    if (story.outcome == 0) {
-      ++st.blankOutcomes;
-    } else {
-      ++st.outcomeCount;
-      if (story.outcome == 1) ++st.outcomeCount1;
-      if (story.outcome == 5) ++st.outcomeCount5;
-    }
-
+    tallyStory(story, n, st);
     for (int c = 1; c <= n; ++c) {
       ColumnTally counts;
-      int type = 14;
-      if (n == 2) {
-        countFeeling(classifiedCode(c == 1 ? story.feeling12 : story.feeling21), counts, st);
-        countAction(classifiedCode(c == 1 ? story.action12 : story.action21), counts, st);
-        char relation = classifiedCode(c == 1 ? story.relation12 : story.relation21);
-        if (relation == 'Z') ++st.blankRelationships;
-        type = relationshipType(relation);
-      }
-
-      Joined joined{};
-      if (story.hero == c) join(joined, CharacterColumn::Heroes);
-      if (s == 5) join(joined, CharacterColumn::Blacks);
-      joinTypeColumns(type, joined);
-      if (type >= 9) joinSexByStory(s, c, joined);
-      join(joined, CharacterColumn::AllCharacters);
-
-      const auto& entered = c == 1 ? story.ratings1 : story.ratings2;
-      std::array<int, kScaleCount> r{};
-      for (std::size_t k = 0; k < kScaleCount; ++k) {
-        r[k] = entered[k];
-        if (r[k] > 0 && reversedScale(static_cast<int>(k))) r[k] = 8 - r[k];
-      }
-      for (std::size_t k = 0; k < kScaleCount; ++k) {
-        if (r[k] == 0) {
-          ++st.blankRatings;
-          continue;
-        }
-        if (r[k] < 0) continue;
-        ++st.ratingCount;
-        if (r[k] == 1) ++st.ratingCount1;
-        if (r[k] == 7) ++st.ratingCount7;
-        counts.ratingSum[k] += r[k];
-        ++counts.ratingCount[k];
-        if (evaluativeScale(static_cast<int>(k))) {
-          counts.evaluativeSum += r[k];
-          ++counts.evaluativeCount;
-        }
-      }
-
+      const Joined joined = columnsOf(story, s, c, n, counts, st);
+      const std::array<int, kScaleCount> r = favourableRatings(c == 1 ? story.ratings1 : story.ratings2);
+      tallyRatings(r, counts, st);
       for (std::size_t col = 0; col < kColumnCount; ++col)
         if (joined[col]) addTally(a.tallies[col], counts);
-
-      if (n == 2) {
-        for (std::size_t k = 0; k < kScaleCount; ++k) {
-          if (r[k] <= 0) continue;
-          if (c == 1) {
-            holding[k] = r[k];
-          } else {
-            st.distinctionSum += std::abs(holding[k] - r[k]);
-            ++st.distinctionCount;
-            holding[k] = 0;
-          }
-        }
-      }
+      if (n == 2) tallyDistinction(r, c, holding, st);
     }
   }
 

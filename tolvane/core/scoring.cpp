@@ -97,6 +97,122 @@ double counterpart(int n, const CharacterAnalysis& a) {
   return 0;
 }
 
+double& rawScore(MeasureResults& out, Measure m) {
+  return out.measureScores[static_cast<std::size_t>(measureNumber(m) - 1)].raw;
+}
+
+// Measures 1 to 5: shares of feelings and actions codes, two-character
+// stories only.
+void scoreCodeShares(const Stories& stories, MeasureResults& out) {
+  ShareCount hostileF, hostileA, strongF, initF, initA;
+  for (const StoryRecord& s : stories) {
+    if (s.charCount != "2") continue;
+    for (const std::string* code : {&s.feeling12, &s.feeling21}) {
+      char f = classifiedCode(*code);
+      hostileF.add(f, CodeClass::FeelingHostile, CodeClass::FeelingOtherA, CodeClass::FeelingOtherB);
+      strongF.add(f, CodeClass::FeelingStrong, CodeClass::FeelingWeak, CodeClass::FeelingWeak);
+      initF.add(f, CodeClass::FeelingInitiated, CodeClass::FeelingReceived, CodeClass::FeelingReceived);
+    }
+    for (const std::string* code : {&s.action12, &s.action21}) {
+      char a = classifiedCode(*code);
+      hostileA.add(a, CodeClass::ActionHostile, CodeClass::ActionOtherA, CodeClass::ActionOtherB);
+      initA.add(a, CodeClass::ActionInitiated, CodeClass::ActionReceived, CodeClass::ActionReceived);
+    }
+  }
+  rawScore(out, Measure::HostileFeelings) = hostileF.share();
+  rawScore(out, Measure::HostileActions) = hostileA.share();
+  rawScore(out, Measure::StrongFeelings) = strongF.share();
+  rawScore(out, Measure::InitiatesFeelings) = initF.share();
+  rawScore(out, Measure::InitiatesActions) = initA.share();
+}
+
+// Measures 6 to 8 and 12: outcomes, all eight stories whatever their number
+// of characters.
+void scoreOutcomes(const Stories& stories, MeasureResults& out) {
+  int outcomes = 0, outcomeSum = 0, outcomes5 = 0, outcomes1 = 0;
+  for (const StoryRecord& s : stories) {
+    if (s.outcome > 0) ++outcomes;
+    outcomeSum += s.outcome;
+    if (s.outcome == 5) ++outcomes5;
+    if (s.outcome == 1) ++outcomes1;
+  }
+  if (outcomes > 0) {
+    rawScore(out, Measure::AverageOutcome) = static_cast<double>(outcomeSum) / outcomes;
+    rawScore(out, Measure::PositiveExtremeOutcomes) = static_cast<double>(outcomes5) / outcomes;
+    rawScore(out, Measure::NegativeExtremeOutcomes) = static_cast<double>(outcomes1) / outcomes;
+  }
+  rawScore(out, Measure::TotalExtremeOutcomes) =
+      rawScore(out, Measure::PositiveExtremeOutcomes) + rawScore(out, Measure::NegativeExtremeOutcomes);
+}
+
+// Measures 9 to 11, 14 and 15 to 23: the rating scales, all stories and
+// both characters, and the evaluative style drawn from five of them.
+void scoreRatingScales(const Stories& stories, MeasureResults& out) {
+  int totalCount = 0, favourable = 0, unfavourable = 0;
+  for (std::size_t j = 0; j < kScaleCount; ++j) {
+    const bool highIsGood = static_cast<int>(j) == scaleIndex(RatingScale::Kind) ||
+                            static_cast<int>(j) == scaleIndex(RatingScale::Honest);
+    const int goodPole = highIsGood ? 7 : 1;
+    const int badPole = highIsGood ? 1 : 7;
+    int sum = 0, count = 0;
+    for (const StoryRecord& s : stories) {
+      for (int r : {s.ratings1[j], s.ratings2[j]}) {
+        sum += r;
+        if (r > 0) ++count;
+        if (r == goodPole) ++favourable;
+        if (r == badPole) ++unfavourable;
+      }
+    }
+    totalCount += count;
+    double mean = count > 0 ? static_cast<double>(sum) / count : 0.0;
+    rawScore(out, kScaleMeasure[j]) = highIsGood ? mean : 8 - mean;
+  }
+  if (totalCount > 0) {
+    rawScore(out, Measure::PositiveExtremeRatings) = static_cast<double>(favourable) / totalCount;
+    rawScore(out, Measure::NegativeExtremeRatings) = static_cast<double>(unfavourable) / totalCount;
+    rawScore(out, Measure::TotalExtremeRatings) = static_cast<double>(favourable + unfavourable) / totalCount;
+  }
+  rawScore(out, Measure::EvaluativeStyle) =
+      (rawScore(out, Measure::SmartScore) + rawScore(out, Measure::KindScore) + rawScore(out, Measure::CapableScore) +
+       rawScore(out, Measure::CaringScore) + rawScore(out, Measure::SuccessfulScore)) /
+      5;
+}
+
+// Measure 13: the mean difference between the two characters' ratings per
+// scale.
+void scoreCharacterDistinction(const Stories& stories, MeasureResults& out) {
+  int differenceSum = 0, twoCharacterStories = 0;
+  for (const StoryRecord& s : stories) {
+    if (s.charCount != "2") continue;
+    ++twoCharacterStories;
+    for (std::size_t j = 0; j < kScaleCount; ++j) differenceSum += std::abs(s.ratings1[j] - s.ratings2[j]);
+  }
+  if (twoCharacterStories > 0)
+    rawScore(out, Measure::CharacterDistinction) = (static_cast<double>(differenceSum) / twoCharacterStories) / 9;
+}
+
+// T scores (measures 1 to 22), the printed texts, and the missing marks
+// where the analysis found nothing to score.
+void scoreTAndTexts(const Norms& norms, const CharacterAnalysis& analysis, MeasureResults& out) {
+  for (int n = 1; n <= kMeasureCount; ++n) {
+    auto i = static_cast<std::size_t>(n - 1);
+    MeasureScore& m = out.measureScores[i];
+    if (n <= 22) {
+      m.t = tFromRaw(m.raw, norms.mean(n), norms.sd(n));
+      if (m.t <= 0) m.t = 0;
+    }
+    MeasureText& text = out.measureText[i];
+    text.raw = cut3(n <= 11 ? common::formatFixed(m.raw * 100, 0) : common::formatFixed(m.raw, 2));
+    text.t = cut3(common::formatFixed(m.t, 0));
+    if (isMissingRaw(counterpart(n, analysis))) {
+      m.raw = kMissingRaw;
+      m.t = kMissingT;
+      text.raw = kMissingText;
+      text.t = kMissingText;
+    }
+  }
+}
+
 }  // namespace
 
 char classifiedCode(std::string_view code) {
@@ -117,102 +233,11 @@ Norms selectNorms(SubjectRecord& subject) {
 MeasureResults scoreMeasures(const Stories& stories, const Norms& norms, const CharacterAnalysis& analysis) {
   MeasureResults out;
   for (std::size_t i = 0; i < kMeasureCount; ++i) out.measureCaption[i] = kCaptions[i];
-  auto raw = [&](Measure m) -> double& { return out.measureScores[static_cast<std::size_t>(measureNumber(m) - 1)].raw; };
-
-  // Shares of feelings and actions codes, two-character stories only.
-  ShareCount hostileF, hostileA, strongF, initF, initA;
-  for (const StoryRecord& s : stories) {
-    if (s.charCount != "2") continue;
-    for (const std::string* code : {&s.feeling12, &s.feeling21}) {
-      char f = classifiedCode(*code);
-      hostileF.add(f, CodeClass::FeelingHostile, CodeClass::FeelingOtherA, CodeClass::FeelingOtherB);
-      strongF.add(f, CodeClass::FeelingStrong, CodeClass::FeelingWeak, CodeClass::FeelingWeak);
-      initF.add(f, CodeClass::FeelingInitiated, CodeClass::FeelingReceived, CodeClass::FeelingReceived);
-    }
-    for (const std::string* code : {&s.action12, &s.action21}) {
-      char a = classifiedCode(*code);
-      hostileA.add(a, CodeClass::ActionHostile, CodeClass::ActionOtherA, CodeClass::ActionOtherB);
-      initA.add(a, CodeClass::ActionInitiated, CodeClass::ActionReceived, CodeClass::ActionReceived);
-    }
-  }
-  raw(Measure::HostileFeelings) = hostileF.share();
-  raw(Measure::HostileActions) = hostileA.share();
-  raw(Measure::StrongFeelings) = strongF.share();
-  raw(Measure::InitiatesFeelings) = initF.share();
-  raw(Measure::InitiatesActions) = initA.share();
-
-  // Outcomes, all eight stories whatever their number of characters.
-  int outcomes = 0, outcomeSum = 0, outcomes5 = 0, outcomes1 = 0;
-  for (const StoryRecord& s : stories) {
-    if (s.outcome > 0) ++outcomes;
-    outcomeSum += s.outcome;
-    if (s.outcome == 5) ++outcomes5;
-    if (s.outcome == 1) ++outcomes1;
-  }
-  if (outcomes > 0) {
-    raw(Measure::AverageOutcome) = static_cast<double>(outcomeSum) / outcomes;
-    raw(Measure::PositiveExtremeOutcomes) = static_cast<double>(outcomes5) / outcomes;
-    raw(Measure::NegativeExtremeOutcomes) = static_cast<double>(outcomes1) / outcomes;
-  }
-  raw(Measure::TotalExtremeOutcomes) = raw(Measure::PositiveExtremeOutcomes) + raw(Measure::NegativeExtremeOutcomes);
-
-  // Rating scales, all stories and both characters.
-  int totalCount = 0, favourable = 0, unfavourable = 0;
-  for (std::size_t j = 0; j < kScaleCount; ++j) {
-    const bool highIsGood = static_cast<int>(j) == scaleIndex(RatingScale::Kind) ||
-                            static_cast<int>(j) == scaleIndex(RatingScale::Honest);
-    const int goodPole = highIsGood ? 7 : 1;
-    const int badPole = highIsGood ? 1 : 7;
-    int sum = 0, count = 0;
-    for (const StoryRecord& s : stories) {
-      for (int r : {s.ratings1[j], s.ratings2[j]}) {
-        sum += r;
-        if (r > 0) ++count;
-        if (r == goodPole) ++favourable;
-        if (r == badPole) ++unfavourable;
-      }
-    }
-    totalCount += count;
-    double mean = count > 0 ? static_cast<double>(sum) / count : 0.0;
-    raw(kScaleMeasure[j]) = highIsGood ? mean : 8 - mean;
-  }
-  if (totalCount > 0) {
-    raw(Measure::PositiveExtremeRatings) = static_cast<double>(favourable) / totalCount;
-    raw(Measure::NegativeExtremeRatings) = static_cast<double>(unfavourable) / totalCount;
-    raw(Measure::TotalExtremeRatings) = static_cast<double>(favourable + unfavourable) / totalCount;
-  }
-
-  raw(Measure::EvaluativeStyle) = (raw(Measure::SmartScore) + raw(Measure::KindScore) + raw(Measure::CapableScore) +
-                                   raw(Measure::CaringScore) + raw(Measure::SuccessfulScore)) /
-                                  5;
-
-  // Mean difference between the two characters' ratings per scale.
-  int differenceSum = 0, twoCharacterStories = 0;
-  for (const StoryRecord& s : stories) {
-    if (s.charCount != "2") continue;
-    ++twoCharacterStories;
-    for (std::size_t j = 0; j < kScaleCount; ++j) differenceSum += std::abs(s.ratings1[j] - s.ratings2[j]);
-  }
-  if (twoCharacterStories > 0)
-    raw(Measure::CharacterDistinction) = (static_cast<double>(differenceSum) / twoCharacterStories) / 9;
-
-  for (int n = 1; n <= kMeasureCount; ++n) {
-    auto i = static_cast<std::size_t>(n - 1);
-    MeasureScore& m = out.measureScores[i];
-    if (n <= 22) {
-      m.t = tFromRaw(m.raw, norms.mean(n), norms.sd(n));
-      if (m.t <= 0) m.t = 0;
-    }
-    MeasureText& text = out.measureText[i];
-    text.raw = cut3(n <= 11 ? common::formatFixed(m.raw * 100, 0) : common::formatFixed(m.raw, 2));
-    text.t = cut3(common::formatFixed(m.t, 0));
-    if (isMissingRaw(counterpart(n, analysis))) {
-      m.raw = kMissingRaw;
-      m.t = kMissingT;
-      text.raw = kMissingText;
-      text.t = kMissingText;
-    }
-  }
+  scoreCodeShares(stories, out);
+  scoreOutcomes(stories, out);
+  scoreRatingScales(stories, out);
+  scoreCharacterDistinction(stories, out);
+  scoreTAndTexts(norms, analysis, out);
   return out;
 }
 

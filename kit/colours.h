@@ -3,24 +3,19 @@
 // engine, chosen once at start from the kind of display.
 #include <cstdint>
 
+#include "kit/core/screen_layout.h"
 #include "platform/screen.h"
 #include "textkit/form.h"
 
 namespace kit {
 
-struct ColourPair {
-  int fg = 7;
-  int bg = 0;
-  std::uint8_t attr() const { return platform::attr(fg, bg); }
-};
-
 struct ColourScheme {
   int screenBg;          // background of the data screens
   int frame;             // texts of the frame: version, "ESC to Exit", "F1-Help", "F10-Quit", credits
   int label;             // start-up labels, welcome text and the screens' captions
-  ColourPair highlight;  // help messages of the fields, the engine's messages, emphasised captions
-  ColourPair window;     // help, function-key line and the program's windows; the field being edited
-  ColourPair field;      // fields other than the one being edited
+  Colour highlight;      // help messages of the fields, the engine's messages, emphasised captions
+  Colour window;         // help, function-key line and the program's windows; the field being edited
+  Colour field;          // fields other than the one being edited
   int border;            // screen border
   int title;             // screen title
 

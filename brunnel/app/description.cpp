@@ -7,6 +7,7 @@
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
+#include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
@@ -18,19 +19,14 @@ namespace {
 using ratingshell::Field;
 
 namespace look = ratingshell::look;
+namespace colour = kit::colour;
 using platform::Rect;
 using platform::Screen;
 
-void drawLayout(Screen& s, const ScreenLayout& layout) {
-  for (const Frame& f : layout.frames)
-    s.box(Rect{f.left, f.top, f.right, f.bottom}, platform::BoxStyle::Single, f.attribute);
-  for (const ScreenText& t : layout.texts) s.write(t.column, t.row, t.text, t.attribute);
-}
-
 Screen built(const ScreenLayout& fixed) {
   Screen s;
-  s.clearAll(look::kWhiteOnBlue);
-  drawLayout(s, fixed);
+  s.clearAll(colour::kWhiteOnBlue.attr());
+  kit::draw(s, fixed);
   return s;
 }
 
@@ -41,10 +37,10 @@ struct ResultImages {
   Screen dual;
 };
 
-void showOver(platform::Console& console, const Screen& image, const std::vector<ScreenText>& values) {
+void showOver(platform::Console& console, const Screen& image, const std::vector<kit::PlacedText>& values) {
   Screen& s = console.screen();
   s.copyCellsFrom(image);
-  for (const ScreenText& t : values) s.write(t.column, t.row, t.text, t.attribute);
+  for (const kit::PlacedText& t : values) kit::draw(s, t);
   console.readKey();
   console.flushKeys();
 }
@@ -55,18 +51,18 @@ std::optional<std::string> cellCode(int key) {
 }
 
 void drawGridExtras(Screen& s) {
-  s.clear(Rect{50, 8, 77, 19}, look::kBlack);
-  s.clear(Rect{51, 7, 78, 18}, look::kWhiteOnRed);
-  s.box(Rect{51, 7, 78, 18}, platform::BoxStyle::Single, look::kWhiteOnRed);
-  const std::uint8_t a = look::kWhiteOnRed;
-  s.write(53, 8, "Data Entry Help:", a);
-  s.write(53, 10, "    0 = No Problem", a);
-  s.write(53, 11, "    1 = Problem", a);
-  s.write(53, 12, "    2 = Major Problem", a);
-  s.write(53, 14, "Del or Spacebar to Erase", a);
-  s.write(53, 16, "   Home to upper left", a);
-  s.write(53, 17, "   End to lower right", a);
-  s.writeCentred(23, "F2- Continue     Esc- Startup Screen", look::kYellowOnBlue);
+  s.clear(Rect{50, 8, 77, 19}, colour::kBlack.attr());
+  s.clear(Rect{51, 7, 78, 18}, colour::kWhiteOnRed.attr());
+  s.box(Rect{51, 7, 78, 18}, platform::BoxStyle::Single, colour::kWhiteOnRed.attr());
+  const kit::Colour a = colour::kWhiteOnRed;
+  s.write(53, 8, "Data Entry Help:", a.attr());
+  s.write(53, 10, "    0 = No Problem", a.attr());
+  s.write(53, 11, "    1 = Problem", a.attr());
+  s.write(53, 12, "    2 = Major Problem", a.attr());
+  s.write(53, 14, "Del or Spacebar to Erase", a.attr());
+  s.write(53, 16, "   Home to upper left", a.attr());
+  s.write(53, 17, "   End to lower right", a.attr());
+  s.writeCentred(23, "F2- Continue     Esc- Startup Screen", colour::kYellowOnBlue.attr());
 }
 
 }  // namespace
@@ -80,10 +76,10 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.itemCount = [](const ratingshell::StartupFields&) { return kItemCount; };
 
   d.innerFrameRight = 75;
-  d.headerAttribute = look::kWhiteOnRed;
+  d.headerColour = colour::kWhiteOnRed;
   d.screenCredits = texts.screenCredits;
-  d.contextAttribute = look::kWhiteOnRed;
-  d.noteAttribute = look::kWhiteOnRed;
+  d.contextColour = colour::kWhiteOnRed;
+  d.noteColour = colour::kWhiteOnRed;
   d.messageRow = 24;
   d.keyLineCentred = true;
 
@@ -95,9 +91,9 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[Field::Race] = "Enter Race of Child               (optional)              ";
   d.rules.field1Values = "12";
   d.rules.field1Message = "<< Error:  a  1 or 2 is needed to continue.   ";
-  d.help.form = {10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", look::kWhiteOnRed};
+  d.help.form = {10, 9, "Enter \"1\" for Single Rater (or) \"2\" for two Raters, required.", colour::kWhiteOnRed};
   d.help.clearKey.text = "F5   Clear data to rate another child.";
-  d.help.pressAKey = {33, 24, "Press a Key", look::kWhiteOnRed};
+  d.help.pressAKey = {33, 24, "Press a Key", colour::kWhiteOnRed};
   d.loadWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO LOAD    ");
   d.removeWindow = ratingshell::shadowedPickerWindow("  Position Cursor and Select:  FILE TO REMOVE  ");
   d.tellsPickOutcome = false;
@@ -120,7 +116,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.online.reset();
   d.clearBeforeScoring.reset();
   const std::string printing = " Printing.... ";
-  d.printing = {platform::Screen::centredColumn(printing), 21, printing, look::kBlinkingRedOnGrey};
+  d.printing = {platform::Screen::centredColumn(printing), 21, printing, colour::kBlinkingRedOnGrey};
 
   d.score = [shared, images](const ratingshell::ScoringInput& in) {
     const bool single = in.fields[0] == "1";

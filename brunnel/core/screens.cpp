@@ -5,6 +5,11 @@
 namespace brunnel {
 namespace {
 
+using kit::colour::kBlinkingRedOnGrey;
+using kit::colour::kWhiteOnBlue;
+using kit::colour::kWhiteOnRed;
+using kit::colour::kYellowOnBlue;
+
 // What both result screens share: the outer frame, the header, the credits
 // and the three caution lines.
 ScreenLayout resultScreen(const InstrumentTexts& texts, int innerBottom, const char* title) {
@@ -26,11 +31,6 @@ void addCaution(ScreenLayout& s) {
 
 }  // namespace
 
-ScreenText centred(int row, std::string text, std::uint8_t attribute) {
-  const int column = 40 - static_cast<int>(text.size()) / 2;
-  return {column, row, std::move(text), attribute};
-}
-
 ScreenLayout scoreScreenFixed(const InstrumentTexts& texts) {
   ScreenLayout s = resultScreen(texts, 19, " [ Raw / T Scores ] ");
   s.texts.push_back({9, 5, "Scales                Raw   T    Other Behaviors       Raw   T", kWhiteOnBlue});
@@ -39,14 +39,14 @@ ScreenLayout scoreScreenFixed(const InstrumentTexts& texts) {
   return s;
 }
 
-std::vector<ScreenText> scoreScreenValues(const Scores& scores, bool singleRater) {
-  std::vector<ScreenText> v;
+std::vector<PlacedText> scoreScreenValues(const Scores& scores, bool singleRater) {
+  std::vector<PlacedText> v;
   v.push_back(centred(19, singleRater ? "[ Based on a Single Rater ]" : "[ Based on Combined Ratings ]", kWhiteOnRed));
   for (int k = 1; k <= kScaleCount; ++k)
     v.push_back({9, 6 + k, scoreLine(scores, k) + " " + scoreLine(scores, k + kScaleCount), kWhiteOnBlue});
   v.push_back({9, 18, scoreLine(scores, kTotal), kWhiteOnBlue});
   if (scores.itemsMissing) v.push_back({40, 18, "* indicates missing data. ", kWhiteOnBlue});
-  if (scores.unscoreable) v.push_back(centred(17, " UNSCOREABLE: Too many items missing. ", kBlinkRedOnGrey));
+  if (scores.unscoreable) v.push_back(centred(17, " UNSCOREABLE: Too many items missing. ", kBlinkingRedOnGrey));
   return v;
 }
 
@@ -58,8 +58,8 @@ ScreenLayout dualScreenFixed(const InstrumentTexts& texts) {
   return s;
 }
 
-std::vector<ScreenText> dualScreenValues(const CutoffList& list) {
-  std::vector<ScreenText> v;
+std::vector<PlacedText> dualScreenValues(const CutoffList& list) {
+  std::vector<PlacedText> v;
   for (int n = 0; n < kCutoffLines; ++n) v.push_back({16, 7 + n, list.lines[n], kWhiteOnBlue});
   v.push_back(centred(19,
                       list.positive ? "The subject tests positive for dual diagnosis based on these scores"

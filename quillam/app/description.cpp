@@ -7,6 +7,7 @@
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
+#include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/standard.h"
@@ -18,7 +19,7 @@ namespace {
 using ratingshell::Field;
 
 namespace look = ratingshell::look;
-using ratingshell::Placed;
+namespace colour = kit::colour;
 
 // A form is always chosen before the grid or the results are shown; the
 // Teacher form's 64 cells are the whole grid.
@@ -31,8 +32,8 @@ std::optional<std::string> cellCode(int key) {
   return std::nullopt;
 }
 
-std::vector<Placed> gridHelp(const ratingshell::StartupFields& fields) {
-  const std::uint8_t a = look::kWhiteOnRed;
+std::vector<kit::PlacedText> gridHelp(const ratingshell::StartupFields& fields) {
+  const kit::Colour a = colour::kWhiteOnRed;
   return {
       {7, 11,
        formIn(fields) == Form::Self ? "Self-Form  Data Entry Help:        Esc to Return to Startup Data."
@@ -44,15 +45,12 @@ std::vector<Placed> gridHelp(const ratingshell::StartupFields& fields) {
       {7, 17, "Items unanswered will be scored at their factor mean unless all", a},
       {7, 18, "items for a factor are 0, then the standardization mean is used.", a},
       {7, 19, "Note: leaving blanks may distort factor and TOTAL scores.", a},
-      {33, 25, "Press a Key", look::kYellowOnRed},
+      {33, 25, "Press a Key", colour::kYellowOnRed},
   };
 }
 
-void showResultScreen(platform::Console& console, const ResultScreen& r) {
-  platform::Screen& s = console.screen();
-  s.box(platform::Rect{r.frameLeft, r.frameTop, r.frameRight, r.frameBottom}, platform::BoxStyle::Single,
-        platform::attr(r.frameForeground, r.frameBackground));
-  for (const ScreenText& t : r.texts) s.write(t.column, t.row, t.text, platform::attr(t.foreground, t.background));
+void showResultScreen(platform::Console& console, const kit::ScreenLayout& r) {
+  kit::draw(console.screen(), r);
   console.readKey();
   console.flushKeys();
 }
@@ -86,7 +84,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.rules.ageMessage = "<< Error:  Age must be in range 4 through 18. ";
   d.rules.sexRequired = true;
   d.helpFrame = platform::Rect{5, 5, 73, 23};
-  d.help.form = {10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", look::kWhiteOnRed};
+  d.help.form = {10, 9, "Enter \"S\" for Self Form (or) \"T\" for Teacher, required.", colour::kWhiteOnRed};
 
   d.title = ratingshell::standardTitle(kVersion, texts.titleCredits1, texts.titleCredits2);
   const std::uint8_t panel = d.title.panelAttribute;
@@ -106,8 +104,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     return itemLine(*shared, formIn(fields), item);
   };
   online.helpLines = [shared](const ratingshell::StartupFields& fields) {
-    const std::uint8_t a = look::kWhiteOnRed;
-    std::vector<Placed> lines = {
+    const kit::Colour a = colour::kWhiteOnRed;
+    std::vector<kit::PlacedText> lines = {
         {5, 8, "Data Entry Help:                Esc to Return to Startup Data.", a},
         {5, 14, "Enter:   1,  2,  3,  4,  5,   (or 0 for items not answered).", a},
         {5, 16, "1= NOT AT ALL  2= A LITTLE  3= SOME  4= MUCH OF THE TIME  5= VERY MUCH", a},
@@ -122,7 +120,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   };
   d.online = online;
 
-  d.printing = {30, 22, " Printing.... ", look::kBlinkingRedOnGrey};
+  d.printing = {30, 22, " Printing.... ", colour::kBlinkingRedOnGrey};
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const Subject subject = subjectOf(in.fields).value_or(Subject{formIn(in.fields), kMinAge, false});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/core/report_document.h"
+#include "kit/core/screen_layout.h"
 #include "kit/picker_window.h"
 #include "kit/title.h"
 #include "platform/console.h"
@@ -34,31 +35,23 @@ struct PerField {
   const T& operator[](Field f) const { return values[indexOf(f)]; }
 };
 
-// A text written at a 1-based column and row in one attribute.
-struct Placed {
-  int column = 1;
-  int row = 1;
-  std::string text;
-  std::uint8_t attribute = 0;
-};
-
 // The start-up screen's help window (F1), one line for each thing it
 // explains, drawn in this order.
 struct StartupHelp {
-  Placed heading;
-  Placed name;
-  Placed printer;
-  Placed sound;
-  Placed sex;
-  Placed continueKey;  // F2 ... F10
-  Placed saveKey;
-  Placed loadKey;
-  Placed clearKey;
-  Placed removeKey;
-  Placed quitKey;
-  Placed form;    // field 1, in the program's own words
-  Placed online;  // shown only while on-line administration is available
-  Placed pressAKey;
+  kit::PlacedText heading;
+  kit::PlacedText name;
+  kit::PlacedText printer;
+  kit::PlacedText sound;
+  kit::PlacedText sex;
+  kit::PlacedText continueKey;  // F2 ... F10
+  kit::PlacedText saveKey;
+  kit::PlacedText loadKey;
+  kit::PlacedText clearKey;
+  kit::PlacedText removeKey;
+  kit::PlacedText quitKey;
+  kit::PlacedText form;    // field 1, in the program's own words
+  kit::PlacedText online;  // shown only while on-line administration is available
+  kit::PlacedText pressAKey;
 };
 
 // What the start-up screen's F2 check found: the message and where it goes.
@@ -98,7 +91,7 @@ struct GridParameters {
   // The fixed drawing beyond frames and numbers: help panel, key line.
   std::function<void(platform::Screen&)> drawExtras;
   // F1's help window lines for the current fields; none: F1 does nothing.
-  std::function<std::vector<Placed>(const StartupFields&)> helpLines;
+  std::function<std::vector<kit::PlacedText>(const StartupFields&)> helpLines;
 };
 
 // On-line administration, for the programs that have it.
@@ -108,7 +101,7 @@ struct OnlineParameters {
   std::function<std::string(const StartupFields&, int item)> itemLine;
   // The help window's lines at column 5 (rows 8 to 21), the form's
   // instruction included.
-  std::function<std::vector<Placed>(const StartupFields&)> helpLines;
+  std::function<std::vector<kit::PlacedText>(const StartupFields&)> helpLines;
 };
 
 // What the shell hands the instrument module to score.
@@ -137,10 +130,10 @@ struct InstrumentDescription {
 
   // --- how the framed screens look
   int innerFrameRight = 72;          // 75 in brunnel
-  std::uint8_t headerAttribute = 0;  // row 2 texts
+  kit::Colour headerColour;  // row 2 texts
   std::string screenCredits;         // centred on row 25 when not empty
-  std::uint8_t contextAttribute = 0; // the context line at 10,19
-  std::uint8_t noteAttribute = 0;    // missing-data note and file messages
+  kit::Colour contextColour; // the context line at 10,19
+  kit::Colour noteColour;       // missing-data note and file messages
   int messageRow = 25;               // save, load and remove messages
   bool keyLineCentred = false;       // start-up key line centred, else from column 8
 
@@ -166,7 +159,7 @@ struct InstrumentDescription {
   std::optional<OnlineParameters> online;  // quillam and vorka
   // Main loop: the inner area cleared before scoring (quillam, vorka).
   std::optional<platform::Rect> clearBeforeScoring;
-  Placed printing;  // " Printing.... "
+  kit::PlacedText printing;  // " Printing.... "
 
   // --- the instrument module
   std::function<ScoredTest(const ScoringInput&)> score;

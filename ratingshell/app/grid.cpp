@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "platform/keys.h"
+#include "kit/screen_layout.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/shell.h"
 
@@ -66,7 +67,7 @@ bool Program::missingDataNote(platform::Console& console, const Responses& respo
   const bool missing = anyMissing(responses);
   if (missing) {
     errorBeep(console);
-    message(console, Placed{18, 25, "  NOTE:  Data Items Missing:  Press a Key  ", d.noteAttribute});
+    message(console, kit::PlacedText{18, 25, "  NOTE:  Data Items Missing:  Press a Key  ", d.noteColour});
   }
   return missing;
 }
@@ -78,8 +79,8 @@ void drawGridBase(Screen& s, const InstrumentDescription& d) {
     for (int c = 0; c < g.columns; ++c) {
       const int number = r - kTopRow + 1 + kPerColumn * c;
       if (number > g.printedItems) continue;
-      s.write(10 + 10 * c, r, std::to_string(number), look::kWhiteOnBlue);
-      if (g.dotAfterNumber) s.write(16 + 10 * c, r, ".", look::kWhiteOnBlue);
+      s.write(10 + 10 * c, r, std::to_string(number), colour::kWhiteOnBlue.attr());
+      if (g.dotAfterNumber) s.write(16 + 10 * c, r, ".", colour::kWhiteOnBlue.attr());
     }
   }
   if (g.drawExtras) g.drawExtras(s);
@@ -87,12 +88,12 @@ void drawGridBase(Screen& s, const InstrumentDescription& d) {
 
 namespace {
 
-void helpWindow(platform::Console& console, Rect frame, const std::vector<Placed>& lines) {
+void helpWindow(platform::Console& console, Rect frame, const std::vector<kit::PlacedText>& lines) {
   Screen& s = console.screen();
   const Screen before = s;
-  s.fill(frame, ' ', look::kWhiteOnRed);
-  s.box(frame, BoxStyle::DoubleHorizontal, look::kWhiteOnRed);
-  for (const Placed& p : lines) s.write(p.column, p.row, p.text, p.attribute);
+  s.fill(frame, ' ', colour::kWhiteOnRed.attr());
+  s.box(frame, BoxStyle::DoubleHorizontal, colour::kWhiteOnRed.attr());
+  for (const kit::PlacedText& p : lines) kit::draw(s, p);
   console.readKey();
   s.copyCellsFrom(before);
   console.flushKeys();
@@ -114,26 +115,26 @@ EntryEnd Program::runGrid(platform::Console& console) {
     else if (currentRater == 1 && two)
       currentRater = 2;
     working = sets[static_cast<std::size_t>(currentRater - 1)];
-    s.writeCentred(4, currentRater == 1 ? "[ Rater 1 ]" : "[ Rater 2 ]", look::kWhiteOnRed);
+    s.writeCentred(4, currentRater == 1 ? "[ Rater 1 ]" : "[ Rater 2 ]", colour::kWhiteOnRed.attr());
   }
   Responses& responses = gridResponses();
   const int count = itemCount();
   for (int item = 1; item <= g.printedItems; ++item) {
     const GridPosition p = gridPositionOf(item);
     const std::string& v = static_cast<std::size_t>(item) <= responses.size() ? responses[static_cast<std::size_t>(item - 1)] : "";
-    s.write(p.x + 2, p.y, v.empty() ? g.emptySign : v, look::kYellowOnBlue);
+    s.write(p.x + 2, p.y, v.empty() ? g.emptySign : v, colour::kYellowOnBlue.attr());
   }
   GridPosition at{kFirstX, kTopRow, 1};
-  s.put(at.x, at.y, look::kMark, look::kYellowOnBlue);
+  s.put(at.x, at.y, look::kMark, colour::kYellowOnBlue.attr());
 
   const auto inCount = [&](const GridPosition& p) { return p.item >= 1 && p.item <= count; };
   const auto valueAt = [&](const GridPosition& p) -> std::string {
     return inCount(p) ? responses[static_cast<std::size_t>(p.item - 1)] : std::string();
   };
   const auto moveTo = [&](GridPosition next, bool tone) {
-    s.put(at.x, at.y, ' ', look::kWhiteOnBlue);
+    s.put(at.x, at.y, ' ', colour::kWhiteOnBlue.attr());
     at = next;
-    s.put(at.x, at.y, look::kMark, look::kYellowOnBlue);
+    s.put(at.x, at.y, look::kMark, colour::kYellowOnBlue.attr());
     console.flushKeys();
     if (tone) cellTone(console, valueAt(at), !inCount(at));
   };
@@ -156,7 +157,7 @@ EntryEnd Program::runGrid(platform::Console& console) {
     } else if (k == key::Del || k == ' ') {
       if (inCount(at)) {
         responses[static_cast<std::size_t>(at.item - 1)].clear();
-        s.write(at.x + 2, at.y, g.eraseSign, look::kYellowOnBlue);
+        s.write(at.x + 2, at.y, g.eraseSign, colour::kYellowOnBlue.attr());
       }
       if (k == ' ') moveTo(gridDown(at, g.columns), false);
     } else if (k == key::F1) {
@@ -174,7 +175,7 @@ EntryEnd Program::runGrid(platform::Console& console) {
       if (const std::optional<std::string> code = g.cellCode(k)) {
         responses[static_cast<std::size_t>(at.item - 1)] = *code;
         cellTone(console, *code, false);
-        s.write(at.x + 2, at.y, *code, look::kYellowOnBlue);
+        s.write(at.x + 2, at.y, *code, colour::kYellowOnBlue.attr());
         moveTo(gridDown(at, g.columns), true);
       }
     }
@@ -209,25 +210,25 @@ EntryEnd Program::runOnline(platform::Console& console) {
     // mark (75) and the answer (77) stand before and inside the brackets.
     s.write(4, r, common::leftJustify(o.itemLine(fields, item), kOnlineMark - 4) + " [.]", attribute);
     const std::string& v = answers[static_cast<std::size_t>(item - 1)];
-    if (!v.empty()) s.write(kOnlineAnswer, r, v, look::kYellowOnBlue);
+    if (!v.empty()) s.write(kOnlineAnswer, r, v, colour::kYellowOnBlue.attr());
   };
   const auto show = [&](int n) {
     screen = n;
     y = kOnlineTop;
-    s.clearAll(look::kWhiteOnBlue);
-    s.write(1, 1, o.legend, look::kYellowOnRed);
-    s.box(Rect{1, 2, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-    for (int r = kOnlineTop; r <= kOnlineBottom; ++r) drawLine(r, look::kWhiteOnBlue);
-    s.write(18, 25, "F1-Help   F2-Continue   Esc-Startup Screen", look::kYellowOnBlue);
-    drawLine(y, look::kYellowOnBlue);
-    s.put(kOnlineMark, y, look::kMark, look::kYellowOnBlue);
+    s.clearAll(colour::kWhiteOnBlue.attr());
+    s.write(1, 1, o.legend, colour::kYellowOnRed.attr());
+    s.box(Rect{1, 2, 80, 25}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
+    for (int r = kOnlineTop; r <= kOnlineBottom; ++r) drawLine(r, colour::kWhiteOnBlue.attr());
+    s.write(18, 25, "F1-Help   F2-Continue   Esc-Startup Screen", colour::kYellowOnBlue.attr());
+    drawLine(y, colour::kYellowOnBlue.attr());
+    s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
   };
   const auto moveTo = [&](int r) {
-    drawLine(y, look::kWhiteOnBlue);
-    s.put(kOnlineMark, y, ' ', look::kWhiteOnBlue);
+    drawLine(y, colour::kWhiteOnBlue.attr());
+    s.put(kOnlineMark, y, ' ', colour::kWhiteOnBlue.attr());
     y = r;
-    drawLine(y, look::kYellowOnBlue);
-    s.put(kOnlineMark, y, look::kMark, look::kYellowOnBlue);
+    drawLine(y, colour::kYellowOnBlue.attr());
+    s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
   };
   const auto down = [&] {
     if (y == kOnlineBottom) {
@@ -255,22 +256,22 @@ EntryEnd Program::runOnline(platform::Console& console) {
     } else if (k == key::Del || k == ' ') {
       if (inCount) {
         answers[static_cast<std::size_t>(item - 1)].clear();
-        s.write(kOnlineAnswer, y, ".", look::kYellowOnBlue);
+        s.write(kOnlineAnswer, y, ".", colour::kYellowOnBlue.attr());
       }
       if (k == ' ') down();
     } else if (k == key::F1) {
-      std::vector<Placed> lines = o.helpLines(fields);
-      lines.push_back(Placed{28, 25, "    Press a Key    ", look::kYellowOnRed});
+      std::vector<kit::PlacedText> lines = o.helpLines(fields);
+      lines.push_back(kit::PlacedText{28, 25, "    Press a Key    ", colour::kYellowOnRed});
       helpWindow(console, Rect{3, 6, 76, 23}, lines);
     } else if (k == key::Esc) {
       return EntryEnd::Startup;
     } else if (k == key::F2) {
       itemsMissing[0] = missingDataNote(console, answers);
-      s.clearAll(look::kPlain);
-      s.box(Rect{10, 4, 70, 20}, BoxStyle::Double, look::kYellowOnBlack);
-      s.writeCentred(10, "Data Entry is now completed.  ", look::kYellowOnBlack);
-      s.writeCentred(12, "Please tell the examiner that you are finished. ", look::kYellowOnBlack);
-      s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", look::kYellowOnBlack);
+      s.clearAll(colour::kPlain.attr());
+      s.box(Rect{10, 4, 70, 20}, BoxStyle::Double, colour::kYellowOnBlack.attr());
+      s.writeCentred(10, "Data Entry is now completed.  ", colour::kYellowOnBlack.attr());
+      s.writeCentred(12, "Please tell the examiner that you are finished. ", colour::kYellowOnBlack.attr());
+      s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", colour::kYellowOnBlack.attr());
       for (;;) {
         const int answer = console.readKey();
         if (answer == key::Esc) return EntryEnd::Startup;
@@ -280,7 +281,7 @@ EntryEnd Program::runOnline(platform::Console& console) {
       if (const std::optional<std::string> code = d.grid.cellCode(k)) {
         answers[static_cast<std::size_t>(item - 1)] = *code;
         cellTone(console, *code, false);
-        s.write(kOnlineAnswer, y, *code, look::kYellowOnBlue);
+        s.write(kOnlineAnswer, y, *code, colour::kYellowOnBlue.attr());
         down();
       }
     }

@@ -1,23 +1,16 @@
 #pragma once
-// Colours and sounds every rating program shares.
+// The mark and the sounds every rating program shares; the colours are the
+// kit's (kit/core/screen_layout.h).
 #include <cstdint>
 
 #include "kit/sounds.h"
-#include "platform/screen.h"
+#include "kit/core/screen_layout.h"
+
+namespace ratingshell {
+namespace colour = kit::colour;
+}
 
 namespace ratingshell::look {
-
-using platform::attr;
-
-inline constexpr std::uint8_t kWhiteOnBlue = attr(15, 1);
-inline constexpr std::uint8_t kYellowOnBlue = attr(14, 1);
-inline constexpr std::uint8_t kWhiteOnRed = attr(15, 4);
-inline constexpr std::uint8_t kYellowOnRed = attr(14, 4);
-inline constexpr std::uint8_t kWhiteOnBlack = attr(15, 0);
-inline constexpr std::uint8_t kYellowOnBlack = attr(14, 0);
-inline constexpr std::uint8_t kBlack = attr(0, 0);
-inline constexpr std::uint8_t kBlinkingRedOnGrey = attr(4, 15);
-inline constexpr std::uint8_t kPlain = attr(7, 0);  // the screen left at the end
 
 inline constexpr std::uint8_t kMark = 16;  // the right-pointing triangle
 

@@ -3,6 +3,7 @@
 #include "ratingshell/app/shell.h"
 
 #include "kit/title.h"
+#include "kit/screen_layout.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
 
@@ -30,23 +31,23 @@ void Program::enterAndScore(platform::Console& console) {
     if (!onlineChosen()) {
       if (runGrid(console) == EntryEnd::Startup) return;
     } else {
-      s.clearAll(look::kWhiteOnBlue);
-      s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-      s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
+      s.clearAll(colour::kWhiteOnBlue.attr());
+      s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
+      s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
       // A file saved with field 11 "Y" comes here without the grid: its
       // responses get the check leaving the grid gives them.
       if (!noted) itemsMissing[0] = missingDataNote(console, sets[0]);
     }
   }
-  if (d.clearBeforeScoring) s.clear(*d.clearBeforeScoring, look::kWhiteOnBlue);
+  if (d.clearBeforeScoring) s.clear(*d.clearBeforeScoring, colour::kWhiteOnBlue.attr());
 
   const ScoredTest test = d.score(ScoringInput{fields, sets, itemsMissing});
   if (test.showResults) test.showResults(console);
   if (!printWanted() || test.unscoreable) return;
-  const Placed& p = d.printing;
+  const kit::PlacedText& p = d.printing;
   const platform::SavedRect under =
       s.save(Rect{p.column, p.row, p.column + static_cast<int>(p.text.size()) - 1, p.row});
-  s.write(p.column, p.row, p.text, p.attribute);
+  kit::draw(s, p);
   console.refresh();
   const std::optional<std::string> failed =
       io.printReport(test.reportDocument());
@@ -67,7 +68,7 @@ int runRatingProgram(platform::Console& console, const InstrumentDescription& d,
   program.recovery.start(console, program.recoveryHooks());
   program.mainLoop(console);
   program.recovery.discard();
-  console.screen().clearAll(look::kPlain);
+  console.screen().clearAll(colour::kPlain.attr());
   console.screen().setCursorShape(platform::CursorShape::Underline);
   console.screen().setCursor(1, 1);
   console.refresh();

@@ -77,7 +77,7 @@ struct Program {
 
   // --- messages: written at their place, one key awaited, what they
   // covered put back, waiting keys discarded.
-  void message(platform::Console& console, const Placed& text) const;
+  void message(platform::Console& console, const kit::PlacedText& text) const;
   // A failure in the program's style ("...:  Press a Key") on the message
   // row: what did not happen ("Not saved: "), given up first when the
   // line is short of room, then why.

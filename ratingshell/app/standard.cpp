@@ -19,7 +19,7 @@ std::string lower(std::string_view s) {
 }
 
 void drawKeyLine(platform::Screen& s) {
-  s.write(18, 23, "F1-Help   F2-Continue   Esc-Startup Screen", look::kYellowOnBlue);
+  s.write(18, 23, "F1-Help   F2-Continue   Esc-Startup Screen", colour::kYellowOnBlue.attr());
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ InstrumentDescription standardDescription(std::string header, std::string_view e
   d.extension = std::string(extension);
   d.mask = "*" + d.extension;
   d.innerFrameRight = 72;
-  d.headerAttribute = look::kYellowOnRed;
-  d.contextAttribute = look::kYellowOnRed;
-  d.noteAttribute = look::kYellowOnRed;
+  d.headerColour = colour::kYellowOnRed;
+  d.contextColour = colour::kYellowOnRed;
+  d.noteColour = colour::kYellowOnRed;
   d.messageRow = 25;
   d.keyLineCentred = false;
 
@@ -57,7 +57,7 @@ InstrumentDescription standardDescription(std::string header, std::string_view e
   d.rules.ageMessage = "<< Error:  Age must be given in digits.       ";
   d.rules.sexMessage = "<< Error:  an M or F is needed to continue.   ";
 
-  const std::uint8_t help = look::kWhiteOnRed;
+  const kit::Colour help = colour::kWhiteOnRed;
   d.helpFrame = Rect{5, 5, 76, 23};
   StartupHelp& h = d.help;
   h.heading = {9, 7, "Startup Data Entry Help:     Del or Back arrow to Edit entries.", help};
@@ -72,7 +72,7 @@ InstrumentDescription standardDescription(std::string header, std::string_view e
   h.removeKey = {14, 19, "F6   Remove data from disk that was previously saved.", help};
   h.quitKey = {14, 20, "F10  Quit to System (DOS) Level.", help};
   h.online = {10, 14, "Enter a \"Y\" for Give Test on-line to answer test questions.", help};
-  h.pressAKey = {33, 25, "Press a Key", look::kYellowOnRed};
+  h.pressAKey = {33, 25, "Press a Key", colour::kYellowOnRed};
 
   d.loadWindow = framedPickerScreen("  Position Cursor and Select:  FILE to LOAD  ");
   d.removeWindow = framedPickerScreen("  Position Cursor and Select:  FILE to REMOVE  ");
@@ -90,19 +90,19 @@ InstrumentDescription standardDescription(std::string header, std::string_view e
 kit::PickerWindow framedPickerScreen(std::string_view purpose) {
   // The frame covers the whole screen, so its shadow falls outside it.
   return kit::PickerWindow{Rect{1, 1, 80, 25},
-                           look::kWhiteOnBlue,
-                           look::kBlack,
+                           colour::kWhiteOnBlue.attr(),
+                           colour::kBlack.attr(),
                            15,
-                           look::kYellowOnRed,
+                           colour::kYellowOnRed.attr(),
                            {{3, std::string(purpose)}, {18, " Press ESC to exit, if no file is wanted. "}}};
 }
 
 kit::PickerWindow shadowedPickerWindow(std::string_view purpose) {
   return kit::PickerWindow{Rect{5, 4, 75, 22},
-                           look::kWhiteOnBlue,
-                           look::kBlack,
+                           colour::kWhiteOnBlue.attr(),
+                           colour::kBlack.attr(),
                            15,
-                           look::kYellowOnBlue,
+                           colour::kYellowOnBlue.attr(),
                            {{16, std::string(purpose)},
                             {18, "  Press ESC to exit, if no file is wanted. "},
                             {20, "  Note:  Press SPACEBAR to widen display area."}}};
@@ -117,19 +117,19 @@ int cellToneFor(std::string_view value, std::string_view low, std::string_view h
 
 kit::TitleSequence standardTitle(std::string_view version, const std::string& credits1, const std::string& credits2) {
   kit::TitleSequence t;
-  t.fillAttribute = look::kWhiteOnBlue;
+  t.fillAttribute = colour::kWhiteOnBlue.attr();
   t.window = Rect{10, 4, 70, 20};
-  t.windowAttribute = look::kYellowOnBlue;
-  t.shadowAttribute = look::kBlack;
+  t.windowAttribute = colour::kYellowOnBlue.attr();
+  t.shadowAttribute = colour::kBlack.attr();
   t.growStepMs = 12;
   t.panel = Rect{12, 7, 68, 13};
-  t.panelAttribute = look::kYellowOnBlack;
-  t.lines = {{31, 16, "   Version " + std::string(version) + "   ", look::kYellowOnBlack},
+  t.panelAttribute = colour::kYellowOnBlack.attr();
+  t.lines = {{31, 16, "   Version " + std::string(version) + "   ", colour::kYellowOnBlack.attr()},
              {12, 12, credits1, t.panelAttribute},
              {12, 18, credits2, t.panelAttribute}};
   t.promptColumn = 33;
   t.promptRow = 24;
-  t.promptAttribute = look::kYellowOnBlack;
+  t.promptAttribute = colour::kYellowOnBlack.attr();
   return t;
 }
 

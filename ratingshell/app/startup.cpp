@@ -6,6 +6,7 @@
 
 #include "common/atomic_file.h"
 #include "kit/core/messages.h"
+#include "kit/screen_layout.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/shell.h"
@@ -92,11 +93,11 @@ void Program::cellTone(platform::Console& console, std::string_view value, bool 
     console.delay(look::kCellToneMs);
 }
 
-void Program::message(platform::Console& console, const Placed& text) const {
+void Program::message(platform::Console& console, const kit::PlacedText& text) const {
   Screen& s = console.screen();
   const Rect area{text.column, text.row, text.column + static_cast<int>(text.text.size()) - 1, text.row};
   const platform::SavedRect under = s.save(area);
-  s.write(text.column, text.row, text.text, text.attribute);
+  kit::draw(s, text);
   console.readKey();
   s.restore(under);
   console.flushKeys();
@@ -115,7 +116,7 @@ void Program::failure(platform::Console& console, std::string_view what, std::st
 void Program::notice(platform::Console& console, std::string_view line) const {
   const int column = std::max(2, std::min(24, 80 - static_cast<int>(line.size())));
   errorBeep(console);
-  message(console, Placed{column, d.messageRow, std::string(line), d.noteAttribute});
+  message(console, kit::PlacedText{column, d.messageRow, std::string(line), d.noteColour});
 }
 
 void Program::clearAll() {
@@ -132,27 +133,27 @@ void Program::clearAll() {
 namespace {
 
 void writeValue(Screen& s, Field field, const std::string& value) {
-  s.write(kValueColumn, rowOf(field), value.substr(0, widthOf(field)), look::kYellowOnBlue);
+  s.write(kValueColumn, rowOf(field), value.substr(0, widthOf(field)), colour::kYellowOnBlue.attr());
 }
 
 }  // namespace
 
 void drawFramedScreen(Screen& s, const InstrumentDescription& d, std::string_view tag) {
-  s.clearAll(look::kWhiteOnBlue);
-  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, look::kWhiteOnBlue);
-  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, look::kWhiteOnBlue);
-  s.write(3, 2, d.header, d.headerAttribute);
-  s.write(59, 2, tag, d.headerAttribute);
-  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, look::kWhiteOnBlue);
+  s.clearAll(colour::kWhiteOnBlue.attr());
+  s.box(Rect{1, 1, 80, 25}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
+  s.box(Rect{6, 4, d.innerFrameRight, 22}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
+  s.write(3, 2, d.header, d.headerColour.attr());
+  s.write(59, 2, tag, d.headerColour.attr());
+  if (!d.screenCredits.empty()) s.writeCentred(25, d.screenCredits, colour::kWhiteOnBlue.attr());
 }
 
 void drawStartupBase(Screen& s, const InstrumentDescription& d) {
   drawFramedScreen(s, d, " [ Startup  Data ]  ");
   const std::string keys = "F1-Help F2-Continue F3-Save F4-Load F5-Clear F6-Remove F10-Quit";
   if (d.keyLineCentred)
-    s.writeCentred(23, keys, look::kYellowOnBlue);
+    s.writeCentred(23, keys, colour::kYellowOnBlue.attr());
   else
-    s.write(8, 23, keys, look::kYellowOnBlue);
+    s.write(8, 23, keys, colour::kYellowOnBlue.attr());
 }
 
 void Program::drawStartup(platform::Console& console) {
@@ -161,12 +162,12 @@ void Program::drawStartup(platform::Console& console) {
   s.setCursorShape(platform::CursorShape::Hidden);
   for (int r = kFirstFieldRow; r <= lastRow(); ++r) {
     const Field f = fieldOnRow(r);
-    s.write(11, r, d.labels[f], look::kWhiteOnBlue);
+    s.write(11, r, d.labels[f], colour::kWhiteOnBlue.attr());
     writeValue(s, f, field(fields, f));
   }
   row = kFirstFieldRow;
-  s.put(kMarkColumn, row, look::kMark, look::kYellowOnBlue);
-  s.write(10, 19, d.contextLines[Field::Form], d.contextAttribute);
+  s.put(kMarkColumn, row, look::kMark, colour::kYellowOnBlue.attr());
+  s.write(10, 19, d.contextLines[Field::Form], d.contextColour.attr());
 }
 
 std::optional<FieldProblem> Program::checkFields() const {
@@ -214,10 +215,10 @@ int Program::runStartup(platform::Console& console) {
   Screen& s = console.screen();
   const auto moveTo = [&](int next) {
     click(console);
-    s.put(kMarkColumn, row, ' ', look::kWhiteOnBlue);
+    s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
     row = next;
-    s.put(kMarkColumn, row, look::kMark, look::kYellowOnBlue);
-    s.write(10, 19, d.contextLines[fieldOnRow(row)], d.contextAttribute);
+    s.put(kMarkColumn, row, look::kMark, colour::kYellowOnBlue.attr());
+    s.write(10, 19, d.contextLines[fieldOnRow(row)], d.contextColour.attr());
   };
   const auto nextRow = [&] { return row == lastRow() ? kFirstFieldRow : row + 1; };
   for (;;) {
@@ -246,17 +247,17 @@ int Program::runStartup(platform::Console& console) {
       value.pop_back();
       writeValue(s, current, value.substr(0, width) + ".");
     } else if (k == key::Del) {
-      s.write(kValueColumn, row, std::string(width, '.'), look::kYellowOnBlue);
+      s.write(kValueColumn, row, std::string(width, '.'), colour::kYellowOnBlue.attr());
       value.clear();
     } else if (k == key::F1) {
       help(console);
     } else if (k == key::F2) {
       if (const std::optional<FieldProblem> p = checkFields()) {
         errorBeep(console);
-        message(console, Placed{p->column, p->row, p->message, look::kWhiteOnBlack});
+        message(console, kit::PlacedText{p->column, p->row, p->message, colour::kWhiteOnBlack});
         continue;
       }
-      s.put(kMarkColumn, row, ' ', look::kWhiteOnBlue);
+      s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
       return key::F2;
     } else if (k == key::F3) {
       save(console);
@@ -269,7 +270,7 @@ int Program::runStartup(platform::Console& console) {
     } else if (k == key::F6) {
       remove(console);
     } else if (k == key::F10) {
-      s.put(kMarkColumn, row, ' ', look::kWhiteOnBlue);
+      s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
       return key::F10;
     }
   }
@@ -278,12 +279,12 @@ int Program::runStartup(platform::Console& console) {
 void Program::help(platform::Console& console) {
   Screen& s = console.screen();
   const Screen before = s;
-  s.fill(d.helpFrame, ' ', look::kWhiteOnRed);
-  s.box(d.helpFrame, BoxStyle::DoubleHorizontal, look::kWhiteOnRed);
+  s.fill(d.helpFrame, ' ', colour::kWhiteOnRed.attr());
+  s.box(d.helpFrame, BoxStyle::DoubleHorizontal, colour::kWhiteOnRed.attr());
   const StartupHelp& h = d.help;
-  for (const Placed* p : {&h.heading, &h.name, &h.printer, &h.sound, &h.sex, &h.continueKey, &h.saveKey, &h.loadKey,
+  for (const kit::PlacedText* p : {&h.heading, &h.name, &h.printer, &h.sound, &h.sex, &h.continueKey, &h.saveKey, &h.loadKey,
                           &h.clearKey, &h.removeKey, &h.quitKey, &h.form, &h.online, &h.pressAKey})
-    if (p != &h.online || onlineAvailable) s.write(p->column, p->row, p->text, p->attribute);
+    if (p != &h.online || onlineAvailable) kit::draw(s, *p);
   console.readKey();
   s.copyCellsFrom(before);
   console.flushKeys();
@@ -295,7 +296,7 @@ void Program::save(platform::Console& console) {
   const std::string& code = field(fields, Field::Name);
   if (code.empty()) {
     errorBeep(console);
-    message(console, Placed{24, d.messageRow, "File NAME NEEDED:  Press a Key", d.noteAttribute});
+    message(console, kit::PlacedText{24, d.messageRow, "File NAME NEEDED:  Press a Key", d.noteColour});
   } else if (!common::isPlainFileName(code)) {
     // Only a file read from disk can hold such a name; the screen cannot type it.
     failure(console, "Not saved: ", "the name \"" + kit::printable(code) + "\" is not a plain file name");
@@ -307,7 +308,7 @@ void Program::save(platform::Console& console) {
     } else {
       recovery.settled();
       errorBeep(console);
-      message(console, Placed{20, d.messageRow, "Data Saved:  Press a Key", d.noteAttribute});
+      message(console, kit::PlacedText{20, d.messageRow, "Data Saved:  Press a Key", d.noteColour});
     }
   }
   console.flushKeys();
@@ -333,8 +334,8 @@ void Program::load(platform::Console& console) {
     failure(console, "Not loaded: ", *problem);
   } else if (d.tellsPickOutcome) {
     errorBeep(console);
-    message(console, Placed{24, d.messageRow, chosen ? "Data Loaded:  Press a Key" : "No file Chosen:  Press a Key",
-                            d.noteAttribute});
+    message(console, kit::PlacedText{24, d.messageRow, chosen ? "Data Loaded:  Press a Key" : "No file Chosen:  Press a Key",
+                            d.noteColour});
   }
 }
 
@@ -350,8 +351,8 @@ void Program::remove(platform::Console& console) {
     failure(console, "Not removed: ", *failed);
   } else if (chosen || d.tellsPickOutcome) {
     errorBeep(console);
-    message(console, Placed{24, d.messageRow, chosen ? "File Erased:  Press a Key" : "No file Chosen:  Press a Key",
-                            d.noteAttribute});
+    message(console, kit::PlacedText{24, d.messageRow, chosen ? "File Erased:  Press a Key" : "No file Chosen:  Press a Key",
+                            d.noteColour});
   }
 }
 

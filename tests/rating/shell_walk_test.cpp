@@ -110,7 +110,7 @@ TEST_P(ShellWalk, AnUnscoreableTestIsNeverPrinted) {
   run();
 
   EXPECT_EQ(w_.textAt(note + 1, 18, 25, 43), "  NOTE:  Data Items Missing:  Press a Key  ");
-  EXPECT_EQ(w_.at(note + 1).at(18, 25).attr, d_.noteAttribute);
+  EXPECT_EQ(w_.at(note + 1).at(18, 25).attr, d_.noteColour.attr());
   EXPECT_TRUE(shell_->itemsMissing[0]);
   EXPECT_EQ(beeps(), 1);
   EXPECT_TRUE(w_.printed.empty());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
 #include "vorka/core/document.h"
@@ -15,17 +16,11 @@ namespace {
 
 using ratingshell::Field;
 
-using ratingshell::Placed;
-
-std::uint8_t attributeOf(Colour c) { return platform::attr(c.foreground, c.background); }
 
 Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fields, kFieldForm)).value_or(Form::Self); }
 
-void showResultScreen(platform::Console& console, const ScreenContents& contents) {
-  platform::Screen& s = console.screen();
-  for (const Frame& f : contents.frames)
-    s.box(platform::Rect{f.left, f.top, f.right, f.bottom}, platform::BoxStyle::Single, attributeOf(f.colour));
-  for (const PlacedText& t : contents.texts) s.write(t.column, t.row, t.text, attributeOf(t.colour));
+void showResultScreen(platform::Console& console, const kit::ScreenLayout& contents) {
+  kit::draw(console.screen(), contents);
   console.readKey();
   console.flushKeys();
 }
@@ -46,7 +41,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.contextLines[Field::Race] = "Enter Race of Client              (optional)              ";
   d.rules.field1Values = "OS";
   d.rules.field1Message = "<< Error:  an O or S is needed to continue.   ";
-  const std::uint8_t help = attributeOf(kWhiteOnRed);
+  const Colour help = kit::colour::kWhiteOnRed;
   d.help.form = {10, 9, "Enter \"S\" for Self-Report (or) \"O\" for Rating-by-Other, required.", help};
   d.help.sex.text = "Enter a \"M\" for Male or \"F\" for Female, for sex of client.";
 
@@ -61,10 +56,8 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.grid.cellCode = cellCode;
   d.grid.toneHz = cellToneHz;
   d.grid.helpLines = [](const ratingshell::StartupFields& fields) {
-    std::vector<Placed> lines;
-    for (const PlacedText& t : gridHelpLines(formIn(fields)))
-      lines.push_back({t.column, t.row, t.text, attributeOf(t.colour)});
-    lines.push_back({kPressAKey.column, kPressAKey.row, kPressAKey.text, attributeOf(kPressAKey.colour)});
+    std::vector<PlacedText> lines = gridHelpLines(formIn(fields));
+    lines.push_back(kPressAKey);
     return lines;
   };
 
@@ -72,7 +65,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   online.legend = kOnlineLegend;
   online.itemLine = [shared](const ratingshell::StartupFields&, int item) { return itemLine(*shared, item); };
   online.helpLines = [shared, help](const ratingshell::StartupFields& fields) {
-    std::vector<Placed> lines;
+    std::vector<kit::PlacedText> lines;
     for (const HelpLine& h : onlineHelpLines()) lines.push_back({5, h.row, h.text, help});
     const auto& instruction = instructionOf(*shared, formIn(fields));
     for (int i = 0; i < kInstructionLines; ++i) lines.push_back({5, 10 + i, instruction[i], help});
@@ -80,7 +73,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   };
   d.online = online;
 
-  d.printing = {kPrinting.column, kPrinting.row, kPrinting.text, attributeOf(kPrinting.colour)};
+  d.printing = kPrinting;
 
   d.score = [shared](const ratingshell::ScoringInput& in) {
     const ratingshell::Responses& responses = in.sets.at(0);

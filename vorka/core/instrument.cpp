@@ -67,6 +67,7 @@ int cellToneHz(std::string_view value) {
 }
 
 std::vector<PlacedText> gridHelpLines(Form form) {
+  using kit::colour::kWhiteOnRed;
   const char* title = form == Form::Self ? "Self-Report  Data Entry Help:      Esc to Return to Startup Data."
                                          : "Ratings-by-Others Data Entry Help: Esc to Return to Startup Data.";
   return {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/core/screen_layout.h"
 #include "ratingshell/core/datafile.h"
 
 namespace vorka {
@@ -78,40 +79,21 @@ std::optional<std::string> cellCode(int key);
 // pass) for an empty cell.
 int cellToneHz(std::string_view value);
 
-// Text written at a 1-based column and row in a colour pair. A background of
-// 15 is light grey with the blink bit set.
-struct Colour {
-  int foreground = 15;
-  int background = 1;
-};
-struct PlacedText {
-  int column = 1;
-  int row = 1;
-  std::string text;
-  Colour colour;
-};
-struct Frame {
-  int left = 1, top = 1, right = 80, bottom = 25;
-  Colour colour;
-};
-
-inline constexpr Colour kWhiteOnBlue{15, 1};
-inline constexpr Colour kYellowOnBlue{14, 1};
-inline constexpr Colour kYellowOnRed{14, 4};
-inline constexpr Colour kWhiteOnRed{15, 4};
-inline constexpr Colour kBlinkingRedOnGrey{4, 15};
+using kit::Colour;
+using kit::Frame;
+using kit::PlacedText;
 
 // The grid's help window (F1): filled frame of double horizontal and single
 // vertical lines from 5,9 to 73,23 in white on red, these lines, then
 // "Press a Key" at 33,25 in yellow on red.
-inline constexpr Frame kGridHelpFrame{5, 9, 73, 23, kWhiteOnRed};
+inline constexpr Frame kGridHelpFrame{5, 9, 73, 23, kit::colour::kWhiteOnRed};
 std::vector<PlacedText> gridHelpLines(Form form);
 
 // "Press a Key" under the help windows and the result screen.
-inline const PlacedText kPressAKey{33, 25, "Press a Key", kYellowOnRed};
+inline const PlacedText kPressAKey{33, 25, "Press a Key", kit::colour::kYellowOnRed};
 
 // Where the main loop shows " Printing.... " while the report is printed.
-inline const PlacedText kPrinting{30, 21, " Printing.... ", kBlinkingRedOnGrey};
+inline const PlacedText kPrinting{30, 21, " Printing.... ", kit::colour::kBlinkingRedOnGrey};
 
 // --- On-line administration ----------------------------------------------
 // The answers are yes or no, so the legend and the help's coding lines are

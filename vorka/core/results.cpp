@@ -4,8 +4,9 @@
 
 namespace vorka {
 
-ScreenContents resultScreen(const Scores& scores, const InstrumentTexts& texts) {
-  ScreenContents s;
+kit::ScreenLayout resultScreen(const Scores& scores, const InstrumentTexts& texts) {
+  using namespace kit::colour;
+  kit::ScreenLayout s;
   s.frames = {{1, 1, 80, 25, kWhiteOnBlue}, {6, 4, 72, 19, kWhiteOnBlue}};
   s.texts = {
       {3, 2, headerText(texts), kYellowOnRed},

@@ -157,12 +157,12 @@ TEST(Report, PrinterBytesEndEveryLineWithCarriageReturnAndLineFeed) {
 }
 
 TEST(ResultScreens, ValuesOfTheHandWorkedSubject) {
-  const std::vector<ScreenText> score = scoreScreenValues(handWorked(), true);
+  const std::vector<PlacedText> score = scoreScreenValues(handWorked(), true);
   ASSERT_EQ(score.size(), 13u);
   EXPECT_EQ(score[0].column, 27);  // 27 characters centred
   EXPECT_EQ(score[0].row, 19);
   EXPECT_EQ(score[0].text, "[ Based on a Single Rater ]");
-  EXPECT_EQ(score[0].attribute, kWhiteOnRed);
+  EXPECT_EQ(score[0].colour, kit::colour::kWhiteOnRed);
   EXPECT_EQ(score[1].column, 9);
   EXPECT_EQ(score[1].row, 7);
   EXPECT_EQ(score[1].text, kLines[0] + " " + kLines[10]);
@@ -171,7 +171,7 @@ TEST(ResultScreens, ValuesOfTheHandWorkedSubject) {
   EXPECT_EQ(score[12].column, 40);
   EXPECT_EQ(score[12].text, "* indicates missing data. ");
 
-  const std::vector<ScreenText> dual = dualScreenValues(cutoffList(handWorked()));
+  const std::vector<PlacedText> dual = dualScreenValues(cutoffList(handWorked()));
   ASSERT_EQ(dual.size(), 12u);
   EXPECT_EQ(dual[0].column, 16);
   EXPECT_EQ(dual[0].row, 7);
@@ -185,17 +185,17 @@ TEST(ResultScreens, ValuesOfTheHandWorkedSubject) {
 TEST(ResultScreens, CombinedAndUnscoreable) {
   Responses empty = ratings({{2, ""}, {1, ""}});
   const Scores s = scoreCombined(empty, empty, true, true);
-  const std::vector<ScreenText> v = scoreScreenValues(s, false);
+  const std::vector<PlacedText> v = scoreScreenValues(s, false);
   EXPECT_EQ(v.front().text, "[ Based on Combined Ratings ]");
   EXPECT_EQ(v.front().column, 26);
-  const ScreenText& last = v.back();
+  const PlacedText& last = v.back();
   EXPECT_EQ(last.text, " UNSCOREABLE: Too many items missing. ");
   EXPECT_EQ(last.column, 21);
   EXPECT_EQ(last.row, 17);
-  EXPECT_EQ(last.attribute, 4 + 16 * 15);
+  EXPECT_EQ(last.colour.attr(), 4 + 16 * 15);
 
   const Scores positive = scoreSingleRater(ratings({}, "2"), false);
-  const ScreenText decision = dualScreenValues(cutoffList(positive)).back();
+  const PlacedText decision = dualScreenValues(cutoffList(positive)).back();
   EXPECT_EQ(decision.text, "The subject tests positive for dual diagnosis based on these scores");
   EXPECT_EQ(decision.column, 7);
 }
@@ -204,7 +204,7 @@ TEST(ResultScreens, MissingDataNoteFollowsTheRatersFlags) {
   // One rater: only rater 1's flag counts; two raters: either.
   const Responses r1 = ratings({}), r2 = ratings({{14, ""}});
   auto noted = [](const Scores& s, bool single) {
-    for (const ScreenText& t : scoreScreenValues(s, single))
+    for (const PlacedText& t : scoreScreenValues(s, single))
       if (t.text == "* indicates missing data. ") return t.column == 40 && t.row == 18;
     return false;
   };
@@ -222,9 +222,9 @@ TEST(ResultScreens, FixedLayouts) {
   EXPECT_EQ(dual.frames[1].bottom, 20);
   for (const ScreenLayout* layout : {&score, &dual}) {
     bool caution = false, header = false;
-    for (const ScreenText& t : layout->texts) {
-      if (t.column == 2 && t.row == 21) caution = t.text == "CAUTION:" + sp(68) && t.attribute == kYellowOnBlue;
-      if (t.column == 3 && t.row == 2) header = t.text == "Brunnel   Ver 1.1" && t.attribute == kWhiteOnRed;
+    for (const PlacedText& t : layout->texts) {
+      if (t.column == 2 && t.row == 21) caution = t.text == "CAUTION:" + sp(68) && t.colour == kit::colour::kYellowOnBlue;
+      if (t.column == 3 && t.row == 2) header = t.text == "Brunnel   Ver 1.1" && t.colour == kit::colour::kWhiteOnRed;
     }
     EXPECT_TRUE(caution);
     EXPECT_TRUE(header);

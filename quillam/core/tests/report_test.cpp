@@ -146,28 +146,30 @@ TEST(Report, SelfSectionsShowItem59AsScoredAndEveryFill) {
 
 TEST(ResultScreen, WhatIsWrittenWhere) {
   const Score s = scoreTest(Subject{Form::Teacher, 10, true}, everyAnswer(Form::Teacher, "3"), false);
-  const ResultScreen screen = resultScreen(s, shortTexts());
-  EXPECT_EQ(screen.frameLeft, 6);
-  EXPECT_EQ(screen.frameTop, 4);
-  EXPECT_EQ(screen.frameRight, 72);
-  EXPECT_EQ(screen.frameBottom, 21);
-  const std::vector<ScreenText> want = {
-      {3, 2, "QUILLAM Version 2.0  (header credits)", 14, 4},
-      {59, 2, " [ Raw / T   ]   ", 14, 4},
-      {10, 6, " Factors                                   Raw     T Score ", 15, 1},
-      {10, 7, " ---------------                          ------  ---------", 15, 1},
+  const kit::ScreenLayout screen = resultScreen(s, shortTexts());
+  ASSERT_EQ(screen.frames.size(), 1u);
+  EXPECT_EQ(screen.frames[0].left, 6);
+  EXPECT_EQ(screen.frames[0].top, 4);
+  EXPECT_EQ(screen.frames[0].right, 72);
+  EXPECT_EQ(screen.frames[0].bottom, 21);
+  EXPECT_EQ(screen.frames[0].colour, (kit::Colour{15, 1}));
+  const std::vector<kit::PlacedText> want = {
+      {3, 2, "QUILLAM Version 2.0  (header credits)", {14, 4}},
+      {59, 2, " [ Raw / T   ]   ", {14, 4}},
+      {10, 6, " Factors                                   Raw     T Score ", {15, 1}},
+      {10, 7, " ---------------                          ------  ---------", {15, 1}},
       // Boy of 10, all 3s: 126 -> 61.88, 60 -> 43.17, 192 - 120 + 120 = 192 -> 62.67.
-      {11, 8, "Inappropriate Social Skills               126        62", 15, 1},
-      {11, 9, "Appropriate Social Skills                  60        43", 15, 1},
-      {11, 10, "TOTAL SCORE                               192        63", 15, 1},
-      {10, 16, "Note:  T scores are standardized scores with a mean of 50", 14, 1},
-      {10, 17, "       and a standard deviation of 10.  ", 14, 1},
-      {10, 19, "  A T score of 40 = 16%tile     A T score of 50 = 50%tile", 14, 1},
-      {10, 20, "  A T score of 60 = 84%tile     A T score of 70 = 98%tile", 14, 1},
-      {2, 22, "CAUTION:" + std::string(68, ' '), 14, 1},
-      {2, 23, "Consult the QUILLAM Manual to interpret the significance of these results.", 14, 1},
-      {2, 24, "Additional evaluation may be necessary to determine if these results are valid", 14, 1},
-      {33, 25, "Press a Key", 14, 4},
+      {11, 8, "Inappropriate Social Skills               126        62", {15, 1}},
+      {11, 9, "Appropriate Social Skills                  60        43", {15, 1}},
+      {11, 10, "TOTAL SCORE                               192        63", {15, 1}},
+      {10, 16, "Note:  T scores are standardized scores with a mean of 50", {14, 1}},
+      {10, 17, "       and a standard deviation of 10.  ", {14, 1}},
+      {10, 19, "  A T score of 40 = 16%tile     A T score of 50 = 50%tile", {14, 1}},
+      {10, 20, "  A T score of 60 = 84%tile     A T score of 70 = 98%tile", {14, 1}},
+      {2, 22, "CAUTION:" + std::string(68, ' '), {14, 1}},
+      {2, 23, "Consult the QUILLAM Manual to interpret the significance of these results.", {14, 1}},
+      {2, 24, "Additional evaluation may be necessary to determine if these results are valid", {14, 1}},
+      {33, 25, "Press a Key", {14, 4}},
   };
   EXPECT_EQ(screen.texts, want);
 }
@@ -175,15 +177,15 @@ TEST(ResultScreen, WhatIsWrittenWhere) {
 TEST(ResultScreen, UnscoreableShowsDashesAndTheBlinkingNotice) {
   const Score s = scoreTest(Subject{Form::Self, 10, true}, ratingshell::Responses(kGridItems), true);
   ASSERT_TRUE(s.unscoreable);
-  const ResultScreen screen = resultScreen(s, defaultTexts());
-  std::vector<ScreenText> lines;
-  for (const ScreenText& t : screen.texts)
+  const kit::ScreenLayout screen = resultScreen(s, defaultTexts());
+  std::vector<kit::PlacedText> lines;
+  for (const kit::PlacedText& t : screen.texts)
     if (t.column == 11 || t.row == 14) lines.push_back(t);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].text, "Appropriate Social Skills                  --        --");
   EXPECT_EQ(lines[5].row, 13);
   EXPECT_EQ(lines[5].text, "TOTAL SCORE                                --        --");
-  EXPECT_EQ(lines[6], (ScreenText{19, 14, " UNSCOREABLE: Too many items missing. ", 4, 15}));
+  EXPECT_EQ(lines[6], (kit::PlacedText{19, 14, " UNSCOREABLE: Too many items missing. ", {4, 15}}));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(ResultScreen, ScoreLinesAndCautionWhereTheScreenWantsThem) {
   const Scores s = scoreResponses(ratingshell::Responses(kItemCount, "Y"), Form::Self, false);
   InstrumentTexts texts = defaultTexts();
   texts.headerCredits = "  HC";
-  const ScreenContents screen = resultScreen(s, texts);
+  const kit::ScreenLayout screen = resultScreen(s, texts);
   ASSERT_EQ(screen.frames.size(), 2u);
   EXPECT_EQ(screen.frames[1].right, 72);
   EXPECT_EQ(screen.frames[1].bottom, 19);
@@ -90,7 +90,7 @@ TEST(ResultScreen, ScoreLinesAndCautionWhereTheScreenWantsThem) {
   ASSERT_TRUE(at(11, 8) && at(11, 16));
   EXPECT_EQ(at(11, 8)->text, "Schizophrenia                               7");
   EXPECT_EQ(at(11, 16)->text, "TOTAL SCORE                                49");
-  EXPECT_EQ(at(11, 16)->colour.foreground, 15);
+  EXPECT_EQ(at(11, 16)->colour.fg, 15);
   EXPECT_EQ(at(19, 17), nullptr) << "a scored test shows no UNSCOREABLE line";
   ASSERT_TRUE(at(2, 21) && at(2, 22));
   EXPECT_EQ(at(2, 21)->text, "CAUTION:" + std::string(68, ' '));
@@ -101,7 +101,7 @@ TEST(ResultScreen, ScoreLinesAndCautionWhereTheScreenWantsThem) {
 
 TEST(ResultScreen, UnscoreableBlinksRedOnGrey) {
   ratingshell::Responses r(kItemCount, "");
-  const ScreenContents screen = resultScreen(scoreResponses(r, Form::Others, true), defaultTexts());
+  const kit::ScreenLayout screen = resultScreen(scoreResponses(r, Form::Others, true), defaultTexts());
   bool shown = false;
   for (const PlacedText& t : screen.texts) {
     if (t.row >= 8 && t.row <= 16) {
@@ -110,8 +110,8 @@ TEST(ResultScreen, UnscoreableBlinksRedOnGrey) {
     if (t.column == 19 && t.row == 17) {
       shown = true;
       EXPECT_EQ(t.text, " UNSCOREABLE: Too many items missing. ");
-      EXPECT_EQ(t.colour.foreground, 4);
-      EXPECT_EQ(t.colour.background, 15);
+      EXPECT_EQ(t.colour.fg, 4);
+      EXPECT_EQ(t.colour.bg, 15);
     }
   }
   EXPECT_TRUE(shown);

@@ -2,6 +2,7 @@
 // the report of a saved data file with --report, or a table of saved
 // files' scores with --scores.
 #include "brunnel/app/description.h"
+#include "brunnel/core/document.h"
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/score_columns.h"
 #include "ratingshell/app/entry.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   entry.version = std::string(brunnel::kVersion);
   entry.extension = std::string(brunnel::kExtension);
   entry.scores = brunnel::scoresTable();
+  entry.document = ratingshell::documentWithTexts(brunnel::loadInstrumentTexts, brunnel::documentOfFile);
   return ratingshell::runWithTexts<brunnel::InstrumentTexts>(
       entry, brunnel::loadInstrumentTexts, brunnel::description, brunnel::runReportCommand, argc, argv);
 }

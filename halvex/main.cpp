@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "halvex/app/program.h"
+#include "halvex/core/document.h"
 #include "halvex/core/report_command.h"
 #include "halvex/core/score_columns.h"
 #include "halvex/core/texts.h"
 #include "kit/core/command_line.h"
+#include "kit/pdf/pdf_command.h"
 #include "platform/run.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
         return halvex::runReportCommand(path, out, err, halvex::ReportDate{d.year, d.month, d.day});
       });
   line.commands.push_back(kit::scoresCommand("halvex", halvex::scoresTable()));
+  line.commands.push_back(kit::pdfCommand("halvex", [](const std::string& path) {
+    const platform::Date d = platform::localToday();
+    return halvex::documentOfFile(path, halvex::ReportDate{d.year, d.month, d.day});
+  }));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   halvex::Program program;
   program.texts = halvex::loadInstrumentTexts(halvex::kTextFileName, program.textsError);

@@ -1,6 +1,9 @@
 #include "kit/services.h"
 
+#include <cstdlib>
 #include <filesystem>
+
+#include "kit/pdf/pdf_report.h"
 
 namespace kit {
 
@@ -18,7 +21,23 @@ PickFunction filePicker() {
   return [](platform::Console& console, std::string_view mask) { return textkit::PickFile(console, mask); };
 }
 
-Services defaultServices() { return Services{printTo(platform::Printer::fromEnvironment()), filePicker(), ""}; }
+DocumentPrintFunction printPdfTo(std::string path) {
+  return [path = std::move(path)](const ReportDocument& document) { return writePdf(document, path); };
+}
+
+bool namesPdf(std::string_view destination) {
+  if (destination.size() <= 4 || destination.front() == '|') return false;
+  std::string end(destination.substr(destination.size() - 4));
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
+Services defaultServices() {
+  Services io{printTo(platform::Printer::fromEnvironment()), filePicker(), ""};
+  const char* lpt1 = std::getenv("LPT1");
+  if (lpt1 && namesPdf(lpt1)) io.printDocument = printPdfTo(lpt1);
+  return io;
+}
 
 std::string pathFromCurrent(const std::string& path) {
   std::error_code ec;

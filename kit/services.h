@@ -43,11 +43,17 @@ struct Services {
 
 // Printing to one destination (a file, or "|command").
 PrintFunction printTo(platform::Printer printer);
+// Printing as a PDF written to `path`, replacing the file.
+DocumentPrintFunction printPdfTo(std::string path);
+// True when a printer destination names a PDF file (it ends in ".pdf", in
+// any case).
+bool namesPdf(std::string_view destination);
 // The shared file picker, in the console's colours.
 PickFunction filePicker();
 
 // The printer named by LPT1 (read once, here), the shared file picker in the
-// console's colours, and the current directory.
+// console's colours, and the current directory. An LPT1 that names a PDF
+// file prints each report as a PDF there instead of the text stream.
 Services defaultServices();
 
 // `path` as messages show it: without the current directory in front when

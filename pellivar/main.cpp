@@ -5,10 +5,12 @@
 #include "kit/core/command_line.h"
 #include "kit/core/command_output.h"
 #include "kit/core/scores_command.h"
+#include "kit/pdf/pdf_command.h"
 #include "kit/services.h"
 #include "pellivar/app/program.h"
 #include "pellivar/app/screens.h"
 #include "pellivar/app/state.h"
+#include "pellivar/core/document.h"
 #include "pellivar/core/report_command.h"
 #include "pellivar/core/score_columns.h"
 #include "platform/run.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
         return pellivar::runReportCommand(path, out, err, texts);
       });
   line.commands.push_back(kit::scoresCommand("pellivar", pellivar::scoresTable()));
+  line.commands.push_back(kit::pdfCommand("pellivar", [](const std::string& path) { return pellivar::documentOfFile(path); }));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   return platform::runOnTerminal([](platform::Console& console) {
     pellivar::Program state;

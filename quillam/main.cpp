@@ -3,6 +3,7 @@
 // scores with --scores.
 #include "quillam/app/description.h"
 #include "quillam/core/instrument.h"
+#include "quillam/core/document.h"
 #include "quillam/core/report_command.h"
 #include "quillam/core/score_columns.h"
 #include "ratingshell/app/entry.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   entry.extension = quillam::kExtension;
   entry.hasOnline = true;
   entry.scores = quillam::scoresTable();
+  entry.document = ratingshell::documentWithTexts(quillam::loadInstrumentTexts, quillam::documentOfFile);
   return ratingshell::runWithTexts<quillam::InstrumentTexts>(
       entry, quillam::loadInstrumentTexts, quillam::description, quillam::runReportCommand, argc, argv);
 }

@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "kit/core/command_line.h"
+#include "kit/pdf/pdf_command.h"
 #include "kit/services.h"
 #include "platform/run.h"
 #include "tolvane/app/program.h"
 #include "tolvane/app/state.h"
+#include "tolvane/core/document.h"
 #include "tolvane/core/report_command.h"
 #include "tolvane/core/score_columns.h"
 #include "tolvane/core/texts.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
        "current directory) to standard output"},
       tolvane::runReportCommand);
   line.commands.push_back(kit::scoresCommand("tolvane", tolvane::scoresTable()));
+  line.commands.push_back(kit::pdfCommand("tolvane", tolvane::documentOfFile));
   if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
   return platform::runOnTerminal([](platform::Console& console) {
     tolvane::Program state;

@@ -3,6 +3,7 @@
 // saved files' scores with --scores.
 #include "ratingshell/app/entry.h"
 #include "vorka/app/description.h"
+#include "vorka/core/document.h"
 #include "vorka/core/report_command.h"
 #include "vorka/core/score_columns.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   entry.extension = vorka::kExtension;
   entry.hasOnline = true;
   entry.scores = vorka::scoresTable();
+  entry.document = ratingshell::documentWithTexts(vorka::loadInstrumentTexts, vorka::documentOfFile);
   return ratingshell::runWithTexts<vorka::InstrumentTexts>(entry, vorka::loadInstrumentTexts, vorka::description,
                                                            vorka::runReportCommand, argc, argv);
 }

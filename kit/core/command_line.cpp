@@ -48,6 +48,31 @@ CommandLine standardCommandLine(std::string program, std::string_view version, s
   return line;
 }
 
+Command documentCommand(std::string name, std::vector<std::string> help, std::string program,
+                        DocumentOfFile document, std::function<std::string(const std::string&)> pdfName,
+                        DocumentWriter write) {
+  return Command{std::move(name), {"FILE..."}, std::move(help),
+                 [program, document, pdfName, write](const std::vector<std::string>& files, std::ostream&,
+                                                     std::ostream& err) {
+                   bool failed = false, unscoreable = false;
+                   for (const std::string& file : files) {
+                     const FileDocument made = document(file);
+                     for (const std::string& warning : made.warnings) commandFailure(err, program, warning);
+                     if (!made.document) {
+                       commandFailure(err, program, made.error);
+                       failed = true;
+                     } else if (made.document->unscoreable) {
+                       commandFailure(err, program, file + ": " + made.document->reason);
+                       unscoreable = true;
+                     } else if (const std::optional<std::string> why = write(*made.document, pdfName(file))) {
+                       commandFailure(err, program, *why);
+                       failed = true;
+                     }
+                   }
+                   return failed ? kExitFileFailed : unscoreable ? kExitUnscoreable : kExitDone;
+                 }};
+}
+
 std::string usage(const CommandLine& line) {
   const std::vector<Form> forms = formsOf(line);
   std::size_t column = 0;

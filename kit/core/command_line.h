@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/core/report_document.h"
+
 namespace kit {
 
 // Exit codes of every program.
@@ -44,6 +46,18 @@ struct CommandLine {
 // `commands` afterwards.
 CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
                                 std::vector<std::string> reportHelp, ReportCommand report);
+
+// Writes a document to a path (the PDF writer): a one-line reason on failure.
+using DocumentWriter = std::function<std::optional<std::string>(const ReportDocument& document, const std::string& path)>;
+
+// `--pdf FILE...`: for each FILE, in the order given, its document written
+// by `write` to `pdfName(FILE)` in the current directory. A file missing or
+// damaged, unscoreable or not written is one line on `err` and the others
+// are still written; the result is kExitFileFailed when any file failed,
+// else kExitUnscoreable when any was unscoreable, else kExitDone.
+Command documentCommand(std::string name, std::vector<std::string> help, std::string program,
+                        DocumentOfFile document, std::function<std::string(const std::string&)> pdfName,
+                        DocumentWriter write);
 
 // The usage text: one line per form, the forms' descriptions in one column,
 // every line at most kUsageWidth characters (a description wraps at spaces).

@@ -22,7 +22,21 @@ struct ProgramEntry {
   std::function<InstrumentDescription()> describe;
   kit::ReportCommand report;
   kit::ScoresTable scores;  // --scores FILE..., offered when it has rows
+  kit::DocumentOfFile document;  // --pdf FILE..., offered when set
 };
+
+// A saved file's document made with the instrument texts `loadTexts` reads
+// for each file (a texts problem is the document's warning).
+template <class Texts>
+kit::DocumentOfFile documentWithTexts(Texts (*loadTexts)(std::string& error),
+                                      kit::FileDocument (*document)(const std::string& path, const Texts&)) {
+  return [loadTexts, document](const std::string& path) {
+    std::string textsError;
+    kit::FileDocument made = document(path, loadTexts(textsError));
+    if (!textsError.empty()) made.warnings.push_back(textsError);
+    return made;
+  };
+}
 
 // The kit's command line for the program: --report FILE gives exit 0, 1 for
 // a missing or damaged file, 3 for a test that cannot be scored.

@@ -98,5 +98,50 @@ TEST_F(CommandLineTest, AProgramAddsItsOwnSwitches) {
   EXPECT_EQ(run({"--online", "x"}).code, kExitBadArguments);
 }
 
+TEST_F(CommandLineTest, ADocumentPerFileWithTheWorstExitCode) {
+  // G.DAT is written, B.DAT damaged, U.DAT unscoreable, W.DAT not writable.
+  std::vector<std::string> written;
+  const DocumentOfFile document = [](const std::string& path) {
+    FileDocument f;
+    if (path == "B.DAT") {
+      f.error = "B.DAT: file is 3 bytes";
+      return f;
+    }
+    f.document = ReportDocument{};
+    f.document->unscoreable = path == "U.DAT";
+    f.document->reason = "too many missing";
+    return f;
+  };
+  line.commands.push_back(documentCommand(
+      "--pdf", {"write PDFs"}, "prog", document, [](const std::string& file) { return file + ".pdf"; },
+      [&written](const ReportDocument&, const std::string& path) -> std::optional<std::string> {
+        if (path == "W.DAT.pdf") return "Cannot write W.DAT.pdf: read-only";
+        written.push_back(path);
+        return std::nullopt;
+      }));
+  struct Case {
+    std::vector<std::string> files;
+    int code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"G.DAT"}, kExitDone, ""},
+      {{"U.DAT", "G.DAT"}, kExitUnscoreable, "prog: U.DAT: too many missing\n"},
+      {{"B.DAT", "U.DAT", "G.DAT"}, kExitFileFailed,
+       "prog: B.DAT: file is 3 bytes\nprog: U.DAT: too many missing\n"},
+      {{"W.DAT", "G.DAT"}, kExitFileFailed, "prog: Cannot write W.DAT.pdf: read-only\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    written.clear();
+    std::vector<std::string> args{"--pdf"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    const Outcome o = run(args);
+    EXPECT_EQ(o.code, c.code);
+    EXPECT_EQ(o.err, c.err);
+    EXPECT_EQ(written, std::vector<std::string>{"G.DAT.pdf"}) << "the good file is written whatever came before";
+  }
+}
+
 }  // namespace
 }  // namespace kit

@@ -1,0 +1,17 @@
+#include "kit/pdf/pdf_command.h"
+
+#include "kit/pdf/pdf_report.h"
+
+namespace kit {
+
+Command pdfCommand(const std::string& program, DocumentOfFile document) {
+  return documentCommand(
+      "--pdf",
+      {"write the report of each saved file as a PDF, its chart of the scores first, to FILE.pdf in the current "
+       "directory (FILE without its folder); with LPT1 naming a file that ends in .pdf, the screens' print writes "
+       "the PDF there"},
+      program, std::move(document), pdfNameFor,
+      [](const ReportDocument& d, const std::string& path) { return writePdf(d, path); });
+}
+
+}  // namespace kit

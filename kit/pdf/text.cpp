@@ -1,0 +1,138 @@
+#include "kit/pdf/text.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <cstdlib>
+
+#include <cctype>
+#include <memory>
+
+namespace kit {
+namespace {
+
+// Code page 437 from 0x80 on.
+const char* const kUpperHalf[128] = {
+    "\xc3\x87", "\xc3\xbc", "\xc3\xa9", "\xc3\xa2", "\xc3\xa4", "\xc3\xa0", "\xc3\xa5", "\xc3\xa7",
+    "\xc3\xaa", "\xc3\xab", "\xc3\xa8", "\xc3\xaf", "\xc3\xae", "\xc3\xac", "\xc3\x84", "\xc3\x85",
+    "\xc3\x89", "\xc3\xa6", "\xc3\x86", "\xc3\xb4", "\xc3\xb6", "\xc3\xb2", "\xc3\xbb", "\xc3\xb9",
+    "\xc3\xbf", "\xc3\x96", "\xc3\x9c", "\xc2\xa2", "\xc2\xa3", "\xc2\xa5", "\xe2\x82\xa7", "\xc6\x92",
+    "\xc3\xa1", "\xc3\xad", "\xc3\xb3", "\xc3\xba", "\xc3\xb1", "\xc3\x91", "\xc2\xaa", "\xc2\xba",
+    "\xc2\xbf", "\xe2\x8c\x90", "\xc2\xac", "\xc2\xbd", "\xc2\xbc", "\xc2\xa1", "\xc2\xab", "\xc2\xbb",
+    "\xe2\x96\x91", "\xe2\x96\x92", "\xe2\x96\x93", "\xe2\x94\x82", "\xe2\x94\xa4", "\xe2\x95\xa1", "\xe2\x95\xa2", "\xe2\x95\x96",
+    "\xe2\x95\x95", "\xe2\x95\xa3", "\xe2\x95\x91", "\xe2\x95\x97", "\xe2\x95\x9d", "\xe2\x95\x9c", "\xe2\x95\x9b", "\xe2\x94\x90",
+    "\xe2\x94\x94", "\xe2\x94\xb4", "\xe2\x94\xac", "\xe2\x94\x9c", "\xe2\x94\x80", "\xe2\x94\xbc", "\xe2\x95\x9e", "\xe2\x95\x9f",
+    "\xe2\x95\x9a", "\xe2\x95\x94", "\xe2\x95\xa9", "\xe2\x95\xa6", "\xe2\x95\xa0", "\xe2\x95\x90", "\xe2\x95\xac", "\xe2\x95\xa7",
+    "\xe2\x95\xa8", "\xe2\x95\xa4", "\xe2\x95\xa5", "\xe2\x95\x99", "\xe2\x95\x98", "\xe2\x95\x92", "\xe2\x95\x93", "\xe2\x95\xab",
+    "\xe2\x95\xaa", "\xe2\x94\x98", "\xe2\x94\x8c", "\xe2\x96\x88", "\xe2\x96\x84", "\xe2\x96\x8c", "\xe2\x96\x90", "\xe2\x96\x80",
+    "\xce\xb1", "\xc3\x9f", "\xce\x93", "\xcf\x80", "\xce\xa3", "\xcf\x83", "\xc2\xb5", "\xcf\x84",
+    "\xce\xa6", "\xce\x98", "\xce\xa9", "\xce\xb4", "\xe2\x88\x9e", "\xcf\x86", "\xce\xb5", "\xe2\x88\xa9",
+    "\xe2\x89\xa1", "\xc2\xb1", "\xe2\x89\xa5", "\xe2\x89\xa4", "\xe2\x8c\xa0", "\xe2\x8c\xa1", "\xc3\xb7", "\xe2\x89\x88",
+    "\xc2\xb0", "\xe2\x88\x99", "\xc2\xb7", "\xe2\x88\x9a", "\xe2\x81\xbf", "\xc2\xb2", "\xe2\x96\xa0", "\xc2\xa0",
+};
+
+std::string lowered(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+struct FontDescription {
+  PangoFontDescription* d;
+  explicit FontDescription(const TextStyle& style) : d(pango_font_description_new()) {
+    pango_font_description_set_family(d, style.family.c_str());
+    pango_font_description_set_weight(d, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(d, style.size * PANGO_SCALE);
+  }
+  ~FontDescription() { pango_font_description_free(d); }
+  FontDescription(const FontDescription&) = delete;
+  FontDescription& operator=(const FontDescription&) = delete;
+};
+
+struct Layout {
+  PangoLayout* l;
+  Layout(PangoContext* context, const TextStyle& style, const std::string& text) : l(pango_layout_new(context)) {
+    const FontDescription font(style);
+    pango_layout_set_font_description(l, font.d);
+    pango_layout_set_text(l, text.c_str(), static_cast<int>(text.size()));
+  }
+  ~Layout() { g_object_unref(l); }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+  double width() const {
+    PangoRectangle logical;
+    pango_layout_get_extents(l, nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+  }
+};
+
+void releaseFontconfig() { FcFini(); }
+
+}  // namespace
+
+std::string toUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char c : bytes) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80)
+      out += kUpperHalf[u - 0x80];
+    else if (u < 0x20 || u == 0x7f)
+      out += ' ';
+    else
+      out += c;
+  }
+  return out;
+}
+
+FontSession::FontSession() {
+  static const bool once = [] { return std::atexit(releaseFontconfig) == 0; }();
+  (void)once;
+  PangoFontMap* map = pango_cairo_font_map_new();
+  context_ = pango_font_map_create_context(map);
+  g_object_unref(map);  // the context holds it
+  // Outlines as the font draws them, without hinting: the same on every
+  // machine, and the widths exact.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context_, options);
+  cairo_font_options_destroy(options);
+}
+
+FontSession::~FontSession() { g_object_unref(context_); }
+
+std::optional<std::string> FontSession::fontProblem(const std::string& family) const {
+  const FontDescription wanted(TextStyle{family, 10, false, false});
+  PangoFont* font = pango_context_load_font(context_, wanted.d);
+  std::string found;
+  if (font) {
+    PangoFontDescription* got = pango_font_describe(font);
+    if (const char* name = pango_font_description_get_family(got)) found = name;
+    pango_font_description_free(got);
+    g_object_unref(font);
+  }
+  // A missing family is quietly replaced by another; only the one asked for
+  // keeps the printed columns.
+  if (lowered(found) == lowered(family)) return std::nullopt;
+  return "the font " + family + " is not installed (Debian package fonts-dejavu-core); no PDF written";
+}
+
+double FontSession::width(const TextStyle& style, const std::string& text) const {
+  return Layout(context_, style, text).width();
+}
+
+double FontSession::drawText(cairo_t* cr, const TextStyle& style, double x, double baseline, const std::string& text,
+                             Align align) const {
+  pango_cairo_update_context(cr, context_);
+  const Layout layout(context_, style, text);
+  const double width = layout.width();
+  const double left = align == Align::Left ? x : align == Align::Centre ? x - width / 2 : x - width;
+  const double ascent = static_cast<double>(pango_layout_get_baseline(layout.l)) / PANGO_SCALE;
+  cairo_move_to(cr, left, baseline - ascent);
+  pango_cairo_show_layout(cr, layout.l);
+  return width;
+}
+
+}  // namespace kit

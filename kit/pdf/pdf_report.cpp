@@ -96,8 +96,7 @@ std::optional<PaperSize> paperSizeNamed(std::string_view name) {
 PaperSize systemPaperSize() {
   if (const char* env = std::getenv("PAPERSIZE"); env && *env)
     if (auto p = paperSizeNamed(env)) return *p;
-  std::string error;
-  if (const std::optional<std::string> text = common::readWholeFile("/etc/papersize", 4096, error))
+  if (const common::Result<std::string> text = common::readWholeFile("/etc/papersize", 4096); text.ok())
     if (auto p = paperSizeNamed(firstPaperName(*text))) return *p;
   return *paperSizeNamed("a4");
 }
@@ -155,7 +154,8 @@ std::optional<std::string> renderPdf(const ReportDocument& document, std::string
 std::optional<std::string> writePdf(const ReportDocument& document, const std::string& path, const PdfOptions& options) {
   std::string bytes;
   if (std::optional<std::string> failed = renderPdf(document, bytes, options)) return path + ": " + *failed;
-  return common::writeFileAtomic(path, bytes);
+  if (const common::Result<void> written = common::writeFileAtomic(path, bytes); !written.ok()) return written.error();
+  return std::nullopt;
 }
 
 std::string pdfNameFor(const std::string& dataFile) {

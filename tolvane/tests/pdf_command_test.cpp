@@ -24,8 +24,8 @@ void saveSubjects(const test_support::TempDir& dir) {
   a.stories = test_fixtures::handFixture();
   TestData b;
   b.subject.name = "BAKER";  // nothing coded: every measure missing
-  ASSERT_EQ(saveData(a, dir.slashed()), std::nullopt);
-  ASSERT_EQ(saveData(b, dir.slashed()), std::nullopt);
+  ASSERT_TRUE(saveData(a, dir.slashed()).ok());
+  ASSERT_TRUE(saveData(b, dir.slashed()).ok());
 }
 
 TEST(PdfCommand, EachSubjectGivesAPdfThatReadsAsItsReportAfterItsChart) {

@@ -66,7 +66,7 @@ TEST(PdfPrint, APdfThatCannotBeWrittenIsOneMessageAndTheSubjectStays) {
   PtySession s(harness::binaryPath("halvex"), {}, tmp.str(), {{"LPT1", "no-such-folder/out.pdf"}});
   toResults(s);
   s.sendKey(key::F2);
-  ASSERT_TRUE(s.waitForText("/out.pdf: No such file or directory  Press a Key")) << s.dump();
+  ASSERT_TRUE(s.waitForText("Cannot write no-such-folder/out.pdf: ")) << s.dump();
   s.send(" ");
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.dump().find("out.pdf") == std::string::npos; })) << s.dump();
   s.sendKey(key::F3);

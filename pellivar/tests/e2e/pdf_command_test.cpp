@@ -12,7 +12,7 @@ namespace {
 TEST(PdfCommand, TheHandWorkedSubjectReadsAsItsReportAfterItsChart) {
   test_support::TempDir dir{"pellivar-pdf"};
   TestData klee = test_fixture::klee();
-  ASSERT_EQ(saveData(klee, dir.slashed()), std::nullopt);
+  ASSERT_TRUE(saveData(klee, dir.slashed()).ok());
   pdf_tools::expectPdfOfFile(dir, "pellivar", "KLEE.PLV", [](const std::string& h) {
     return h.size() > 2 && h.compare(h.size() - 2, 2, "_t") == 0;
   });

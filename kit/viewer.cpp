@@ -316,7 +316,7 @@ class Viewer {
         case key::F2: run(actions_.print); break;
         case key::F3: run(actions_.writePdf); break;
         case key::MouseLeft: case key::MouseRight: break;
-        default: sound::errorBeep(console_);
+        default: refuse();
       }
     }
   }
@@ -329,10 +329,15 @@ class Viewer {
 
   void run(const std::function<void(platform::Console&)>& action) {
     if (!action || document_.unscoreable) {
-      sound::errorBeep(console_);
+      refuse();
       return;
     }
     action(console_);
+  }
+
+  void refuse() {
+    if (actions_.refuse) actions_.refuse(console_);
+    else sound::errorBeep(console_);
   }
 
   void draw() {

@@ -11,14 +11,17 @@
 
 namespace kit {
 
-// What the viewer's keys do beyond scrolling. Both run over the viewer,
-// which is drawn again when they return; an empty one beeps.
+// What the viewer's keys do beyond scrolling. The two commands run over the
+// viewer, which is drawn again when they return; an empty one is refused.
 struct ViewerActions {
   // F2: the program's own print command, its notice and failure messages
   // included, so that a print from here is the same as anywhere else.
   std::function<void(platform::Console&)> print;
   // F3: the report written as a PDF file beside the data file.
   std::function<void(platform::Console&)> writePdf;
+  // A refused key: the program's own beep, which its sound switch may
+  // silence; the kit's error beep when empty.
+  std::function<void(platform::Console&)> refuse;
 };
 
 // Runs the viewer until Esc. Nothing of the report is printed or written

@@ -194,10 +194,12 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
       case key::F7:
         p.reviewMode = true;
         return Stage::Page1;
-      case key::F8:
-        kit::showReportViewer(console, resultsDocument(console, p),
-                              {[&p](platform::Console& c) { printReport(c, p); }, {}});
+      case key::F8: {
+        kit::ViewerActions actions;
+        actions.print = [&p](platform::Console& c) { printReport(c, p); };
+        kit::showReportViewer(console, resultsDocument(console, p), actions);
         break;
+      }
       case key::F10:
         p.quitRequested = true;
         p.recovery.discard();

@@ -240,7 +240,8 @@ TEST(Viewer, AnUnscoreableTestShowsItsReasonAndPrintsNothing) {
   doc.unscoreable = true;
   doc.reason = "Too many items were left unrated to score this test.";
   int calls = 0;
-  ViewerActions actions{[&](platform::Console&) { ++calls; }, [&](platform::Console&) { ++calls; }};
+  ViewerActions actions;
+  actions.print = actions.writePdf = [&](platform::Console&) { ++calls; };
   ScriptedConsole console({key::F2, key::F3, key::Esc});
   Seen seen(console);
   showReportViewer(console, doc, actions);

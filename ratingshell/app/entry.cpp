@@ -11,7 +11,8 @@ namespace ratingshell {
 
 kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::function<int(bool online)>& screens) {
   kit::CommandLine line = kit::standardCommandLine(
-      entry.program, entry.version, {"enter and score a test on the screen"},
+      entry.program, entry.version,
+      {"enter and score a test on the screen;", "F8 on the Startup Data shows the report on screen"},
       {"write the printed report of a saved " + entry.extension + " file",
        "to standard output (exit 3, nothing written,", "when the test cannot be scored)"},
       entry.report);

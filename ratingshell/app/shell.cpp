@@ -4,6 +4,7 @@
 
 #include "kit/title.h"
 #include "kit/screen_layout.h"
+#include "kit/viewer.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
 
@@ -44,6 +45,11 @@ void Program::enterAndScore(platform::Console& console) {
   const ScoredTest test = d.score(ScoringInput{fields, sets, itemsMissing});
   if (test.showResults) test.showResults(console);
   if (!printWanted() || test.unscoreable) return;
+  print(console, test);
+}
+
+void Program::print(platform::Console& console, const ScoredTest& test) {
+  platform::Screen& s = console.screen();
   const kit::PlacedText& p = d.printing;
   const platform::SavedRect under =
       s.save(Rect{p.column, p.row, p.column + static_cast<int>(p.text.size()) - 1, p.row});
@@ -53,6 +59,20 @@ void Program::enterAndScore(platform::Console& console) {
       io.printReport(test.reportDocument());
   s.restore(under);
   if (failed) failure(console, "Not printed: ", *failed);
+}
+
+void Program::view(platform::Console& console) {
+  if (!fieldsPass(console)) return;
+  // The missing-data flags as leaving each grid would set them, kept apart
+  // from the ones the last entry left.
+  std::vector<bool> missing = itemsMissing;
+  const std::size_t entered = twoRaterSets() && field(fields, Field::Form) == "2" ? 2 : 1;
+  for (std::size_t set = 0; set < entered; ++set) missing[set] = anyMissing(sets[set]);
+  const ScoredTest test = d.score(ScoringInput{fields, sets, missing});
+  kit::ViewerActions actions;
+  actions.print = [this, &test](platform::Console& c) { print(c, test); };
+  actions.refuse = [this](platform::Console& c) { errorBeep(c); };
+  kit::showReportViewer(console, test.reportDocument(), actions);
 }
 
 void Program::mainLoop(platform::Console& console) {

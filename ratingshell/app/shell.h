@@ -100,6 +100,8 @@ struct Program {
   // Runs the start-up keys; returns F2 (checks passed) or F10.
   int runStartup(platform::Console& console);
   std::optional<FieldProblem> checkFields() const;
+  // The check of F2: true when it passes, else its message shown.
+  bool fieldsPass(platform::Console& console);
   void help(platform::Console& console);
   void save(platform::Console& console);
   void load(platform::Console& console);
@@ -114,6 +116,12 @@ struct Program {
   // One test after F2: entry, then scoring, results and
   // printing unless entry went back to the start-up screen.
   void enterAndScore(platform::Console& console);
+  // F8 on the start-up screen: the test in memory scored as F2 would score
+  // it after its item entry, and its report shown on screen in place of the
+  // result screens and the print. Nothing in memory changes.
+  void view(platform::Console& console);
+  // A scored test's report to the printer, " Printing.... " meanwhile.
+  void print(platform::Console& console, const ScoredTest& test);
 
   // The whole run after the title: start-up screen, entry, scoring, until F10.
   void mainLoop(platform::Console& console);

@@ -252,11 +252,7 @@ int Program::runStartup(platform::Console& console) {
     } else if (k == key::F1) {
       help(console);
     } else if (k == key::F2) {
-      if (const std::optional<FieldProblem> p = checkFields()) {
-        errorBeep(console);
-        message(console, kit::PlacedText{p->column, p->row, p->message, colour::kWhiteOnBlack});
-        continue;
-      }
+      if (!fieldsPass(console)) continue;
       s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
       return key::F2;
     } else if (k == key::F3) {
@@ -269,11 +265,21 @@ int Program::runStartup(platform::Console& console) {
       drawStartup(console);
     } else if (k == key::F6) {
       remove(console);
+    } else if (k == key::F8) {
+      view(console);
     } else if (k == key::F10) {
       s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
       return key::F10;
     }
   }
+}
+
+bool Program::fieldsPass(platform::Console& console) {
+  const std::optional<FieldProblem> p = checkFields();
+  if (!p) return true;
+  errorBeep(console);
+  message(console, kit::PlacedText{p->column, p->row, p->message, colour::kWhiteOnBlack});
+  return false;
 }
 
 void Program::help(platform::Console& console) {

@@ -334,6 +334,64 @@ TEST(Online, AFileSavedWithTheOnLineChoiceSkipsTheGridButNotTheMissingDataCheck)
   }
 }
 
+TEST(ReportOnScreen, F8ScoresTheDataInMemoryAsF2DoesAndPrintsOnlyWithF2) {
+  for (const Instrument& p : rating_test::programs()) {
+    const ratingshell::InstrumentDescription d = p.describe();
+    test_support::Walk w;
+    typeStartup(w, p.form);
+    w.press({key::Down});
+    w.type("Y");  // send to printer: F2's pass prints the report
+    w.press({key::F2});
+    w.type(std::string(static_cast<std::size_t>(p.items), p.answer));
+    w.press({key::F2});
+    for (int i = 0; i < p.resultScreens; ++i) w.press({' '});
+    const std::size_t startup = w.press({key::F8});
+    const std::size_t viewer = w.press({key::End});
+    const std::size_t end = w.press({key::F2});
+    w.press({key::Esc});
+    const std::size_t back = w.press({key::F8});
+    w.press({key::Esc, key::F10});
+    Program shell(d, w.standIns(), false);
+    shell.mainLoop(w.console);
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(w.rowAt(viewer, 1).substr(0, p.name.size() + 1), " " + p.name);
+    EXPECT_NE(w.rowAt(end, 24).find(" end of page "), std::string::npos) << w.rowAt(end, 24);
+    EXPECT_EQ(w.at(back), w.at(startup));
+    // One print from F2's pass, one from the viewer's F2, byte for byte the
+    // same; looking twice printed nothing.
+    ASSERT_FALSE(w.printed.empty());
+    const std::string once = w.printed.substr(0, w.printed.size() / 2);
+    EXPECT_EQ(once.substr(0, p.reportStart.size()), p.reportStart);
+    EXPECT_EQ(w.printed, once + once);
+    for (int i = 0; i < p.items; ++i) EXPECT_EQ(shell.sets[0][static_cast<std::size_t>(i)], p.stored) << i;
+  }
+}
+
+TEST(ReportOnScreen, F8KeepsF2sCheckAndAnUnscoreableTestShowsWhyAndPrintsNothing) {
+  const Instrument& p = program("vorka");
+  const ratingshell::InstrumentDescription d = p.describe();
+  test_support::Walk w;
+  const std::size_t refused = w.press({key::F8});
+  const std::size_t message = w.press({' '});
+  typeStartup(w, p.form);
+  w.press({key::F8});
+  const std::size_t viewer = w.press({key::F2});
+  w.press({key::Esc, key::F10});
+  Program shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+  EXPECT_EQ(w.textAt(message, 34, 6, 44), "<< Error:  an O or S is needed to continue. ");
+  EXPECT_NE(w.rowAt(message + 1, 2).find("[ Startup  Data ]"), std::string::npos);
+  EXPECT_EQ(w.rowAt(refused, 1), w.rowAt(message + 1, 1));
+  // No item answered: the viewer gives the reason in place of the report.
+  EXPECT_EQ(w.rowAt(viewer, 1).substr(0, 6), " vorka");
+  const std::string shown = platform::screenDump(w.at(viewer));
+  EXPECT_NE(shown.find("\n UNSCOREABLE: Too many items missing"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("─ report ─"), std::string::npos) << shown;
+  EXPECT_TRUE(w.printed.empty());
+  EXPECT_EQ(countBeeps(w.console), 2);  // the refused F8 and the refused F2, in the program's beep
+  EXPECT_FALSE(shell.itemsMissing[0]);  // the flags of the last entry, untouched
+}
+
 TEST(Loading, AResponseTheGridCannotStoreRefusesTheFileAndKeepsTheData) {
   test_support::TempDir dir("rating-bad-response");
   struct Case {

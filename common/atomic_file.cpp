@@ -30,7 +30,15 @@ constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::size_t kRandomPart = 6;  // mkstemp's XXXXXX
 constexpr std::time_t kAbandonedAfterSeconds = 60;
 
+FileWatcher* gWatcher = nullptr;
+
 }  // namespace
+
+FileWatcher* watchFiles(FileWatcher* watcher) {
+  FileWatcher* before = gWatcher;
+  gWatcher = watcher;
+  return before;
+}
 
 Writer Writer::self() {
   Writer w;
@@ -96,6 +104,7 @@ Result<void> writeFileAtomic(const std::string& path, std::string_view bytes) {
   const bool replacing = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   if (replacing && !mayReplace(old.st_mode, old.st_uid, old.st_gid, Writer::self()))
     return failure("Cannot write " + path + ": the file is read-only");
+  if (replacing && gWatcher) gWatcher->replacing(path);
   std::string dir = directoryOf(path);
   std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
   // The writer's number in the name lets a later start tell the temporary
@@ -179,6 +188,7 @@ Result<std::string> readWholeFile(const std::string& path, std::size_t maxBytes)
 }
 
 Result<void> removeFile(const std::string& path) {
+  if (gWatcher && gWatcher->removing(path)) return success();
   if (::unlink(path.c_str()) != 0) return reason("Cannot remove", path, errno);
   return success();
 }

@@ -58,6 +58,21 @@ Result<std::string> readWholeFile(const std::string& path, std::size_t maxBytes)
 // Removes a file.
 Result<void> removeFile(const std::string& path);
 
+// Told of the data files a command replaces (writeFileAtomic over a regular
+// file) and removes (removeFile) while it watches: how a save or a remove
+// keeps a copy of what it discards without each caller naming its files.
+class FileWatcher {
+ public:
+  virtual ~FileWatcher() = default;
+  // `path`, a regular file, is about to be replaced.
+  virtual void replacing(const std::string& path) = 0;
+  // `path` is to be removed: true when the watcher has moved it away itself
+  // (the removal then succeeded), false to let it be deleted.
+  virtual bool removing(const std::string& path) = 0;
+};
+// Sets the watcher (nullptr for none) and returns the one before.
+FileWatcher* watchFiles(FileWatcher* watcher);
+
 // True when `name` names a file in the current directory and nothing else:
 // not empty, no "/", not "." or "..".
 bool isPlainFileName(std::string_view name);

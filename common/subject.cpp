@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/atomic_file.h"
+#include "common/kept_names.h"
 #include "common/os_error.h"
 #include "common/paths.h"
 #include "common/text_edit.h"
@@ -173,7 +174,8 @@ Result<void> readPair(const std::string& chosenPath, const std::string& director
   if (!isPlainFileName(pair.subject.name))
     return failure("Cannot load " + chosenPath + ": the name stored in it (\"" + pair.subject.name +
                    "\") is not a plain file name");
-  pair.partnerPath = inDirectory(directory, pair.subject.name + std::string(partnerExtension));
+  pair.partnerPath =
+      inDirectory(partnerDirectory(chosenPath, directory), pair.subject.name + std::string(partnerExtension));
   auto partnerBytes = readExact(pair.partnerPath, partnerSize);
   if (!partnerBytes.ok()) return partnerBytes.failure();
   pair.partnerBytes = std::move(*partnerBytes);

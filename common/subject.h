@@ -124,8 +124,9 @@ Result<void> saveSubjectPair(SubjectRecord& subject, const std::string& director
 
 // Load: reads and checks the chosen subject file, then reads the partner
 // file named after the name stored inside it (`partnerExtension` with its
-// dot, in `directory`, "" = the current directory) as exactly `partnerSize`
-// bytes. The stored name must be a plain file name and the age 0 or within
+// dot, in `directory`, "" = the current directory; beside the chosen file
+// when that lies in a kept copy's folder) as exactly `partnerSize` bytes.
+// The stored name must be a plain file name and the age 0 or within
 // `ages`. Fills the out values only on success.
 struct LoadedPair {
   SubjectRecord subject;

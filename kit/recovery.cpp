@@ -146,6 +146,7 @@ struct Recovery::State {
   WallClock wall;
   FolderCheck writable;
   RecoveryHooks hooks;
+  platform::Console* console = nullptr;
   Schedule schedule;
   bool started = false;
   bool told = false;       // the one "cannot write" message was shown
@@ -177,6 +178,7 @@ struct Recovery::State {
   void atShow();
   int atQuietMoment(platform::Console& console);
   void removeCopy();
+  bool keepUnsaved();
   void takeUp(platform::Console& console);
   // A line at start, waiting for its key like any message; the title's
   // prompt goes first, so that one prompt waits.
@@ -302,6 +304,19 @@ void Recovery::State::removeCopy() {
   (void)common::removeFile(copyPath());  // a copy left over is taken up, or set aside, next time
   schedule.removed();
   signalHolds = false;
+}
+
+bool Recovery::State::keepUnsaved() {
+  if (!started || !hooks.kept || !hooks.fileNames) return true;
+  const Parts data = hooks.snapshot();
+  if (!schedule.dirty(data)) return true;
+  const std::vector<std::string> names = hooks.fileNames();
+  if (names.size() != data.size()) return true;
+  std::vector<KeptCopies::File> files;
+  for (std::size_t i = 0; i < names.size(); ++i) files.push_back({names[i], data[i]});
+  const std::optional<std::string> failed = hooks.kept->keep(files);
+  if (failed && console) tell(*console, *failed);
+  return !failed;
 }
 
 void Recovery::State::atShow() {
@@ -465,6 +480,7 @@ void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
   if (!state_ || state_->started || !hooks.snapshot) return;
   State& s = *state_;
   s.hooks = std::move(hooks);
+  s.console = &console;
   s.started = true;
   s.schedule.settle(s.hooks.snapshot());
   // Temporaries of saves cut short by a kill, before anything is written.
@@ -494,7 +510,14 @@ void Recovery::settled() {
   s.prepare(data);
 }
 
-void Recovery::discard() { settled(); }
+void Recovery::keepUnsaved() {
+  if (state_) state_->keepUnsaved();
+}
+
+void Recovery::discard() {
+  if (!state_ || !state_->started) return;
+  if (state_->keepUnsaved()) settled();
+}
 
 std::string Recovery::copyFileName() const {
   return state_ && !state_->instance.empty() ? recovery::copyName(state_->program, state_->instance) : std::string();

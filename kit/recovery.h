@@ -7,6 +7,7 @@
 //
 // A program hooks it in with a few calls:
 //   recovery.start(console, hooks)   after the title, before its main loop
+//   recovery.keepUnsaved()           before a clear or a load replaces the data
 //   recovery.settled()               after a successful save, a load, a clear
 //   recovery.discard()               on its quit
 // and turns it on in main() for the screens only, so the command line and
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/kept.h"
 #include "kit/core/messages.h"
 #include "kit/core/recovery.h"
 #include "platform/console.h"
@@ -39,6 +41,11 @@ struct RecoveryHooks {
   std::function<std::optional<std::string>(const recovery::Parts&)> restore;
   // The subject's name, for the line that offers the copy.
   std::function<std::string()> subject;
+  // Where data in memory that were never saved go when a quit, a clear or a
+  // load discards them (none: nowhere), and the names a save would give
+  // the snapshot's parts, one per part.
+  const KeptCopies* kept = nullptr;
+  std::function<std::vector<std::string>()> fileNames;
   // The key that saves the data.
   std::string saveKey = "F3";
   // The program's message style, and how it shows a line in its message
@@ -78,10 +85,16 @@ class Recovery {
   // ones are set aside and reported in one line. A copy that cannot be
   // written later is told once, in a notice that takes no key.
   void start(platform::Console& console, RecoveryHooks hooks);
+  // The data in memory are about to be replaced (a clear, a load): when
+  // they differ from what was last saved or loaded, they are kept first. A
+  // copy that cannot be kept is said in one line; the action goes ahead.
+  void keepUnsaved();
   // The data in memory are now what a file holds or what a clear leaves:
   // the copy goes.
   void settled();
-  // The examiner quit, discarding what was not saved: the copy goes.
+  // The examiner quit: data not saved are kept (the recovery copy turned
+  // into a kept copy), and the copy goes. Where they could not be kept the
+  // recovery copy stays, to be taken up by the next start.
   void discard();
 
   // This instance's copy, relative to the data directory ("" before one was

@@ -36,6 +36,7 @@ Services defaultServices() {
   Services io{printTo(platform::Printer::fromEnvironment()), filePicker(), ""};
   const char* lpt1 = std::getenv("LPT1");
   if (lpt1 && namesPdf(lpt1)) io.printDocument = printPdfTo(lpt1);
+  io.kept = KeptCopies::fromEnvironment("");
   return io;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/kept.h"
 #include "kit/core/paths.h"
 #include "kit/core/report_document.h"
 #include "platform/console.h"
@@ -32,6 +33,9 @@ struct Services {
   // When set, a report is printed through this instead of as the printer
   // stream through `print`.
   DocumentPrintFunction printDocument = nullptr;
+  // Where what a save replaces or a remove removes is kept first (off
+  // unless turned on: the screens keep copies, tests ask for them).
+  KeptCopies kept = {};
 
   // A program's print command: the document through `printDocument`, else
   // its printer stream through `print`; a readable reason on failure.
@@ -52,8 +56,9 @@ bool namesPdf(std::string_view destination);
 PickFunction filePicker();
 
 // The printer named by LPT1 (read once, here), the shared file picker in the
-// console's colours, and the current directory. An LPT1 that names a PDF
-// file prints each report as a PDF there instead of the text stream.
+// console's colours, and the current directory with its kept copies (unless
+// the environment switch turns them off). An LPT1 that names a PDF file
+// prints each report as a PDF there instead of the text stream.
 Services defaultServices();
 
 // `path` as messages show it: without the current directory in front when

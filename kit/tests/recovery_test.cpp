@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 using platform::ScriptedConsole;
 
 // A program of one text: letters are typed into it, S saves, C clears, Q
-// quits. Its copy's time runs on the console's virtual clock.
+// quits. Its copy's time runs on the console's virtual clock. With `kept`
+// set, what a clear or a quit discards unsaved is kept as TOY.TXT.
 struct Toy {
   ScriptedConsole& console;
   std::string directory;
   std::string text;
   std::vector<std::string> shown;
+  const KeptCopies* kept = nullptr;
   Recovery recovery;
 
   Toy(ScriptedConsole& c, std::string dir, Recovery::FolderCheck writable = {})
@@ -41,6 +43,8 @@ struct Toy {
       return std::nullopt;
     };
     h.subject = [this] { return text; };
+    h.kept = kept;
+    h.fileNames = [] { return std::vector<std::string>{"TOY.TXT"}; };
     h.style = MessageStyle{"", "  Press a Key", 100};
     // As a message window does: on row 25 until a key, then put back.
     h.show = [this](platform::Console& c, std::string_view line) {
@@ -60,6 +64,7 @@ struct Toy {
       if (k == 'S') {
         recovery.settled();
       } else if (k == 'C') {
+        recovery.keepUnsaved();
         text.clear();
         recovery.settled();
       } else if (k == 'Q') {
@@ -320,6 +325,41 @@ TEST_F(RecoveryRun, ALockLeftWithoutACopyIsClearedAtStart) {
   EXPECT_EQ(toy.shown.size(), 1u);
   toy.recovery = Recovery();
   EXPECT_TRUE(hiddenFiles().empty());
+}
+
+// What a clear or a quit discards unsaved is kept as the program's own file;
+// what was saved is not kept again.
+TEST_F(RecoveryRun, ClearAndQuitKeepWhatWasNotSaved) {
+  const KeptCopies kept(tmp_.str(), [] { return std::time_t(1766572320); });
+  ScriptedConsole console;
+  console.type("ab").pause(1500).type("C").type("cd").type("S").type("C").type("ef").pause(1500).type("Q");
+  Toy toy(console, tmp_.str());
+  toy.kept = &kept;
+  toy.run();
+  EXPECT_TRUE(toy.shown.empty());
+  std::vector<std::string> texts;
+  for (const auto& dated : fs::directory_iterator(tmp_.path() / "kept")) texts.push_back(tmp_.read("kept/" + dated.path().filename().string() + "/TOY.TXT"));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"ab", "ef"}));
+  toy.recovery = Recovery();
+  EXPECT_TRUE(hiddenFiles().empty());  // the quit's copy turned into a kept one
+}
+
+// Where nothing can be kept, the clear still clears and says so in one
+// line; the quit leaves the recovery copy for the next start.
+TEST_F(RecoveryRun, WhenNothingCanBeKeptTheActionGoesAheadAndTheCopyStays) {
+  tmp_.write("kept", "");
+  const KeptCopies kept(tmp_.str());
+  ScriptedConsole console;
+  console.type("ab").type("C").type(" ").type("cd").pause(1500).type("Q").type(" ");
+  Toy toy(console, tmp_.str());
+  toy.kept = &kept;
+  toy.run();
+  EXPECT_EQ(toy.shown, (std::vector<std::string>{"No copy kept: kept is not a folder  Press a Key",
+                                                 "No copy kept: kept is not a folder  Press a Key"}));
+  toy.recovery = Recovery();
+  EXPECT_EQ(hiddenFiles(), std::vector<std::string>{".toy-" + std::to_string(::getpid()) + ".recovery"});
+  EXPECT_EQ(copyText(hiddenFiles()[0]), "cd");
 }
 
 TEST_F(RecoveryRun, OffDoesNothing) {

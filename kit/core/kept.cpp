@@ -1,0 +1,192 @@
+#include "kit/core/kept.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/kept_names.h"
+#include "common/os_error.h"
+#include "common/paths.h"
+
+namespace kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies are data files: a few kilobytes.
+constexpr std::size_t kKeptFileCap = 1 << 20;
+
+std::string baseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// `path` made absolute and free of "." and ".." without following a final
+// link, for telling whether it lies inside kept/.
+fs::path plain(const std::string& path) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(path.empty() ? "." : path, ec), ec);
+  return ec ? fs::path(path).lexically_normal() : p;
+}
+
+}  // namespace
+
+std::string notKeptReason(const std::string& cause) { return "No copy kept: " + cause; }
+
+KeptCopies::KeptCopies(std::string directory, WallClock wall)
+    : on_(true), directory_(std::move(directory)), wall_(wall ? std::move(wall) : WallClock([] {
+                                                      return std::time(nullptr);
+                                                    })) {}
+
+KeptCopies KeptCopies::fromEnvironment(std::string directory) {
+  const char* off = std::getenv(kKeepingOffVariable);
+  if (off != nullptr && *off != '\0') return KeptCopies();
+  return KeptCopies(std::move(directory));
+}
+
+bool KeptCopies::holds(const std::string& path) const {
+  if (!on_) return false;
+  const fs::path kept = plain(common::inDirectory(directory_, common::kKeptFolder));
+  const fs::path file = plain(path);
+  auto k = kept.begin();
+  auto f = file.begin();
+  for (; k != kept.end(); ++k, ++f)
+    if (f == file.end() || *k != *f) return false;
+  return f != file.end();
+}
+
+std::optional<std::string> KeptCopies::newFolder(std::string& why) const {
+  const std::string kept = common::inDirectory(directory_, common::kKeptFolder);
+  if (::mkdir(kept.c_str(), 0777) != 0 && errno != EEXIST) {
+    why = "cannot make " + std::string(common::kKeptFolder) + ": " + common::osErrorText(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::lstat(kept.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    why = std::string(common::kKeptFolder) + " is not a folder";
+    return std::nullopt;
+  }
+  const std::time_t now = wall_();
+  std::tm local{};
+  localtime_r(&now, &local);
+  // Two instances differ in their process numbers; one instance keeping
+  // twice in a second takes the next number after its own.
+  for (int n = 1; n <= 99; ++n) {
+    const std::string folder = common::inDirectory(kept, common::keptFolderName(local, ::getpid(), n));
+    if (::mkdir(folder.c_str(), 0777) == 0) return folder;
+    if (errno != EEXIST) {
+      why = "cannot make a folder in " + std::string(common::kKeptFolder) + ": " + common::osErrorText(errno);
+      return std::nullopt;
+    }
+  }
+  why = "every folder name of this second is taken";
+  return std::nullopt;
+}
+
+std::optional<std::string> KeptCopies::keep(const std::vector<File>& files) const {
+  if (!on_ || files.empty()) return std::nullopt;
+  std::string why;
+  const std::optional<std::string> folder = newFolder(why);
+  if (!folder) return notKeptReason(why);
+  for (const File& f : files)
+    if (const common::Result<void> written = common::writeFileAtomic(common::inDirectory(*folder, f.name), f.bytes);
+        !written.ok()) {
+      // A folder with only part of the files would load as something else.
+      std::error_code ec;
+      fs::remove_all(*folder, ec);
+      return notKeptReason(written.error());
+    }
+  prune();
+  return std::nullopt;
+}
+
+std::vector<std::string> KeptCopies::beyondBounds(const std::vector<std::string>& names, std::time_t now) {
+  std::vector<std::pair<std::time_t, std::string>> dated;
+  for (const std::string& name : names)
+    if (const std::optional<std::time_t> at = common::keptFolderTime(name)) dated.emplace_back(*at, name);
+  std::sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a > b; });
+  const std::time_t oldest = now - static_cast<std::time_t>(kKeptDaysMax) * 24 * 60 * 60;
+  std::vector<std::string> beyond;
+  for (std::size_t i = 0; i < dated.size(); ++i)
+    if (i >= kKeptFoldersMax || dated[i].first < oldest) beyond.push_back(dated[i].second);
+  return beyond;
+}
+
+void KeptCopies::prune() const {
+  if (!on_) return;
+  const std::string kept = common::inDirectory(directory_, common::kKeptFolder);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(kept, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->symlink_status(ec).type() == fs::file_type::directory) names.push_back(it->path().filename().string());
+  for (const std::string& name : beyondBounds(names, wall_())) fs::remove_all(common::inDirectory(kept, name), ec);
+}
+
+Keeping::Keeping(const KeptCopies& kept) : kept_(kept) {
+  if (!kept_.on()) return;
+  before_ = common::watchFiles(this);
+  watching_ = true;
+}
+
+Keeping::~Keeping() {
+  if (watching_) common::watchFiles(before_);
+}
+
+void Keeping::replacing(const std::string& path) {
+  if (replaced_.count(path) || kept_.holds(path)) return;
+  if (common::Result<std::string> bytes = common::readWholeFile(path, kKeptFileCap); bytes.ok())
+    replaced_[path] = std::move(*bytes);
+  else if (!failed_)
+    failed_ = notKeptReason(bytes.error());
+}
+
+bool Keeping::folder() {
+  if (folder_) return true;
+  std::string why;
+  folder_ = kept_.newFolder(why);
+  if (!folder_ && !failed_) failed_ = notKeptReason(why);
+  return folder_.has_value();
+}
+
+bool Keeping::removing(const std::string& path) {
+  struct stat st {};
+  if (kept_.holds(path) || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (!folder()) return false;
+  if (::rename(path.c_str(), common::inDirectory(*folder_, baseName(path)).c_str()) == 0) return true;
+  if (!failed_) failed_ = notKeptReason("cannot move " + baseName(path) + ": " + common::osErrorText(errno));
+  return false;
+}
+
+std::optional<std::string> Keeping::finish() {
+  if (!watching_) return std::nullopt;
+  common::watchFiles(before_);
+  watching_ = false;
+  // What the command wrote back as it was (a save that put a file back
+  // after a failure, the same bytes saved again) lost nothing.
+  std::vector<KeptCopies::File> lost;
+  for (const auto& [path, bytes] : replaced_) {
+    const common::Result<std::string> now = common::readWholeFile(path, kKeptFileCap);
+    if (!now.ok() || *now != bytes) lost.push_back({baseName(path), bytes});
+  }
+  if (!lost.empty()) {
+    if (!folder_) {
+      if (std::optional<std::string> failed = kept_.keep(lost)) return failed_ ? failed_ : failed;
+    } else {
+      for (const KeptCopies::File& f : lost)
+        if (const common::Result<void> written = common::writeFileAtomic(common::inDirectory(*folder_, f.name), f.bytes);
+            !written.ok() && !failed_)
+          failed_ = notKeptReason(written.error());
+    }
+  }
+  if (folder_) {
+    ::rmdir(folder_->c_str());  // only when nothing went into it
+    kept_.prune();
+  }
+  return failed_;
+}
+
+}  // namespace kit

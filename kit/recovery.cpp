@@ -314,9 +314,9 @@ bool Recovery::State::keepUnsaved() {
   if (names.size() != data.size()) return true;
   std::vector<KeptCopies::File> files;
   for (std::size_t i = 0; i < names.size(); ++i) files.push_back({names[i], data[i]});
-  const std::optional<std::string> failed = hooks.kept->keep(files);
-  if (failed && console) tell(*console, *failed);
-  return !failed;
+  const common::Result<void> kept = hooks.kept->keep(files);
+  if (!kept.ok() && console) tell(*console, kept.error());
+  return kept.ok();
 }
 
 void Recovery::State::atShow() {

@@ -59,17 +59,13 @@ bool KeptCopies::holds(const std::string& path) const {
   return f != file.end();
 }
 
-std::optional<std::string> KeptCopies::newFolder(std::string& why) const {
+common::Result<std::string> KeptCopies::newFolder() const {
   const std::string kept = common::inDirectory(directory_, common::kKeptFolder);
-  if (::mkdir(kept.c_str(), 0777) != 0 && errno != EEXIST) {
-    why = "cannot make " + std::string(common::kKeptFolder) + ": " + common::osErrorText(errno);
-    return std::nullopt;
-  }
+  if (::mkdir(kept.c_str(), 0777) != 0 && errno != EEXIST)
+    return common::failure("cannot make " + std::string(common::kKeptFolder) + ": " + common::osErrorText(errno));
   struct stat st {};
-  if (::lstat(kept.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    why = std::string(common::kKeptFolder) + " is not a folder";
-    return std::nullopt;
-  }
+  if (::lstat(kept.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return common::failure(std::string(common::kKeptFolder) + " is not a folder");
   const std::time_t now = wall_();
   std::tm local{};
   localtime_r(&now, &local);
@@ -78,30 +74,27 @@ std::optional<std::string> KeptCopies::newFolder(std::string& why) const {
   for (int n = 1; n <= 99; ++n) {
     const std::string folder = common::inDirectory(kept, common::keptFolderName(local, ::getpid(), n));
     if (::mkdir(folder.c_str(), 0777) == 0) return folder;
-    if (errno != EEXIST) {
-      why = "cannot make a folder in " + std::string(common::kKeptFolder) + ": " + common::osErrorText(errno);
-      return std::nullopt;
-    }
+    if (errno != EEXIST)
+      return common::failure("cannot make a folder in " + std::string(common::kKeptFolder) + ": " +
+                             common::osErrorText(errno));
   }
-  why = "every folder name of this second is taken";
-  return std::nullopt;
+  return common::failure("every folder name of this second is taken");
 }
 
-std::optional<std::string> KeptCopies::keep(const std::vector<File>& files) const {
-  if (!on_ || files.empty()) return std::nullopt;
-  std::string why;
-  const std::optional<std::string> folder = newFolder(why);
-  if (!folder) return notKeptReason(why);
+common::Result<void> KeptCopies::keep(const std::vector<File>& files) const {
+  if (!on_ || files.empty()) return common::success();
+  const common::Result<std::string> folder = newFolder();
+  if (!folder.ok()) return common::failure(notKeptReason(folder.error()));
   for (const File& f : files)
     if (const common::Result<void> written = common::writeFileAtomic(common::inDirectory(*folder, f.name), f.bytes);
         !written.ok()) {
       // A folder with only part of the files would load as something else.
       std::error_code ec;
       fs::remove_all(*folder, ec);
-      return notKeptReason(written.error());
+      return common::failure(notKeptReason(written.error()));
     }
   prune();
-  return std::nullopt;
+  return common::success();
 }
 
 std::vector<std::string> KeptCopies::beyondBounds(const std::vector<std::string>& names, std::time_t now) {
@@ -146,9 +139,11 @@ void Keeping::replacing(const std::string& path) {
 
 bool Keeping::folder() {
   if (folder_) return true;
-  std::string why;
-  folder_ = kept_.newFolder(why);
-  if (!folder_ && !failed_) failed_ = notKeptReason(why);
+  const common::Result<std::string> made = kept_.newFolder();
+  if (made.ok())
+    folder_ = *made;
+  else if (!failed_)
+    failed_ = notKeptReason(made.error());
   return folder_.has_value();
 }
 
@@ -161,8 +156,8 @@ bool Keeping::removing(const std::string& path) {
   return false;
 }
 
-std::optional<std::string> Keeping::finish() {
-  if (!watching_) return std::nullopt;
+common::Result<void> Keeping::finish() {
+  if (!watching_) return common::success();
   common::watchFiles(before_);
   watching_ = false;
   // What the command wrote back as it was (a save that put a file back
@@ -174,7 +169,8 @@ std::optional<std::string> Keeping::finish() {
   }
   if (!lost.empty()) {
     if (!folder_) {
-      if (std::optional<std::string> failed = kept_.keep(lost)) return failed_ ? failed_ : failed;
+      if (const common::Result<void> kept = kept_.keep(lost); !kept.ok())
+        return common::failure(failed_ ? *failed_ : kept.error());
     } else {
       for (const KeptCopies::File& f : lost)
         if (const common::Result<void> written = common::writeFileAtomic(common::inDirectory(*folder_, f.name), f.bytes);
@@ -186,7 +182,8 @@ std::optional<std::string> Keeping::finish() {
     ::rmdir(folder_->c_str());  // only when nothing went into it
     kept_.prune();
   }
-  return failed_;
+  if (failed_) return common::failure(*failed_);
+  return common::success();
 }
 
 }  // namespace kit

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/atomic_file.h"
+#include "common/result.h"
 
 namespace kit {
 
@@ -52,12 +53,12 @@ class KeptCopies {
   // True when `path` lies inside kept/ (where a remove deletes for real).
   bool holds(const std::string& path) const;
 
-  // Writes `files` into a new dated folder: nothing, or why no copy was kept
-  // ("No copy kept: ...").
-  std::optional<std::string> keep(const std::vector<File>& files) const;
+  // Writes `files` into a new dated folder; a failure says why no copy was
+  // kept ("No copy kept: ...").
+  common::Result<void> keep(const std::vector<File>& files) const;
 
-  // A new dated folder: its path, or nothing and `why`.
-  std::optional<std::string> newFolder(std::string& why) const;
+  // A new dated folder: its path, or why there is none.
+  common::Result<std::string> newFolder() const;
   // Removes the dated folders beyond the bounds; after a copy was kept.
   void prune() const;
   // Of these folder names in kept/, the dated ones beyond the bounds at `now`:
@@ -83,9 +84,9 @@ class Keeping : common::FileWatcher {
   Keeping(const Keeping&) = delete;
   Keeping& operator=(const Keeping&) = delete;
 
-  // Stops watching and keeps what was replaced: nothing, or why (some) copy
-  // was not kept.
-  std::optional<std::string> finish();
+  // Stops watching and keeps what was replaced; a failure says why (some)
+  // copy was not kept.
+  common::Result<void> finish();
 
  private:
   void replacing(const std::string& path) override;

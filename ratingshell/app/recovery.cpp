@@ -1,6 +1,7 @@
 // What the rating shell's recovery copy keeps: the subject's data file as
 // F3 would write it, with the ratings the grid holds in its rater's place;
 // and how a file is taken in, by a load and by the copy's restore alike.
+#include "common/atomic_file.h"
 #include "ratingshell/app/shell.h"
 #include "ratingshell/core/datafile.h"
 
@@ -21,6 +22,11 @@ kit::RecoveryHooks Program::recoveryHooks() {
     return takeFile(decodeRatingFile(parts[0], d.layout));
   };
   hooks.subject = [this] { return field(fields, Field::Name); };
+  hooks.kept = &io.kept;
+  hooks.fileNames = [this] {
+    const std::string& name = field(fields, Field::Name);
+    return std::vector<std::string>{ratingFileName(common::isPlainFileName(name) ? name : "NONAME", d.extension)};
+  };
   hooks.style = kFailureStyle;
   hooks.show = [this](platform::Console& console, std::string_view line) { notice(console, line); };
   return hooks;
@@ -29,6 +35,8 @@ kit::RecoveryHooks Program::recoveryHooks() {
 std::optional<std::string> Program::takeFile(const RatingFile& file) {
   if (d.loadProblem)
     if (std::optional<std::string> why = d.loadProblem(file)) return why;
+  // Unsaved data a load replaces are kept first.
+  recovery.keepUnsaved();
   fields = file.fields;
   sets = file.sets;
   currentRater = 0;

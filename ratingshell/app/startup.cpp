@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/atomic_file.h"
+#include "kit/core/kept.h"
 #include "kit/core/messages.h"
 #include "kit/screen_layout.h"
 #include "platform/keys.h"
@@ -260,6 +261,7 @@ int Program::runStartup(platform::Console& console) {
     } else if (k == key::F4) {
       load(console);
     } else if (k == key::F5) {
+      recovery.keepUnsaved();
       clearAll();
       recovery.settled();
       drawStartup(console);
@@ -309,7 +311,10 @@ void Program::save(platform::Console& console) {
   } else {
     RatingFile file{fields, sets};
     const std::string path = io.inDirectory(ratingFileName(code, d.extension));
-    if (const common::Result<void> saved = common::writeFileAtomic(path, encodeRatingFile(file, d.layout)); !saved.ok()) {
+    kit::Keeping keeping(io.kept);
+    const common::Result<void> saved = common::writeFileAtomic(path, encodeRatingFile(file, d.layout));
+    if (const common::Result<void> kept = keeping.finish(); !kept.ok()) failure(console, "", kept.error());
+    if (!saved.ok()) {
       failure(console, "Not saved: ", saved.error());
     } else {
       recovery.settled();
@@ -349,10 +354,15 @@ void Program::remove(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.removeWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
   std::optional<std::string> failed;
-  if (chosen)
+  std::optional<std::string> notKept;
+  if (chosen) {
+    kit::Keeping keeping(io.kept);
     if (const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path)); !removed.ok())
       failed = removed.error();
+    if (const common::Result<void> kept = keeping.finish(); !kept.ok()) notKept = kept.error();
+  }
   drawStartup(console);
+  if (notKept) failure(console, "", *notKept);
   if (failed) {
     failure(console, "Not removed: ", *failed);
   } else if (chosen || d.tellsPickOutcome) {

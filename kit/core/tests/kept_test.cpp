@@ -61,7 +61,7 @@ TEST_F(KeptTest, ASaveKeepsWhatItReplacedWithOtherBytesAndNothingElse) {
     ASSERT_TRUE(common::writeFileAtomic(tmp_.file("SMITH.TL2"), "same stories").ok());
     ASSERT_TRUE(common::writeFileAtomic(tmp_.file("SMITH.TLV"), "new subject").ok());
     ASSERT_TRUE(common::writeFileAtomic(tmp_.file("JONES.TLV"), "a new file replaces nothing").ok());
-    EXPECT_FALSE(keeping.finish());
+    EXPECT_TRUE(keeping.finish().ok());
   }
   EXPECT_EQ(keptFiles(), (std::map<std::string, std::string>{{folder() + "/SMITH.TLV", "old subject"}}));
   EXPECT_EQ(tmp_.read("SMITH.TLV"), "new subject");
@@ -70,7 +70,7 @@ TEST_F(KeptTest, ASaveKeepsWhatItReplacedWithOtherBytesAndNothingElse) {
   {
     Keeping keeping(kept_);
     ASSERT_TRUE(common::writeFileAtomic(tmp_.file("SMITH.TLV"), "new subject").ok());
-    EXPECT_FALSE(keeping.finish());
+    EXPECT_TRUE(keeping.finish().ok());
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path() / "kept"), fs::directory_iterator()), 1);
 }
@@ -83,7 +83,7 @@ TEST_F(KeptTest, ARemoveMovesThePairIntoOneFolderAndInsideKeptDeletes) {
     EXPECT_TRUE(common::removeFile(tmp_.file("SMITH.TL2")).ok());
     EXPECT_TRUE(common::removeFile(tmp_.file("SMITH.TLV")).ok());
     EXPECT_FALSE(common::removeFile(tmp_.file("MISSING.TLV")).ok());  // an error, as without keeping
-    EXPECT_FALSE(keeping.finish());
+    EXPECT_TRUE(keeping.finish().ok());
   }
   EXPECT_FALSE(tmp_.exists("SMITH.TLV"));
   EXPECT_EQ(keptFiles(), (std::map<std::string, std::string>{{folder() + "/SMITH.TLV", "subject"},
@@ -93,15 +93,15 @@ TEST_F(KeptTest, ARemoveMovesThePairIntoOneFolderAndInsideKeptDeletes) {
     Keeping keeping(kept_);
     EXPECT_TRUE(common::removeFile(tmp_.file("kept/" + folder() + "/SMITH.TLV")).ok());
     EXPECT_TRUE(common::removeFile(tmp_.str() + "/./kept/../kept/" + folder() + "/SMITH.TL2").ok());
-    EXPECT_FALSE(keeping.finish());
+    EXPECT_TRUE(keeping.finish().ok());
   }
   EXPECT_TRUE(keptFiles().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path() / "kept"), fs::directory_iterator()), 1);
 }
 
 TEST_F(KeptTest, TwoKeepsInOneSecondTakeTwoFoldersAndWatchingEndsWithTheScope) {
-  ASSERT_FALSE(kept_.keep({{"A.HVX", "first"}}));
-  ASSERT_FALSE(kept_.keep({{"A.HVX", "second"}}));
+  ASSERT_TRUE(kept_.keep({{"A.HVX", "first"}}).ok());
+  ASSERT_TRUE(kept_.keep({{"A.HVX", "second"}}).ok());
   EXPECT_EQ(keptFiles(),
             (std::map<std::string, std::string>{{folder() + "/A.HVX", "first"}, {folder(2) + "/A.HVX", "second"}}));
   { Keeping keeping(kept_); }
@@ -119,7 +119,9 @@ TEST_F(KeptTest, WhenNoCopyCanBeKeptTheActionStillGoesAhead) {
   Keeping keeping(kept_);
   EXPECT_TRUE(common::writeFileAtomic(tmp_.file("SMITH.HVX"), "new").ok());
   EXPECT_TRUE(common::removeFile(tmp_.file("JONES.HVX")).ok());
-  EXPECT_EQ(keeping.finish(), "No copy kept: kept is not a folder");
+  const common::Result<void> kept = keeping.finish();
+  ASSERT_FALSE(kept.ok());
+  EXPECT_EQ(kept.error(), "No copy kept: kept is not a folder");
   EXPECT_EQ(tmp_.read("SMITH.HVX"), "new");
   EXPECT_FALSE(tmp_.exists("JONES.HVX"));
 }
@@ -133,7 +135,7 @@ TEST_F(KeptTest, OffByTheEnvironmentNothingIsKept) {
   tmp_.write("SMITH.HVX", "old");
   Keeping keeping(off);
   EXPECT_TRUE(common::removeFile(tmp_.file("SMITH.HVX")).ok());
-  EXPECT_FALSE(keeping.finish());
+  EXPECT_TRUE(keeping.finish().ok());
   EXPECT_FALSE(tmp_.exists("kept"));
 }
 
@@ -175,7 +177,7 @@ TEST_F(KeptTest, PrunedWhenACopyIsKept) {
     fs::create_directories(tmp_.path() / "kept" / common::keptFolderName(t, 1));
   }
   fs::create_directories(tmp_.path() / "kept" / "not a dated folder");
-  ASSERT_FALSE(kept_.keep({{"A.HVX", "a"}}));
+  ASSERT_TRUE(kept_.keep({{"A.HVX", "a"}}).ok());
   std::size_t folders = 0;
   for (const auto& e : fs::directory_iterator(tmp_.path() / "kept")) folders += e.is_directory();
   EXPECT_EQ(folders, 201u);  // the newest 200 dated ones and the other folder

@@ -1,16 +1,15 @@
 // halvex: administers the anxiety index on the screen, or prints the report
 // of a saved data file with --report, or a table of saved files' scores
 // with --scores.
-#include <iostream>
-
 #include "halvex/app/program.h"
 #include "halvex/core/document.h"
 #include "halvex/core/report_command.h"
 #include "halvex/core/score_columns.h"
 #include "halvex/core/texts.h"
-#include "kit/core/command_line.h"
+#include "kit/core/scores_command.h"
 #include "kit/pdf/pdf_command.h"
-#include "platform/run.h"
+#include "kit/program_main.h"
+#include "kit/services.h"
 
 int main(int argc, char** argv) {
   kit::CommandLine line = kit::standardCommandLine(
@@ -26,10 +25,11 @@ int main(int argc, char** argv) {
     const platform::Date d = platform::localToday();
     return halvex::documentOfFile(path, halvex::ReportDate{d.year, d.month, d.day});
   }));
-  if (const std::optional<int> done = kit::runCommandLine(line, argc, argv, std::cout, std::cerr)) return *done;
-  halvex::Program program;
-  program.texts = halvex::loadInstrumentTexts(halvex::kTextFileName, program.textsError);
-  program.io = kit::defaultServices();
-  program.recovery = kit::Recovery("halvex", program.io.directory);
-  return platform::runOnTerminal([&program](platform::Console& console) { return halvex::runHalvex(console, program); });
+  return kit::runProgramMain(line, argc, argv, [](platform::Console& console) {
+    halvex::Program program;
+    program.io = kit::defaultServices();
+    program.recovery = kit::Recovery("halvex", program.io.directory);
+    program.texts = halvex::loadInstrumentTexts(halvex::kTextFileName, program.textsError);
+    return halvex::runHalvex(console, program);
+  });
 }

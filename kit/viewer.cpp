@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "common/numtext.h"
+#include "kit/core/messages.h"
 #include "kit/data_screens.h"
+#include "kit/pdf/pdf_report.h"
 #include "kit/sounds.h"
 #include "platform/keys.h"
 
@@ -314,7 +316,7 @@ class Viewer {
         case key::End: scrollTo(lastTop()); break;
         case key::F1: help(); break;
         case key::F2: run(actions_.print); break;
-        case key::F3: run(actions_.writePdf); break;
+        case key::F3: writePdfFile(); break;
         case key::MouseLeft: case key::MouseRight: break;
         default: refuse();
       }
@@ -333,6 +335,21 @@ class Viewer {
       return;
     }
     action(console_);
+  }
+
+  void writePdfFile() {
+    if (actions_.pdfFile.empty() || document_.unscoreable) {
+      refuse();
+      return;
+    }
+    const std::optional<std::string> failed = writePdf(document_, actions_.pdfFile);
+    if (failed) refuse();
+    const MessageStyle style{"", "  Press a Key", static_cast<std::size_t>(platform::kColumns - 2)};
+    const std::string line =
+        failed ? failureLine("Not written: " + *failed, style)
+               : failureLine("Written to " + actions_.pdfFile, style);
+    showMessageAt(console_, 1, platform::kRows, " " + common::leftJustify(line, platform::kColumns - 1),
+                  colours_.highlight.attr());
   }
 
   void refuse() {

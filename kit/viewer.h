@@ -3,6 +3,7 @@
 // lines, scrolled with the cursor keys, over whatever screen the examiner
 // came from, which stands again exactly as it was after Esc.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kit/colours.h"
@@ -11,14 +12,15 @@
 
 namespace kit {
 
-// What the viewer's keys do beyond scrolling. The two commands run over the
-// viewer, which is drawn again when they return; an empty one is refused.
+// What the viewer's keys do beyond scrolling. The print runs over the
+// viewer, which is drawn again when it returns; an empty one is refused.
 struct ViewerActions {
   // F2: the program's own print command, its notice and failure messages
   // included, so that a print from here is the same as anywhere else.
   std::function<void(platform::Console&)> print;
-  // F3: the report written as a PDF file beside the data file.
-  std::function<void(platform::Console&)> writePdf;
+  // F3: the PDF of the report written to this file (the data file's name
+  // with ".pdf"); refused while empty.
+  std::string pdfFile;
   // A refused key: the program's own beep, which its sound switch may
   // silence; the kit's error beep when empty.
   std::function<void(platform::Console&)> refuse;

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   formshell::ProgramEntry entry;
   entry.program = "pellivar";
   entry.version = pellivar::kVersion;
-  entry.screenHelp = {"enter and score the questionnaire on both drawings on the screen"};
+  entry.screenHelp = {"enter and score the questionnaire on both drawings on the screen;",
+                      "F8 on the entry screen shows the report on screen"};
   entry.partnerExtension = ".PL2";
   entry.report = formshell::reportWithTexts<pellivar::InstrumentTexts>(
       "pellivar", pellivar::loadInstrumentTexts, pellivar::kTextFileName, pellivar::documentOfFile);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   formshell::ProgramEntry entry;
   entry.program = "tolvane";
   entry.version = tolvane::kVersion;
-  entry.screenHelp = {"code and score stories on the screen"};
+  entry.screenHelp = {"code and score stories on the screen;", "F8 on the story screen shows the report on screen"};
   entry.partnerExtension = ".TL2";
   entry.report = tolvane::runReportCommand;
   entry.scores = tolvane::scoresTable();

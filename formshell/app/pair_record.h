@@ -26,6 +26,7 @@ struct PairFiles {
   common::Result<void> (*remove)(const std::string& chosen);
   void (*clear)(Data&);
   kit::ReportDocument (*document)(Data&, const Texts&);
+  std::string (*subjectFileName)(std::string_view name);
 };
 
 template <class Data, class Partner, class Texts>
@@ -34,6 +35,7 @@ Record pairRecord(Data& data, const Texts& texts, const PairFiles<Data, Partner,
   r.mask = f.mask;
   r.subject = [&data]() -> common::SubjectRecord& { return data.subject; };
   r.document = [&data, &texts, f] { return f.document(data, texts); };
+  r.subjectFile = [&data, f] { return f.subjectFileName(data.subject.name); };
   r.save = [&data, f](const std::string& directory) { return f.save(data, directory); };
   r.load = [&data, f](const std::string& chosen, const std::string& directory) {
     return f.load(chosen, data, directory);

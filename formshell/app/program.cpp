@@ -1,6 +1,8 @@
 #include "formshell/app/program.h"
 
 #include "kit/command_guard.h"
+#include "kit/pdf/pdf_report.h"
+#include "kit/viewer.h"
 #include "platform/keys.h"
 
 namespace formshell {
@@ -33,6 +35,10 @@ void runFunctionKey(platform::Console& console, Program& p, const Description& d
     case key::F5:
       removeCommand(console, p, d);
       refresh = textkit::RefreshAll;
+      key = key::None;
+      break;
+    case key::F8:
+      viewCommand(console, p, d);
       key = key::None;
       break;
     case key::F9:
@@ -104,6 +110,18 @@ void removeCommand(platform::Console& console, Program& p, const Description& d)
   if (!chosen) return;
   if (const common::Result<void> removed = d.record.remove(*chosen); !removed.ok())
     showFailure(console, d, removed.error());
+}
+
+void viewCommand(platform::Console& console, Program& p, const Description& d) {
+  // Scoring writes its defaults into empty particulars; only a print or a
+  // save keeps them.
+  const common::SubjectRecord before = d.record.subject();
+  const kit::ReportDocument document = d.record.document();
+  d.record.subject() = before;
+  kit::ViewerActions actions;
+  actions.print = [&p, &d](platform::Console& c) { printCommand(c, p, d); };
+  if (d.record.subjectFile) actions.pdfFile = kit::pdfNameFor(d.record.subjectFile());
+  kit::showReportViewer(console, document, actions);
 }
 
 void clearCommand(Program& p, const Description& d) {

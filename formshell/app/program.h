@@ -43,6 +43,7 @@ struct Record {
   // when the command fails.
   std::function<common::SubjectRecord&()> subject;
   std::function<kit::ReportDocument()> document;  // the report, scored afresh
+  std::function<std::string()> subjectFile;       // the subject file a save writes ("SMITH.TLV")
   std::function<common::Result<void>(const std::string& directory)> save;
   std::function<common::Result<void>(const std::string& chosen, const std::string& directory)> load;
   std::function<common::Result<void>(const std::string& chosen)> remove;
@@ -75,7 +76,7 @@ struct Description {
   // The entry form's keys up to 'z' other than '/', after the shell has
   // turned Left and Right into the moves to the neighbouring field.
   std::function<void(platform::Console&, int& key, int field, int& refresh)> typedKey;
-  // A function key the shell has no command for (F6-F8), or nothing.
+  // A function key the shell has no command for (F6, F7), or nothing.
   std::function<void(platform::Console&, int& key, int field, int& refresh)> otherKey;
 };
 
@@ -94,6 +95,9 @@ void saveCommand(platform::Console& console, Program& p, const Description& d);
 void loadCommand(platform::Console& console, Program& p, const Description& d);
 // F5: a chosen subject file and its partner deleted; the record untouched.
 void removeCommand(platform::Console& console, Program& p, const Description& d);
+// F8: the report on screen, scored as a print scores it; the particulars
+// stay as typed, and F2 there prints as F2 here does.
+void viewCommand(platform::Console& console, Program& p, const Description& d);
 // F9: the record cleared, without asking.
 void clearCommand(Program& p, const Description& d);
 

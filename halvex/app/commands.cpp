@@ -9,6 +9,7 @@
 #include "halvex/core/document.h"
 #include "halvex/core/report.h"
 #include "kit/sounds.h"
+#include "kit/pdf/pdf_report.h"
 #include "kit/viewer.h"
 #include "platform/keys.h"
 
@@ -197,6 +198,7 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
       case key::F8: {
         kit::ViewerActions actions;
         actions.print = [&p](platform::Console& c) { printReport(c, p); };
+        actions.pdfFile = kit::pdfNameFor(dataFileName(p.lastName));
         kit::showReportViewer(console, resultsDocument(console, p), actions);
         break;
       }

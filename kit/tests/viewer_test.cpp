@@ -3,6 +3,10 @@
 // screen underneath, F2 and F3, and an unscoreable test.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -233,6 +237,37 @@ TEST(Viewer, F2PrintsThroughTheProgramsPrintAndTheViewerStandsAgain) {
   EXPECT_TRUE(console.tones().empty());
 }
 
+TEST(Viewer, F3WritesThePdfAndSaysWhereOrWhyNot) {
+  char pattern[] = "/tmp/viewer-pdf-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  ViewerActions actions;
+  actions.pdfFile = (dir / "SMITH.TLV.pdf").string();
+  ScriptedConsole console({key::F3, 'k', key::F3, 'k', key::Esc});
+  Seen seen(console);
+  const ReportDocument doc = tDocument();
+  showReportViewer(console, doc, actions);
+  std::ifstream in(actions.pdfFile, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_NE(seen.screens.at(1).text(25).find("Written to "), std::string::npos) << seen.screens.at(1).text(25);
+  EXPECT_NE(seen.screens.at(1).text(25).find("SMITH.TLV.pdf  Press a Key"), std::string::npos);
+  EXPECT_TRUE(seen.screens.at(2) == seen.screens.at(0));  // the message gone, the viewer as it was
+  EXPECT_TRUE(console.tones().empty());
+
+  // A folder that is not there: the reason, a beep, and the viewer goes on.
+  actions.pdfFile = (dir / "missing" / "SMITH.TLV.pdf").string();
+  ScriptedConsole failing({key::F3, 'k', key::Esc});
+  Seen seenFailing(failing);
+  showReportViewer(failing, doc, actions);
+  EXPECT_NE(seenFailing.screens.at(1).text(25).find("Not written: "), std::string::npos)
+      << seenFailing.screens.at(1).text(25);
+  EXPECT_EQ(failing.tones().size(), 1u);
+  EXPECT_TRUE(seenFailing.screens.at(2) == seenFailing.screens.at(0));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Viewer, AnUnscoreableTestShowsItsReasonAndPrintsNothing) {
   ReportDocument doc;
   doc.program = "brunnel";
@@ -241,7 +276,8 @@ TEST(Viewer, AnUnscoreableTestShowsItsReasonAndPrintsNothing) {
   doc.reason = "Too many items were left unrated to score this test.";
   int calls = 0;
   ViewerActions actions;
-  actions.print = actions.writePdf = [&](platform::Console&) { ++calls; };
+  actions.print = [&](platform::Console&) { ++calls; };
+  actions.pdfFile = "DOE.BRN.pdf";
   ScriptedConsole console({key::F2, key::F3, key::Esc});
   Seen seen(console);
   showReportViewer(console, doc, actions);

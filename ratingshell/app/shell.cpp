@@ -2,6 +2,8 @@
 // scoring, result screens and the report, until F10.
 #include "ratingshell/app/shell.h"
 
+#include "common/atomic_file.h"
+#include "kit/pdf/pdf_report.h"
 #include "kit/title.h"
 #include "kit/screen_layout.h"
 #include "kit/viewer.h"
@@ -72,6 +74,8 @@ void Program::view(platform::Console& console) {
   kit::ViewerActions actions;
   actions.print = [this, &test](platform::Console& c) { print(c, test); };
   actions.refuse = [this](platform::Console& c) { errorBeep(c); };
+  if (const std::string& code = field(fields, Field::Name); common::isPlainFileName(code))
+    actions.pdfFile = kit::pdfNameFor(ratingFileName(code, d.extension));
   kit::showReportViewer(console, test.reportDocument(), actions);
 }
 

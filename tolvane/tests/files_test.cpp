@@ -308,6 +308,40 @@ TEST(Print, EmptySexPrintsAsMale) {
   EXPECT_EQ(w.state.data.subject.sex, "M");
 }
 
+TEST(ReportOnScreen, F8ShowsTheTScoresAndTheReportAndChangesNothing) {
+  Walk w;
+  w.state.data = sampleData();
+  w.state.data.subject.sex = "";
+  const std::size_t story = w.press({key::Esc, key::F8}) + 1;
+  const std::size_t viewer = w.press({key::Esc});
+  const std::size_t back = w.press({key::F8});
+  w.press({key::Esc, key::F10});
+  w.run();
+  const platform::Screen& v = w.at(viewer);
+  EXPECT_EQ(v.text(1, 1, 8), " tolvane");
+  EXPECT_NE(platform::screenDump(v).find("T score"), std::string::npos) << platform::screenDump(v);
+  EXPECT_TRUE(w.at(back) == w.at(story));
+  // Scoring takes an empty sex as male, but only a print keeps that.
+  EXPECT_EQ(w.state.data.subject.sex, "");
+  EXPECT_FALSE(w.dir.exists("LPT1.PRN"));
+}
+
+TEST(ReportOnScreen, F2ThereIsTheStoryScreensPrint) {
+  Walk w;
+  w.state.data = sampleData();
+  w.state.data.subject.sex = "";
+  TestData male = sampleData();
+  male.subject.sex = "M";
+  const std::string expected = printerBytes(reportLines(male, w.state.texts));
+  w.press({key::Esc, key::F8, key::End});
+  const std::size_t end = w.press({key::F2});
+  w.press({key::Esc, key::F10});
+  w.run();
+  EXPECT_NE(w.rowAt(end, 24).find(" end of page 3 of 3 "), std::string::npos) << w.rowAt(end, 24);
+  EXPECT_EQ(w.dir.read("LPT1.PRN"), expected);
+  EXPECT_EQ(w.state.data.subject.sex, "M");
+}
+
 TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   Walk w;
   w.state.data = sampleData();

@@ -81,5 +81,57 @@ TEST(ScoresCommand, AFolderOfSubjectsReadsBackAsOneTable) {
   EXPECT_EQ(cell(2, "blank_stories"), "8");
 }
 
+// A folder too big to name on the command line reads the same from the
+// names on standard input and from the folder itself, with one header row;
+// the anonymised table drops the identifying particulars. (bench/scores-many
+// runs this on 100,000 subjects.)
+TEST(ScoresCommand, NamesFromStandardInputOrTheFolderGiveOneTable) {
+  test_support::TempDir dir{"tolvane-scores"};
+  constexpr int kSubjects = 300;
+  for (int i = kSubjects; i >= 1; --i) {  // written out of order: the folder's rows are sorted
+    TestData d;
+    d.subject = {"F", 40, "S" + std::to_string(1000 + i), "race", "date", "examiner", "n1", "n2"};
+    dir.write(subjectFileName(d.subject.name), encodeSubject(d.subject));
+    dir.write(storyFileName(d.subject.name), encodeStories(d.stories));
+  }
+  std::string names;
+  for (int i = 1; i <= kSubjects; ++i) names += "S" + std::to_string(1000 + i) + ".TLV\n";
+  dir.write("names.txt", names);
+  const test_support::ProgramRun fromInput = test_support::runProgram(dir, "tolvane", "--scores - < names.txt");
+  const test_support::ProgramRun fromFolder = test_support::runProgram(dir, "tolvane", "--scores .");
+  for (const test_support::ProgramRun* r : {&fromInput, &fromFolder}) {
+    EXPECT_EQ(r->status, 0) << r->err;
+    const auto table = readCsv(r->out);
+    ASSERT_EQ(table.size(), kSubjects + 1u);
+    EXPECT_EQ(table[0][0], "file");
+    for (std::size_t row = 1; row < table.size(); ++row) {
+      EXPECT_EQ(table[row][9], "ok") << row;
+      EXPECT_NE(table[row][0], "file");
+    }
+  }
+  const auto inputTable = readCsv(fromInput.out);
+  const auto folderTable = readCsv(fromFolder.out);
+  EXPECT_EQ(inputTable[1][0], "S1001.TLV");
+  EXPECT_EQ(folderTable[1][0], "./S1001.TLV");
+  EXPECT_EQ(folderTable[kSubjects][0], "./S1300.TLV");
+  for (std::size_t row = 1; row < inputTable.size(); ++row) {
+    auto a = inputTable[row], b = folderTable[row];
+    a.erase(a.begin());
+    b.erase(b.begin());
+    EXPECT_EQ(a, b) << row;
+  }
+
+  const test_support::ProgramRun anonymous = test_support::runProgram(dir, "tolvane", "--scores --anonymise .");
+  EXPECT_EQ(anonymous.status, 0) << anonymous.err;
+  const auto table = readCsv(anonymous.out);
+  ASSERT_EQ(table.size(), kSubjects + 1u);
+  EXPECT_EQ(std::vector<std::string>(table[0].begin(), table[0].begin() + 4),
+            (std::vector<std::string>{"seq", "sex", "age", "status"}));
+  EXPECT_EQ(std::vector<std::string>(table[2].begin(), table[2].begin() + 4),
+            (std::vector<std::string>{"2", "F", "40", "ok"}));
+  EXPECT_EQ(anonymous.out.find("S1002"), std::string::npos);
+  EXPECT_EQ(anonymous.out.find("examiner"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tolvane

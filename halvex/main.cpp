@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return halvex::runReportCommand(path, out, err, halvex::ReportDate{d.year, d.month, d.day});
       });
   line.commands.push_back(kit::scoresCommand("halvex", halvex::scoresTable()));
-  line.commands.push_back(kit::pdfCommand("halvex", [](const std::string& path) {
+  line.commands.push_back(kit::pdfCommand("halvex", halvex::kDataFileExtension, [](const std::string& path) {
     const platform::Date d = platform::localToday();
     return halvex::documentOfFile(path, halvex::ReportDate{d.year, d.month, d.day});
   }));

@@ -11,7 +11,7 @@ kit::CommandLine formCommandLine(const ProgramEntry& entry) {
        "(FILE, and the " + entry.partnerExtension + " file named inside it in the", "current directory) to standard output"},
       entry.report);
   if (entry.scores.row) line.commands.push_back(kit::scoresCommand(entry.program, entry.scores));
-  if (entry.pdf) line.commands.push_back(kit::pdfCommand(entry.program, entry.pdf));
+  if (entry.pdf) line.commands.push_back(kit::pdfCommand(entry.program, entry.scores.extension, entry.pdf));
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "kit/core/command_output.h"
+#include "kit/core/file_list.h"
 #include "kit/core/messages.h"
 #include "kit/core/version.h"
 
@@ -48,12 +49,17 @@ CommandLine standardCommandLine(std::string program, std::string_view version, s
   return line;
 }
 
-Command documentCommand(std::string name, std::vector<std::string> help, std::string program,
+Command documentCommand(std::string name, std::vector<std::string> help, std::string program, std::string extension,
                         DocumentOfFile document, std::function<std::string(const std::string&)> pdfName,
-                        DocumentWriter write) {
+                        DocumentWriter write, std::istream& in) {
   return Command{std::move(name), {"FILE..."}, std::move(help),
-                 [program, document, pdfName, write](const std::vector<std::string>& files, std::ostream&,
-                                                     std::ostream& err) {
+                 [program, extension, document, pdfName, write, &in](const std::vector<std::string>& operands,
+                                                                    std::ostream&, std::ostream& err) {
+                   std::vector<std::string> files;
+                   if (const std::optional<std::string> error = expandFileOperands(operands, extension, in, files)) {
+                     commandFailure(err, program, *error);
+                     return kExitFileFailed;
+                   }
                    bool failed = false, unscoreable = false;
                    for (const std::string& file : files) {
                      const FileDocument made = document(file);

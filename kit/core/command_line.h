@@ -50,14 +50,15 @@ CommandLine standardCommandLine(std::string program, std::string_view version, s
 // Writes a document to a path (the PDF writer): a one-line reason on failure.
 using DocumentWriter = std::function<std::optional<std::string>(const ReportDocument& document, const std::string& path)>;
 
-// `--pdf FILE...`: for each FILE, in the order given, its document written
-// by `write` to `pdfName(FILE)` in the current directory. A file missing or
-// damaged, unscoreable or not written is one line on `err` and the others
-// are still written; the result is kExitFileFailed when any file failed,
-// else kExitUnscoreable when any was unscoreable, else kExitDone.
-Command documentCommand(std::string name, std::vector<std::string> help, std::string program,
+// `--pdf FILE...`: for each file, in the order given, its document written
+// by `write` to `pdfName(file)`. A FILE may be a folder (its files ending in
+// `extension`) or "-" (the names on `in`), as for --scores. A file missing
+// or damaged, unscoreable or not written is one line on `err` and the
+// others are still written; the result is kExitFileFailed when any file
+// failed, else kExitUnscoreable when any was unscoreable, else kExitDone.
+Command documentCommand(std::string name, std::vector<std::string> help, std::string program, std::string extension,
                         DocumentOfFile document, std::function<std::string(const std::string&)> pdfName,
-                        DocumentWriter write);
+                        DocumentWriter write, std::istream& in);
 
 // The usage text: one line per form, the forms' descriptions in one column,
 // every line at most kUsageWidth characters (a description wraps at spaces).

@@ -8,6 +8,8 @@
 
 namespace kit {
 
-Command pdfCommand(const std::string& program, DocumentOfFile document);
+// `extension` has its dot (".TLV"): a folder among the FILEs stands for its
+// files with it, and "-" for the names on standard input, as for --scores.
+Command pdfCommand(const std::string& program, const std::string& extension, DocumentOfFile document);
 
 }  // namespace kit

@@ -2,14 +2,10 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 
 #include "common/atomic_file.h"
 #include "kit/pdf/chart.h"
@@ -18,7 +14,6 @@
 namespace kit {
 namespace {
 
-constexpr double kPoint = 1.0;
 constexpr double kMillimetre = 72.0 / 25.4;
 
 std::string lowered(std::string_view s) {
@@ -73,7 +68,7 @@ void drawReportPage(cairo_t* cr, const FontSession& fonts, const PaperSize& pape
 }
 
 void drawPageNumber(cairo_t* cr, const FontSession& fonts, const PaperSize& paper, int page, int pages, const std::string& font) {
-  TextStyle style{font, 8 * kPoint, false, false};
+  TextStyle style{font, 8, false, false};
   fonts.drawText(cr, style, paper.width / 2, paper.height - 7 * kMillimetre,
            "page " + std::to_string(page) + " of " + std::to_string(pages), Align::Centre);
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include <cctype>
-#include <memory>
 
 namespace kit {
 namespace {

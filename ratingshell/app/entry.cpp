@@ -17,7 +17,7 @@ kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::functio
        "to standard output (exit 3, nothing written,", "when the test cannot be scored)"},
       entry.report);
   if (entry.scores.row) line.commands.push_back(kit::scoresCommand(entry.program, entry.scores));
-  if (entry.document) line.commands.push_back(kit::pdfCommand(entry.program, entry.document));
+  if (entry.document) line.commands.push_back(kit::pdfCommand(entry.program, entry.extension, entry.document));
   if (entry.hasOnline)
     line.commands.push_back(kit::Command{
         "--online",

@@ -48,6 +48,20 @@ TEST(PdfCommand, AMissingFileIsOneLineAndTheOthersAreStillWritten) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "NOPE.TLV.pdf"));
 }
 
+TEST(PdfCommand, AFolderOrTheNamesOnStandardInputStandForTheirFiles) {
+  test_support::TempDir dir{"tolvane-pdf"};
+  saveSubjects(dir);
+  ASSERT_EQ(test_support::runProgram(dir, "tolvane", "--pdf .").status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "ADAMS.TLV.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BAKER.TLV.pdf"));
+  std::filesystem::remove(dir.path() / "ADAMS.TLV.pdf");
+  std::filesystem::remove(dir.path() / "BAKER.TLV.pdf");
+  dir.write("names.txt", "BAKER.TLV\n");
+  ASSERT_EQ(test_support::runProgram(dir, "tolvane", "--pdf - <names.txt").status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "BAKER.TLV.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "ADAMS.TLV.pdf"));
+}
+
 TEST(PdfCommand, TheSameSubjectAndDateGiveTheSameBytes) {
   test_support::TempDir dir{"tolvane-pdf"};
   saveSubjects(dir);

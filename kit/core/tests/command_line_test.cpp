@@ -2,6 +2,8 @@
 // own switches, and the exit codes.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "kit/core/command_line.h"
 #include "kit/core/version.h"
 #include "kit/core/tests/line_run.h"
@@ -101,6 +103,7 @@ TEST_F(CommandLineTest, AProgramAddsItsOwnSwitches) {
 TEST_F(CommandLineTest, ADocumentPerFileWithTheWorstExitCode) {
   // G.DAT is written, B.DAT damaged, U.DAT unscoreable, W.DAT not writable.
   std::vector<std::string> written;
+  std::istringstream names("G.DAT\n");
   const DocumentOfFile document = [](const std::string& path) {
     FileDocument f;
     if (path == "B.DAT") {
@@ -113,12 +116,13 @@ TEST_F(CommandLineTest, ADocumentPerFileWithTheWorstExitCode) {
     return f;
   };
   line.commands.push_back(documentCommand(
-      "--pdf", {"write PDFs"}, "prog", document, [](const std::string& file) { return file + ".pdf"; },
+      "--pdf", {"write PDFs"}, "prog", ".DAT", document, [](const std::string& file) { return file + ".pdf"; },
       [&written](const ReportDocument&, const std::string& path) -> std::optional<std::string> {
         if (path == "W.DAT.pdf") return "Cannot write W.DAT.pdf: read-only";
         written.push_back(path);
         return std::nullopt;
-      }));
+      },
+      names));
   struct Case {
     std::vector<std::string> files;
     int code;
@@ -130,6 +134,7 @@ TEST_F(CommandLineTest, ADocumentPerFileWithTheWorstExitCode) {
       {{"B.DAT", "U.DAT", "G.DAT"}, kExitFileFailed,
        "prog: B.DAT: file is 3 bytes\nprog: U.DAT: too many missing\n"},
       {{"W.DAT", "G.DAT"}, kExitFileFailed, "prog: Cannot write W.DAT.pdf: read-only\n"},
+      {{"-"}, kExitDone, ""},  // the names on standard input
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.files.front());

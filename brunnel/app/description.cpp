@@ -114,6 +114,9 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   d.grid.helpLines = nullptr;  // the help stands on the grid screen
 
   d.online.reset();
+  d.entrySets = ratingshell::EntrySets{
+      [](const ratingshell::StartupFields& fields) { return field(fields, Field::Form) == "2" ? 2 : 1; },
+      [](int rater) { return rater == 1 ? "[ Rater 1 ]" : "[ Rater 2 ]"; }};
   d.clearBeforeScoring.reset();
   const std::string printing = " Printing.... ";
   d.printing = {platform::Screen::centredColumn(printing), 21, printing, colour::kBlinkingRedOnGrey};

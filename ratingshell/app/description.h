@@ -104,10 +104,18 @@ struct OnlineParameters {
   std::function<std::vector<kit::PlacedText>(const StartupFields&)> helpLines;
 };
 
+// Item entry over several response sets, one grid after the other (two
+// raters, say): how many sets the start-up fields ask for, and the title
+// centred on row 4 over each set's grid (1-based).
+struct EntrySets {
+  std::function<int(const StartupFields&)> count;
+  std::function<std::string(int set)> title;
+};
+
 // What the shell hands the instrument module to score.
 struct ScoringInput {
   const StartupFields& fields;
-  const std::vector<Responses>& sets;     // as stored (brunnel: rater 1, rater 2)
+  const std::vector<Responses>& sets;     // as stored, in file order
   const std::vector<bool>& itemsMissing;  // one flag per set, as the note set it
 };
 
@@ -157,6 +165,8 @@ struct InstrumentDescription {
   // --- item entry
   GridParameters grid;
   std::optional<OnlineParameters> online;  // quillam and vorka
+  // Several sets entered in turn; without, the grid edits the one set.
+  std::optional<EntrySets> entrySets;
   // Main loop: the inner area cleared before scoring (quillam, vorka).
   std::optional<platform::Rect> clearBeforeScoring;
   kit::PlacedText printing;  // " Printing.... "

@@ -1,5 +1,5 @@
 // The item grid: numbered cells in columns of 15, the cursor's movement,
-// entry, erasing, help, and brunnel's choice of rater.
+// entry, erasing, help, entry over several sets in turn, and on-line answering.
 #include <string>
 
 #include "common/numtext.h"
@@ -101,29 +101,42 @@ void helpWindow(platform::Console& console, Rect frame, const std::vector<kit::P
 
 }  // namespace
 
+void Program::drawGridCells(Screen& s) {
+  const GridParameters& g = d.grid;
+  const Responses& responses = gridResponses();
+  for (int item = 1; item <= g.printedItems; ++item) {
+    const GridPosition p = gridPositionOf(item);
+    const std::string& v = static_cast<std::size_t>(item) <= responses.size() ? responses[static_cast<std::size_t>(item - 1)] : "";
+    s.write(p.x + 2, p.y, v.empty() ? g.emptySign : v, colour::kYellowOnBlue.attr());
+  }
+}
+
+EntryEnd Program::runSets(platform::Console& console) {
+  // Each set in turn, each grid editing a copy that goes back to its set
+  // when the grid is left; Esc goes back at once, and the next entry
+  // starts again at the first set.
+  const int count = d.entrySets->count(fields);
+  EntryEnd end = EntryEnd::Scoring;
+  for (currentSet = 1; currentSet <= count && end == EntryEnd::Scoring; ++currentSet) {
+    const std::size_t set = static_cast<std::size_t>(currentSet - 1);
+    working = sets[set];
+    end = runGrid(console);
+    sets[set] = working;
+  }
+  currentSet = 0;
+  return end;
+}
+
 EntryEnd Program::runGrid(platform::Console& console) {
   Screen& s = console.screen();
   const GridParameters& g = d.grid;
   s.copyCellsFrom(gridImage);
   s.setCursorShape(platform::CursorShape::Hidden);
 
-  if (twoRaterSets()) {
-    const bool two = field(fields, Field::Form) == "2";
-    if (currentRater == 1 && two) sets[0] = working;
-    if (currentRater == 0 || currentRater == 2)
-      currentRater = 1;
-    else if (currentRater == 1 && two)
-      currentRater = 2;
-    working = sets[static_cast<std::size_t>(currentRater - 1)];
-    s.writeCentred(4, currentRater == 1 ? "[ Rater 1 ]" : "[ Rater 2 ]", colour::kWhiteOnRed.attr());
-  }
+  if (severalSets()) s.writeCentred(4, d.entrySets->title(currentSet), colour::kWhiteOnRed.attr());
+  drawGridCells(s);
   Responses& responses = gridResponses();
   const int count = itemCount();
-  for (int item = 1; item <= g.printedItems; ++item) {
-    const GridPosition p = gridPositionOf(item);
-    const std::string& v = static_cast<std::size_t>(item) <= responses.size() ? responses[static_cast<std::size_t>(item - 1)] : "";
-    s.write(p.x + 2, p.y, v.empty() ? g.emptySign : v, colour::kYellowOnBlue.attr());
-  }
   GridPosition at{kFirstX, kTopRow, 1};
   s.put(at.x, at.y, look::kMark, colour::kYellowOnBlue.attr());
 
@@ -138,7 +151,7 @@ EntryEnd Program::runGrid(platform::Console& console) {
     console.flushKeys();
     if (tone) cellTone(console, valueAt(at), !inCount(at));
   };
-  const std::size_t set = twoRaterSets() ? static_cast<std::size_t>(currentRater - 1) : 0;
+  const std::size_t set = severalSets() ? static_cast<std::size_t>(currentSet - 1) : 0;
 
   for (;;) {
     const int k = console.readKey();
@@ -163,10 +176,6 @@ EntryEnd Program::runGrid(platform::Console& console) {
     } else if (k == key::F1) {
       if (g.helpLines) helpWindow(console, Rect{5, 9, 73, 23}, g.helpLines(fields));
     } else if (k == key::Esc) {
-      if (twoRaterSets()) {
-        sets[set] = working;
-        currentRater = 0;
-      }
       return EntryEnd::Startup;
     } else if (k == key::F2) {
       itemsMissing[set] = missingDataNote(console, responses);
@@ -193,6 +202,20 @@ constexpr int kOnlineMark = 75;
 constexpr int kOnlineAnswer = 77;
 
 }  // namespace
+
+EntryEnd Program::finishedScreen(platform::Console& console) {
+  Screen& s = console.screen();
+  s.clearAll(colour::kPlain.attr());
+  s.box(Rect{10, 4, 70, 20}, BoxStyle::Double, colour::kYellowOnBlack.attr());
+  s.writeCentred(10, "Data Entry is now completed.  ", colour::kYellowOnBlack.attr());
+  s.writeCentred(12, "Please tell the examiner that you are finished. ", colour::kYellowOnBlack.attr());
+  s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", colour::kYellowOnBlack.attr());
+  for (;;) {
+    const int answer = console.readKey();
+    if (answer == key::Esc) return EntryEnd::Startup;
+    if (answer == key::F7) return EntryEnd::Scoring;
+  }
+}
 
 EntryEnd Program::runOnline(platform::Console& console) {
   Screen& s = console.screen();
@@ -267,16 +290,7 @@ EntryEnd Program::runOnline(platform::Console& console) {
       return EntryEnd::Startup;
     } else if (k == key::F2) {
       itemsMissing[0] = missingDataNote(console, answers);
-      s.clearAll(colour::kPlain.attr());
-      s.box(Rect{10, 4, 70, 20}, BoxStyle::Double, colour::kYellowOnBlack.attr());
-      s.writeCentred(10, "Data Entry is now completed.  ", colour::kYellowOnBlack.attr());
-      s.writeCentred(12, "Please tell the examiner that you are finished. ", colour::kYellowOnBlack.attr());
-      s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", colour::kYellowOnBlack.attr());
-      for (;;) {
-        const int answer = console.readKey();
-        if (answer == key::Esc) return EntryEnd::Startup;
-        if (answer == key::F7) return EntryEnd::Scoring;
-      }
+      return finishedScreen(console);
     } else if (k >= 32 && k < 128 && inCount) {
       if (const std::optional<std::string> code = d.grid.cellCode(k)) {
         answers[static_cast<std::size_t>(item - 1)] = *code;

@@ -11,10 +11,10 @@ kit::RecoveryHooks Program::recoveryHooks() {
   kit::RecoveryHooks hooks;
   hooks.snapshot = [this] {
     RatingFile file{fields, sets};
-    // brunnel's grid edits a working copy that goes back to its rater's set
-    // when the grid is left.
-    if (twoRaterSets() && currentRater >= 1 && currentRater <= static_cast<int>(file.sets.size()))
-      file.sets[static_cast<std::size_t>(currentRater - 1)] = working;
+    // With several entry sets the grid edits a working copy that goes back
+    // to its set when the grid is left.
+    if (severalSets() && currentSet >= 1 && currentSet <= static_cast<int>(file.sets.size()))
+      file.sets[static_cast<std::size_t>(currentSet - 1)] = working;
     return kit::recovery::Parts{encodeRatingFile(file, d.layout)};
   };
   hooks.restore = [this](const kit::recovery::Parts& parts) -> std::optional<std::string> {
@@ -39,7 +39,7 @@ std::optional<std::string> Program::takeFile(const RatingFile& file) {
   recovery.keepUnsaved();
   fields = file.fields;
   sets = file.sets;
-  currentRater = 0;
+  currentSet = 0;
   itemsMissing.assign(sets.size(), false);
   return std::nullopt;
 }

@@ -17,14 +17,8 @@ using platform::Rect;
 
 void Program::enterAndScore(platform::Console& console) {
   platform::Screen& s = console.screen();
-  if (twoRaterSets()) {
-    // Rater 1, then rater 2 when there are two; Esc goes back at once.
-    for (;;) {
-      if (runGrid(console) == EntryEnd::Startup) return;
-      if (currentRater == 2 || field(fields, Field::Form) == "1") break;
-    }
-    sets[static_cast<std::size_t>(currentRater - 1)] = working;
-    currentRater = 0;
+  if (severalSets()) {
+    if (runSets(console) == EntryEnd::Startup) return;
   } else {
     bool noted = false;
     if (onlineAvailable && onlineChosen()) {

@@ -48,8 +48,10 @@ struct Program {
 
   StartupFields fields;
   std::vector<Responses> sets;     // as saved
-  Responses working;               // what the grid edits (brunnel's working copy)
-  int currentRater = 0;            // brunnel: 0 none, 1 or 2
+  // With several entry sets the grid edits a copy of the current one
+  // (1-based; 0 while no grid is open), put back when the grid is left.
+  Responses working;
+  int currentSet = 0;
   std::vector<bool> itemsMissing;  // per set
   int row = kFirstFieldRow;        // the start-up screen's current row
 
@@ -63,11 +65,11 @@ struct Program {
   bool soundOff() const { return field(fields, Field::SoundOff) == "Y"; }
   bool printWanted() const { return field(fields, Field::Printer) == "Y"; }
   bool onlineChosen() const { return field(fields, Field::Online) == "Y"; }
-  bool twoRaterSets() const { return d.layout.responseSets == 2; }
+  bool severalSets() const { return d.entrySets.has_value(); }
   int itemCount() const { return d.itemCount(fields); }
-  // The responses the grid shows: the working copy with two rater sets,
-  // else the one set.
-  Responses& gridResponses() { return twoRaterSets() ? working : sets[0]; }
+  // The responses the grid shows: the working copy with several entry
+  // sets, else the one set.
+  Responses& gridResponses() { return severalSets() ? working : sets[0]; }
   int lastRow() const { return rowOf(onlineAvailable ? Field::Online : kLastShownField); }
 
   // --- sounds, all silent while field 10 is "Y"
@@ -108,8 +110,14 @@ struct Program {
   void remove(platform::Console& console);
 
   // --- item entry
+  // The grid of the current set; with several sets, each in turn.
   EntryEnd runGrid(platform::Console& console);
+  EntryEnd runSets(platform::Console& console);
+  void drawGridCells(platform::Screen& s);
   EntryEnd runOnline(platform::Console& console);
+  // The screen that ends on-line answering: Esc back to the start-up
+  // screen, F7 on to the scores.
+  EntryEnd finishedScreen(platform::Console& console);
   // The missing-data note over `responses`: sets and returns the flag.
   bool missingDataNote(platform::Console& console, const Responses& responses);
   bool anyMissing(const Responses& responses) const;

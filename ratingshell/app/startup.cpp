@@ -125,7 +125,7 @@ void Program::clearAll() {
   sets.assign(static_cast<std::size_t>(d.layout.responseSets),
               Responses(static_cast<std::size_t>(d.layout.linesPerSet)));
   working = Responses(static_cast<std::size_t>(d.layout.linesPerSet));
-  currentRater = 0;
+  currentSet = 0;
   itemsMissing.assign(sets.size(), false);
 }
 

@@ -240,7 +240,7 @@ TEST(BrunnelRaters, EscDuringRaterTwoKeepsItsRatingsAndStartsAgainAtRaterOne) {
   EXPECT_EQ(shell.sets[1][3], "");
   EXPECT_FALSE(shell.itemsMissing[0]);
   EXPECT_TRUE(shell.itemsMissing[1]);
-  EXPECT_EQ(shell.currentRater, 0);
+  EXPECT_EQ(shell.currentSet, 0);
 }
 
 TEST(Online, OffByDefaultTheCursorCyclesOverTenRows) {

@@ -15,7 +15,7 @@ TEST(RatingRecovery, TheGridsRatingsStandInTheirRatersPlaceAndComeBackAsALoad) {
   shell.fields[0] = "2";
   shell.fields[2] = "SMITH";
   shell.sets[0][0] = "1";
-  shell.currentRater = 2;  // rater 2 in the grid
+  shell.currentSet = 2;  // rater 2 in the grid
   shell.working = shell.sets[1];
   shell.working[4] = "2";
   const kit::RecoveryHooks hooks = shell.recoveryHooks();
@@ -32,7 +32,7 @@ TEST(RatingRecovery, TheGridsRatingsStandInTheirRatersPlaceAndComeBackAsALoad) {
   EXPECT_FALSE(restore.restore(parts));
   EXPECT_EQ(fresh.fields[2], "SMITH");
   EXPECT_EQ(fresh.sets[1][4], "2");
-  EXPECT_EQ(fresh.currentRater, 0);  // the next entry starts with rater 1, as after a load
+  EXPECT_EQ(fresh.currentSet, 0);  // the next entry starts with rater 1, as after a load
 }
 
 }  // namespace

@@ -177,6 +177,29 @@ TEST(BrunnelScreens, TheGridWithItsNumbersHelpPanelAndRater) {
   EXPECT_EQ(w.textAt(at, 22, 23, 36), "F2- Continue     Esc- Startup Screen");
 }
 
+// The missing-data note stands on the bottom border over the middle of the
+// credits: while it shows, the border stands on both sides of it, with no
+// end of the credits beside it; the credits come back with the grid.
+TEST(BrunnelScreens, TheMissingDataNoteLeavesNoPartOfTheCreditsBesideIt) {
+  const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
+  test_support::Walk w;
+  typeStartup(w, "1");
+  const std::size_t grid = w.press({key::F2});
+  const std::size_t note = w.press({key::F2});
+  w.press({' '});
+  w.press({' ', ' '});  // the two result screens
+  w.press({key::F10});
+  Program shell(d, w.standIns(), false);
+  shell.mainLoop(w.console);
+
+  const std::string credits = brunnel::defaultTexts().screenCredits;
+  const int from = 40 - static_cast<int>(credits.size()) / 2;
+  EXPECT_EQ(w.textAt(grid + 1, from, 25, static_cast<int>(credits.size())), credits);
+  EXPECT_EQ(w.textAt(note + 1, 18, 25, 43), "  NOTE:  Data Items Missing:  Press a Key  ");
+  EXPECT_EQ(w.textAt(note + 1, 2, 25, 16), std::string(16, '\xC4'));
+  EXPECT_EQ(w.textAt(note + 1, 61, 25, 19), std::string(19, '\xC4'));
+}
+
 TEST(BrunnelScreens, ResultScreensAreRestoredEachTimeSoNoValueOfAnEarlierTestStays) {
   const ratingshell::InstrumentDescription d = brunnel::description(brunnel::defaultTexts());
   test_support::Walk w;

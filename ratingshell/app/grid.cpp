@@ -21,6 +21,7 @@ constexpr int kFirstX = 14;
 constexpr int kTopRow = 6;
 constexpr int kBottomRow = 20;
 constexpr int kPerColumn = 15;
+constexpr std::uint8_t kHorizontalLine = 196;  // of a single-line frame
 
 int lastX(int columns) { return kFirstX + 10 * (columns - 1); }
 
@@ -67,7 +68,16 @@ bool Program::missingDataNote(platform::Console& console, const Responses& respo
   const bool missing = anyMissing(responses);
   if (missing) {
     errorBeep(console);
+    // The note stands on the bottom border over the middle of the credits;
+    // the border takes the credits' place while it shows, so that no end of
+    // them stands beside it.
+    Screen& s = console.screen();
+    const Rect bottom{2, 25, 79, 25};
+    const platform::SavedRect under = s.save(bottom);
+    if (!d.screenCredits.empty()) s.fill(bottom, kHorizontalLine, colour::kWhiteOnBlue.attr());
     message(console, kit::PlacedText{18, 25, "  NOTE:  Data Items Missing:  Press a Key  ", d.noteColour});
+    s.restore(under);
+    console.refresh();
   }
   return missing;
 }

@@ -370,6 +370,23 @@ TEST_P(ShellWalk, FailedSaveLoadAndRemoveSayWhyAndKeepTheData) {
   EXPECT_EQ(shell_->fields[0], p_.form);
 }
 
+// A failure of ours is cut to the room inside the outer frame: the line
+// ends at column 79 and the frame's corners or sides stay at 1 and 80.
+TEST_P(ShellWalk, ALongFailureLineStaysInsideTheFrame) {
+  typeStartup(false);
+  const std::size_t save = w_.press({key::F3});
+  w_.press({' '});
+  w_.press({key::F10});
+  shell_ = std::make_unique<Program>(d_, w_.standIns(dir_.slashed() + std::string(90, 'd') + "/"), false);
+  shell_->mainLoop(w_.console);
+
+  const int row = p_.messageRow;
+  EXPECT_EQ(w_.textAt(save + 1, 2, row, 11), "Not saved: ");
+  EXPECT_EQ(w_.textAt(save + 1, 66, row, 14), ":  Press a Key");
+  EXPECT_EQ(w_.textAt(save + 1, 1, row, 1), row == 25 ? "\xC0" : "\xB3");
+  EXPECT_EQ(w_.textAt(save + 1, 80, row, 1), row == 25 ? "\xD9" : "\xB3");
+}
+
 TEST_P(ShellWalk, RemoveDeletesTheChosenFileAndNothingElse) {
   writeFile("OLD" + ext(), {p_.form, "", "OLD"});
   typeStartup(false);

@@ -62,7 +62,7 @@ void Program::view(platform::Console& console) {
   // The missing-data flags as leaving each grid would set them, kept apart
   // from the ones the last entry left.
   std::vector<bool> missing = itemsMissing;
-  const std::size_t entered = twoRaterSets() && field(fields, Field::Form) == "2" ? 2 : 1;
+  const std::size_t entered = severalSets() ? static_cast<std::size_t>(d.entrySets->count(fields)) : 1;
   for (std::size_t set = 0; set < entered; ++set) missing[set] = anyMissing(sets[set]);
   const ScoredTest test = d.score(ScoringInput{fields, sets, missing});
   kit::ViewerActions actions;

@@ -59,6 +59,9 @@ terminal::Sequences terminalSequences() {
   s.blink = capability("blink");
   s.rev = capability("rev");
   s.smul = capability("smul");
+  s.el = capability("el");
+  s.ech = capability("ech");
+  s.backColourErase = tigetflag(const_cast<char*>("bce")) > 0;
   return s;
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kNever = static_cast<std::size_t>(-1) / 2;
 // The most unchanged cells re-sent in place of a move.
 constexpr int kMaxRewrite = 8;
+// The shortest run of blanks erased in place of writing it: the erase and
+// the move after it cost about ten bytes.
+constexpr int kMinErase = 12;
 
 // A capability with its parameters filled in; empty when the terminal
 // does not have it.
@@ -193,6 +196,26 @@ std::size_t OutputWriter::rewriteCost(int col, const std::array<Cell, kColumns *
   return cost;
 }
 
+bool OutputWriter::erasesRest(int col, int row, const std::array<Cell, kColumns * kRows>& wanted,
+                              const std::array<Cell, kColumns * kRows>& shown, bool shownValid) const {
+  if (seq_.el.empty()) return false;
+  const Cell& first = wanted[static_cast<std::size_t>(row * kColumns + col)];
+  const Look& look = looks_[first.attr];
+  // The erase reaches the terminal's right edge: past column 80 only the
+  // default background may be painted, and a colour only where the terminal
+  // erases in it.
+  if (look.bg >= 0 && (!seq_.backColourErase || terminalColumns_ != kColumns)) return false;
+  if (look.reverse || look.underline) return false;
+  int changed = 0;
+  for (int c = col; c < kColumns; ++c) {
+    const auto at = static_cast<std::size_t>(row * kColumns + c);
+    const Cell& cell = wanted[at];
+    if (!(looks_[cell.attr] == look) || !(cell.ch == ' ' || blank_[cell.attr])) return false;
+    if (!shownValid || !(cell == shown[at])) ++changed;
+  }
+  return static_cast<std::size_t>(changed) > seq_.el.size();
+}
+
 void OutputWriter::update(const std::array<Cell, kColumns * kRows>& wanted,
                           const std::array<Cell, kColumns * kRows>& shown, bool shownValid, int cursorCol,
                           int cursorRow, std::string& out) {
@@ -217,6 +240,34 @@ void OutputWriter::update(const std::array<Cell, kColumns * kRows>& wanted,
         }
       } else {
         moveTo(col, row, out);
+      }
+    }
+    if (erasesRest(col - 1, row - 1, wanted, shown, shownValid)) {
+      setLook(looks_[wanted[at].attr], out);
+      out += seq_.el;
+      i = row * kColumns - 1;  // the rest of the row is done
+      continue;
+    }
+    // A long run of blanks is erased rather than written; the cursor stays
+    // at its start.
+    if (!seq_.ech.empty()) {
+      const Cell& cell = wanted[at];
+      const Look& look = looks_[cell.attr];
+      if ((cell.ch == ' ' || blank_[cell.attr]) && (look.bg < 0 || seq_.backColourErase) && !look.reverse &&
+          !look.underline) {
+        int end = col - 1;
+        while (end < kColumns) {
+          const Cell& next = wanted[static_cast<std::size_t>((row - 1) * kColumns + end)];
+          if (!(looks_[next.attr] == look) || !(next.ch == ' ' || blank_[next.attr])) break;
+          ++end;
+        }
+        const int run = end - (col - 1);
+        if (run >= kMinErase) {
+          setLook(look, out);
+          out += expand(seq_.ech, run);
+          i = (row - 1) * kColumns + end - 1;
+          continue;
+        }
       }
     }
     putCell(wanted[at], out);

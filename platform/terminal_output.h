@@ -17,6 +17,9 @@ namespace platform::terminal {
 struct Sequences {
   std::string cup, hpa, vpa, cuf, cub, cuu, cud, cuf1, cub1, cr, home;
   std::string setaf, setab, setf, setb, op, sgr0, bold, blink, rev, smul;
+  std::string el;                   // erase to the end of the line
+  std::string ech;                  // erase characters (the cursor stays)
+  bool backColourErase = false;     // bce: erasing takes the background colour
 };
 
 // How a cell looks on the terminal: colours as terminal colour numbers
@@ -60,6 +63,11 @@ class OutputWriter {
 
  private:
   void putCell(const Cell& c, std::string& out);
+  // Whether the rest of the row from (col,row), 0-based, is blank in one
+  // look that an erase to the line's end gives, and enough of it changed to
+  // make the erase cheaper.
+  bool erasesRest(int col, int row, const std::array<Cell, kColumns * kRows>& wanted,
+                  const std::array<Cell, kColumns * kRows>& shown, bool shownValid) const;
   // The cost in bytes of re-sending the cells from the cursor up to `col`
   // on the cursor's row, or a large number when they cannot serve as a move.
   std::size_t rewriteCost(int col, const std::array<Cell, kColumns * kRows>& wanted) const;

@@ -175,3 +175,41 @@ TEST(TerminalOutput, AResetThatIsMoreThanAnAttributeSequenceIsSentWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalOutput, ABlankRestOfTheRowIsErasedWhereTheTerminalErasesInColour) {
+  const Cells first = blank(0x17);
+  Cells changed = first;
+  for (int c = 31; c <= 80; ++c) at(changed, c, 3) = Cell{' ', 0x21};
+  Sequences seqs = xterm();
+  seqs.el = "\x1b[K";
+  seqs.backColourErase = true;
+  OutputWriter w = writer(seqs);
+  EXPECT_EQ(secondUpdate(w, first, changed, 1, 1), "\x1b[3;31H\x1b[31;42m\x1b[K\x1b[H");
+  // Without erasing in the background colour every cell is written.
+  seqs.backColourErase = false;
+  OutputWriter plain = writer(seqs);
+  EXPECT_EQ(secondUpdate(plain, first, changed, 1, 1), "\x1b[3;31H\x1b[31;42m" + std::string(50, ' ') + "\x1b[H");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalOutput, ALongRunOfBlanksIsErasedInPlace) {
+  Cells first = blank(0x17);
+  for (int c = 1; c <= 80; ++c) at(first, c, 3).ch = 'x';
+  Cells changed = first;
+  for (int c = 11; c <= 30; ++c) at(changed, c, 3).ch = ' ';
+  at(changed, 31, 3).ch = 'y';
+  Sequences seqs = xterm();
+  seqs.ech = "\x1b[%p1%dX";
+  seqs.backColourErase = true;
+  OutputWriter w = writer(seqs);
+  // Twenty blanks: erased, then a move over them to the "y" (column 31 by
+  // hpa, as short as "ESC[20C" and tried first).
+  EXPECT_EQ(secondUpdate(w, first, changed, 32, 3), "\x1b[3;11H\x1b[20X\x1b[31Gy");
+}
+
+}  // namespace

@@ -17,7 +17,7 @@ namespace {
 using ratingshell::Field;
 
 
-Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fields, kFieldForm)).value_or(Form::Self); }
+Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fields, Field::Form)).value_or(Form::Self); }
 
 void showResultScreen(platform::Console& console, const kit::ScreenLayout& contents) {
   kit::draw(console.screen(), contents);

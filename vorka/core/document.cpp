@@ -7,15 +7,15 @@ namespace vorka {
 
 kit::ReportDocument reportDocument(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
                                    const Scores& scores, const InstrumentTexts& texts) {
-  auto f = [&](int number) { return field(fields, number); };
+  auto f = [&](Field which) { return field(fields, which); };
   kit::ReportDocument d;
   d.program = kProgramName;
   d.version = kVersion;
-  d.title = f(kFieldName).empty() ? "VORKA" : f(kFieldName);
-  d.particulars = {"Self /  Other: " + f(kFieldForm),  "Age: " + f(kFieldAge),
-                   "Name or ID Code: " + f(kFieldName), "Sex: " + f(kFieldSex),
-                   "Race: " + f(kFieldRace),            "Test Date: " + f(kFieldTestDate),
-                   "Facility/Comments: " + f(kFieldFacility), "Retardation Level: " + f(kFieldRetardation)};
+  d.title = f(Field::Name).empty() ? "VORKA" : f(Field::Name);
+  d.particulars = {"Self /  Other: " + f(Field::Form),  "Age: " + f(Field::Age),
+                   "Name or ID Code: " + f(Field::Name), "Sex: " + f(Field::Sex),
+                   "Race: " + f(Field::Race),            "Test Date: " + f(Field::TestDate),
+                   "Facility/Comments: " + f(Field::Facility), "Retardation Level: " + f(Field::Retardation)};
   if (scores.unscoreable) {
     d.unscoreable = true;
     d.reason = "UNSCOREABLE: Too many items missing (" + std::to_string(scores.unanswered) + " of " +

@@ -32,12 +32,12 @@ std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses)
 }
 
 std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
-  if (!formOf(field(fields, kFieldForm)))
-    return "the form (first line) is \"" + kit::printable(field(fields, kFieldForm)) + "\", not O or S";
-  if (field(fields, kFieldName).empty()) return "Name or ID Code needed";
-  for (char c : field(fields, kFieldAge))
+  if (!formOf(field(fields, Field::Form)))
+    return "the form (first line) is \"" + kit::printable(field(fields, Field::Form)) + "\", not O or S";
+  if (field(fields, Field::Name).empty()) return "Name or ID Code needed";
+  for (char c : field(fields, Field::Age))
     if (c < '0' || c > '9') return "the age must be given in digits";
-  const std::string& sex = field(fields, kFieldSex);
+  const std::string& sex = field(fields, Field::Sex);
   if (!sex.empty() && sex != "M" && sex != "F") return "the sex must be M or F";
   return std::nullopt;
 }

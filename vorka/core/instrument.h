@@ -22,20 +22,9 @@ inline constexpr const char* kFileMask = "*.VRK";
 inline constexpr int kItemCount = 56;
 inline constexpr ratingshell::FileLayout kFileLayout{1, kItemCount};  // 71 lines
 
-// Start-up fields by number (1-based, as on the screen and in the file).
-inline constexpr int kFieldForm = 1;
-inline constexpr int kFieldAge = 2;
-inline constexpr int kFieldName = 3;
-inline constexpr int kFieldSex = 4;
-inline constexpr int kFieldRace = 5;
-inline constexpr int kFieldPrinter = 6;
-inline constexpr int kFieldTestDate = 7;
-inline constexpr int kFieldFacility = 8;
-inline constexpr int kFieldRetardation = 9;
-inline constexpr int kFieldSoundOff = 10;
-inline constexpr int kFieldOnline = 11;
-
-inline const std::string& field(const ratingshell::StartupFields& fields, int number) { return fields[number - 1]; }
+// The start-up fields, by the shell's names for them.
+using ratingshell::Field;
+using ratingshell::field;
 
 enum class Form { Self, Others };
 

@@ -6,19 +6,19 @@ namespace vorka {
 
 std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, const ratingshell::Responses& responses,
                                      const Scores& scores, const InstrumentTexts& texts) {
-  auto f = [&](int number) { return field(fields, number); };
+  auto f = [&](Field which) { return field(fields, which); };
   std::vector<std::string> lines = {
       kHeaderPrefix + std::string(28, ' ') + texts.reportHeaderCredits,
       std::string(80, '_'),
       " ",
-      "Self /  Other    :   " + f(kFieldForm),
-      "Age              :   " + f(kFieldAge),
-      "Name or ID Code  :   " + f(kFieldName),
-      "Sex              :   " + f(kFieldSex),
-      "Race             :   " + f(kFieldRace),
-      "Test Date        :   " + f(kFieldTestDate),
-      "Facility/Comments:   " + f(kFieldFacility),
-      "Retardation Level:   " + f(kFieldRetardation),
+      "Self /  Other    :   " + f(Field::Form),
+      "Age              :   " + f(Field::Age),
+      "Name or ID Code  :   " + f(Field::Name),
+      "Sex              :   " + f(Field::Sex),
+      "Race             :   " + f(Field::Race),
+      "Test Date        :   " + f(Field::TestDate),
+      "Facility/Comments:   " + f(Field::Facility),
+      "Retardation Level:   " + f(Field::Retardation),
       " ",
       " ",
       " ",

@@ -16,7 +16,7 @@ std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::
     error = "the answer to item " + std::to_string(*item) + " is not empty, 0, Y or N";
     return std::nullopt;
   }
-  return scoreResponses(responses, *formOf(field(file.fields, kFieldForm)), anyItemMissing(responses));
+  return scoreResponses(responses, *formOf(field(file.fields, Field::Form)), anyItemMissing(responses));
 }
 
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {

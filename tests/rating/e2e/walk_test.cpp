@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "tests/harness/pty_harness.h"
 #include "tests/support/rating_walk.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -106,6 +107,45 @@ TEST(RatingSession, VorkaOnLineAdministrationThenTheExaminersF7) {
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(2, "VORKA  Version  2.0"); })) << s.dump();
   s.send(" ");
   printedSavedLoadedRemoved(s, tmp, "VORKA  Version  2.0", "KIM.VRK", 71);
+}
+
+// F8 on the Startup Data of a loaded subject: the raw sums as bars and the
+// report on screen, nothing printed until F2 there, which prints what
+// --report writes; Esc puts the Startup Data back as they stood.
+TEST(RatingSession, VorkaF8ShowsTheLoadedSubjectsReportOnScreen) {
+  test_support::TempDir tmp("vorka-f8");
+  std::string bytes;
+  for (const char* f : {"S", "12", "KIM", "F", "", "", "", "", "", "", "", "", "", "", ""}) bytes += std::string(f) + "\r\n";
+  for (int i = 0; i < 56; ++i) bytes += std::string(i % 3 ? "N" : "Y") + "\r\n";
+  tmp.write("KIM.VRK", bytes);
+  const test_support::ProgramRun report = test_support::runProgram(tmp, "vorka", "--report KIM.VRK");
+  ASSERT_EQ(report.status, 0) << report.err;
+
+  PtySession s(harness::binaryPath("vorka"), {}, tmp.str(), {{"LPT1", tmp.file("printer.out")}});
+  ASSERT_TRUE(test_support::passRatingTitle(s)) << s.dump();
+  ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "KIM.VRK")) << s.dump();
+  ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
+  ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
+  s.pump(200);
+  const std::string startupScreen = s.dump();
+
+  s.sendKey(key::F8);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(1, "Esc back") && p.rowHas(25, " of "); }))
+      << s.dump();
+  EXPECT_TRUE(s.rowHas(1, " vorka   KIM")) << s.row(1);
+  EXPECT_NE(s.dump().find("█"), std::string::npos) << s.dump();
+  EXPECT_EQ(s.dump().find("T score"), std::string::npos) << s.dump();
+  s.pump(200);
+  EXPECT_FALSE(tmp.exists("printer.out"));
+  s.sendKey(key::F2);
+  for (int i = 0; i < 50 && tmp.read("printer.out").size() < report.out.size(); ++i) s.pump(100);
+  EXPECT_EQ(tmp.read("printer.out"), report.out);
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
+  s.pump(200);
+  EXPECT_EQ(s.dump(), startupScreen);
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
 }
 
 }  // namespace

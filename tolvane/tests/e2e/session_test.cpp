@@ -108,6 +108,61 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   EXPECT_EQ(s.waitForExit(), 0);
 }
 
+// F8 on the story screen: the profile and the report on screen, nothing
+// printed until F2 there, which prints what F2 on the story screen prints;
+// Esc puts the story screen back as it stood.
+TEST_F(Session, F8ShowsTheReportOnScreenAndF2ThereMatchesThePrint) {
+  const fs::path printer = dir_ / "printer.out";
+  PtySession s(harness::binaryPath("tolvane"), {}, dir_.string(), {{"LPT1", printer.string()}});
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, "Press a Key"); })) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(6, "┌") && p.rowHas(24, "Press a Key"); }))
+      << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitForText("Enter Sex")) << s.dump();
+  s.send("F35");
+  s.sendKey(key::Tab);
+  s.send("E2E");
+  s.sendKey(key::Tab);
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText("Enter the Number of Characters")) << s.dump();
+  s.send("214abc123456712def765432176");
+  ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
+  s.pump(200);
+  const std::string story = s.dump();
+
+  s.sendKey(key::F8);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(1, "Esc back") && p.rowHas(25, " of "); }))
+      << s.dump();
+  EXPECT_TRUE(s.rowHas(1, " tolvane   E2E")) << s.row(1);
+  EXPECT_NE(s.dump().find("T score"), std::string::npos) << s.dump();
+  EXPECT_NE(s.dump().find("░"), std::string::npos) << s.dump();
+  s.sendKey(key::End);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " end of page 3 of 3 "); })) << s.dump();
+  s.pump(200);
+  EXPECT_FALSE(fs::exists(printer));
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
+  s.pump(200);
+  EXPECT_EQ(s.dump(), story);
+
+  // The story screen's F2, then F8 and the viewer's F2: the same bytes twice.
+  s.sendKey(key::F2);
+  for (int i = 0; i < 50 && tmp_.read("printer.out").empty(); ++i) s.pump(100);
+  s.pump(300);
+  const std::string once = tmp_.read("printer.out");
+  ASSERT_FALSE(once.empty());
+  s.sendKey(key::F8);
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(1, "Esc back"); })) << s.dump();
+  s.sendKey(key::F2);
+  for (int i = 0; i < 50 && tmp_.read("printer.out").size() < 2 * once.size(); ++i) s.pump(100);
+  EXPECT_EQ(tmp_.read("printer.out"), once + once);
+  s.sendKey(key::Esc);
+  ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
+  s.sendKey(key::F10);
+  EXPECT_EQ(s.waitForExit(), 0);
+}
+
 // The start-up screen says to press Esc to go on: the examiner's name typed
 // last is still there when the examiner comes back.
 TEST_F(Session, EscOnTheStartupScreenKeepsTheExaminersName) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "kit/core/report_document.h"
+
 namespace brunnel {
 namespace {
 
 const std::string kSpaceLine = " ";
-const std::string kFormFeed = "\f";
 const std::string kBoxEdge = "|----------------------------------------------------------------------------|";
 const std::string kBoxEmpty = "|" + std::string(76, ' ') + "|";
 
@@ -50,7 +51,7 @@ void pageOne(std::vector<std::string>& out, const ratingshell::StartupFields& f,
   out.push_back("CAUTION:");
   out.push_back("Consult the BRUNNEL Manual to interpret the significance of these results.");
   out.push_back("Additional evaluation may be necessary to determine if these results are valid.");
-  out.push_back(kFormFeed);
+  out.push_back(kit::kPageBreak);
 }
 
 // One item's part of a page-two line: 39 characters for one rater, 41 for two.
@@ -95,7 +96,7 @@ void pageTwo(std::vector<std::string>& out, const Scores& scores, const Instrume
   out.push_back(kSpaceLine);
   out.push_back(texts.reportCredits);
   out.push_back(std::string(78, '_'));
-  out.push_back(kFormFeed);
+  out.push_back(kit::kPageBreak);
 }
 
 }  // namespace

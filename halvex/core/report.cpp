@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/lines.h"
+#include "kit/core/report_document.h"
 
 namespace halvex {
 std::string dateText(ReportDate d) {
@@ -66,7 +67,7 @@ std::vector<std::string> reportLines(const ReportInput& in, const InstrumentText
   add(space);
   add(texts.reportCredits);
   add(std::string(78, '_'));
-  add("\f");
+  add(kit::kPageBreak);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "quillam/core/report.h"
 
 #include "common/lines.h"
+#include "kit/core/report_document.h"
 
 namespace quillam {
 
@@ -77,7 +78,7 @@ std::vector<std::string> reportLines(const ratingshell::StartupFields& fields, c
   add("");
   add(texts.reportCredits);
   add(std::string(78, '_'));
-  add("\f");
+  add(kit::kPageBreak);
   return out;
 }
 

@@ -307,14 +307,9 @@ void Recovery::State::removeCopy() {
 }
 
 bool Recovery::State::keepUnsaved() {
-  if (!started || !hooks.kept || !hooks.fileNames) return true;
-  const Parts data = hooks.snapshot();
-  if (!schedule.dirty(data)) return true;
-  const std::vector<std::string> names = hooks.fileNames();
-  if (names.size() != data.size()) return true;
-  std::vector<KeptCopies::File> files;
-  for (std::size_t i = 0; i < names.size(); ++i) files.push_back({names[i], data[i]});
-  const common::Result<void> kept = hooks.kept->keep(files);
+  if (!started || !hooks.kept || !hooks.keptFiles) return true;
+  if (!schedule.dirty(hooks.snapshot())) return true;
+  const common::Result<void> kept = hooks.kept->keep(hooks.keptFiles());
   if (!kept.ok() && console) tell(*console, kept.error());
   return kept.ok();
 }
@@ -504,7 +499,7 @@ void Recovery::start(platform::Console& console, RecoveryHooks hooks) {
 void Recovery::settled() {
   if (!state_ || !state_->started) return;
   State& s = *state_;
-  const Parts data = s.hooks.snapshot();
+  const Parts data = s.hooks.stored ? s.hooks.stored() : s.hooks.snapshot();
   s.schedule.settle(data);
   s.removeCopy();
   s.prepare(data);

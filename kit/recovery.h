@@ -36,16 +36,20 @@ struct RecoveryHooks {
   // The data in memory as the program's data file(s) would hold them, one
   // string per file.
   std::function<recovery::Parts()> snapshot;
+  // The same without what is being typed, as the data themselves hold them:
+  // what a save, a load or a clear has just left, while a form's field may
+  // still show what was there before (none: the snapshot).
+  std::function<recovery::Parts()> stored;
   // Takes the parts of a copy into memory as a load would, all or nothing:
   // nothing when done, else why they were refused (memory then unchanged).
   std::function<std::optional<std::string>(const recovery::Parts&)> restore;
   // The subject's name, for the line that offers the copy.
   std::function<std::string()> subject;
   // Where data in memory that were never saved go when a quit, a clear or a
-  // load discards them (none: nowhere), and the names a save would give
-  // the snapshot's parts, one per part.
+  // load discards them (none: nowhere), and the files a save would write
+  // of them now, names and bytes.
   const KeptCopies* kept = nullptr;
-  std::function<std::vector<std::string>()> fileNames;
+  std::function<std::vector<KeptCopies::File>()> keptFiles;
   // The key that saves the data.
   std::string saveKey = "F3";
   // The program's message style, and how it shows a line in its message

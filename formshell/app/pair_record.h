@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/atomic_file.h"
 #include "common/subject.h"
 #include "formshell/app/program.h"
 
@@ -27,6 +28,8 @@ struct PairFiles {
   void (*clear)(Data&);
   kit::ReportDocument (*document)(Data&, const Texts&);
   std::string (*subjectFileName)(std::string_view name);
+  std::string_view subjectExtension = {};  // ".TLV"
+  std::string_view partnerExtension = {};  // ".TL2"
 };
 
 template <class Data, class Partner, class Texts>
@@ -41,6 +44,14 @@ Record pairRecord(Data& data, const Texts& texts, const PairFiles<Data, Partner,
     return f.load(chosen, data, directory);
   };
   r.remove = f.remove;
+  r.keptFiles = [&data, f] {
+    common::SubjectRecord asSaved = data.subject;
+    common::applySaveDefaults(asSaved);
+    if (!common::isPlainFileName(asSaved.name)) asSaved.name = "NONAME";
+    return std::vector<kit::KeptCopies::File>{
+        {asSaved.name + std::string(f.subjectExtension), common::encodeSubject(asSaved)},
+        {asSaved.name + std::string(f.partnerExtension), f.encodePartner(data.*f.partner)}};
+  };
   r.clear = [&data, f] { f.clear(data); };
   r.parts = [&data, f] {
     return kit::recovery::Parts{common::encodeSubject(data.subject), f.encodePartner(data.*f.partner)};

@@ -1,6 +1,7 @@
 #include "formshell/app/program.h"
 
 #include "kit/command_guard.h"
+#include "kit/core/kept.h"
 #include "kit/pdf/pdf_report.h"
 #include "kit/viewer.h"
 #include "platform/keys.h"
@@ -87,11 +88,15 @@ void printCommand(platform::Console& console, Program& p, const Description& d) 
 void saveCommand(platform::Console& console, Program& p, const Description& d) {
   // "NONAME" and "M" go into the record only with a save that happened.
   const common::SubjectRecord before = d.record.subject();
-  if (const common::Result<void> saved = d.record.save(p.io.directory); !saved.ok()) {
+  kit::Keeping keeping(p.io.kept);
+  const common::Result<void> saved = d.record.save(p.io.directory);
+  const common::Result<void> kept = keeping.finish();
+  if (!saved.ok()) {
     d.record.subject() = before;
     showFailure(console, d, saved.error());
     return;
   }
+  if (!kept.ok()) showFailure(console, d, kept.error());
   p.recovery.settled();
   d.saved(console);
 }
@@ -99,6 +104,7 @@ void saveCommand(platform::Console& console, Program& p, const Description& d) {
 void loadCommand(platform::Console& console, Program& p, const Description& d) {
   const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
+  p.recovery.keepUnsaved();
   if (const common::Result<void> loaded = d.record.load(*chosen, p.io.directory); !loaded.ok())
     showFailure(console, d, loaded.error());
   else
@@ -108,8 +114,10 @@ void loadCommand(platform::Console& console, Program& p, const Description& d) {
 void removeCommand(platform::Console& console, Program& p, const Description& d) {
   const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO REMOVE  ");
   if (!chosen) return;
-  if (const common::Result<void> removed = d.record.remove(*chosen); !removed.ok())
-    showFailure(console, d, removed.error());
+  kit::Keeping keeping(p.io.kept);
+  const common::Result<void> removed = d.record.remove(*chosen);
+  if (const common::Result<void> kept = keeping.finish(); !kept.ok()) showFailure(console, d, kept.error());
+  if (!removed.ok()) showFailure(console, d, removed.error());
 }
 
 void viewCommand(platform::Console& console, Program& p, const Description& d) {
@@ -125,6 +133,7 @@ void viewCommand(platform::Console& console, Program& p, const Description& d) {
 }
 
 void clearCommand(Program& p, const Description& d) {
+  p.recovery.keepUnsaved();
   d.record.clear();
   p.recovery.settled();
 }
@@ -132,11 +141,22 @@ void clearCommand(Program& p, const Description& d) {
 kit::RecoveryHooks recoveryHooks(Program& p, const Description& d) {
   kit::RecoveryHooks hooks;
   hooks.snapshot = kit::formSnapshot(p.engine, d.record.parts);
+  hooks.stored = d.record.parts;
   hooks.restore = [restore = d.record.restore](const kit::recovery::Parts& parts) -> std::optional<std::string> {
     if (const common::Result<void> taken = restore(parts); !taken.ok()) return taken.error();
     return std::nullopt;
   };
   hooks.subject = [subject = d.record.subject] { return subject().name; };
+  hooks.kept = &p.io.kept;
+  // What is typed in the current field counts, as for the copy itself.
+  hooks.keptFiles = [&engine = p.engine, files = d.record.keptFiles] {
+    std::vector<kit::KeptCopies::File> kept;
+    if (engine)
+      engine->withCurrentEditStored([&] { kept = files(); });
+    else
+      kept = files();
+    return kept;
+  };
   hooks.style = d.messageStyle;
   hooks.show = d.showLine;
   return hooks;

@@ -8,10 +8,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 #include "common/subject.h"
 #include "kit/colours.h"
+#include "kit/core/kept.h"
 #include "kit/core/messages.h"
 #include "kit/core/report_document.h"
 #include "kit/data_screens.h"
@@ -47,6 +49,8 @@ struct Record {
   std::function<common::Result<void>(const std::string& directory)> save;
   std::function<common::Result<void>(const std::string& chosen, const std::string& directory)> load;
   std::function<common::Result<void>(const std::string& chosen)> remove;
+  // The files a save would write now (names and bytes), for a kept copy.
+  std::function<std::vector<kit::KeptCopies::File>()> keptFiles;
   std::function<void()> clear;  // every text empty, every number 0
   // The data files' images for the recovery copy, and taking them up as a
   // load would (all or nothing).

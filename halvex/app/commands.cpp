@@ -8,6 +8,7 @@
 #include "halvex/core/datafile.h"
 #include "halvex/core/document.h"
 #include "halvex/core/report.h"
+#include "kit/core/kept.h"
 #include "kit/sounds.h"
 #include "kit/pdf/pdf_report.h"
 #include "kit/viewer.h"
@@ -88,6 +89,10 @@ kit::RecoveryHooks recoveryHooks(Program& p) {
     return std::nullopt;
   };
   hooks.subject = [&p] { return p.lastName; };
+  hooks.kept = &p.io.kept;
+  hooks.keptFiles = [&p] {
+    return std::vector<kit::KeptCopies::File>{{dataFileName(p.lastName), encodeDataFile(p.lastName, p.answers)}};
+  };
   hooks.style = look::kMessageStyle;
   hooks.show = [](platform::Console& console, std::string_view line) { showMessage(console, line); };
   return hooks;
@@ -123,10 +128,14 @@ void printReport(platform::Console& console, Program& p) {
 
 void saveData(platform::Console& console, Program& p) {
   const std::string name = p.io.inDirectory(dataFileName(p.lastName));
-  if (const common::Result<void> saved = common::writeFileAtomic(name, encodeDataFile(p.lastName, p.answers)); !saved.ok()) {
+  kit::Keeping keeping(p.io.kept);
+  const common::Result<void> saved = common::writeFileAtomic(name, encodeDataFile(p.lastName, p.answers));
+  const common::Result<void> kept = keeping.finish();
+  if (!saved.ok()) {
     showFailure(console, saved.error());
     return;
   }
+  if (!kept.ok()) showFailure(console, kept.error());
   p.recovery.settled();
   kit::sound::twoTone(console);
   look::notice(console, "Data Saved:   Press a Key");
@@ -148,6 +157,7 @@ bool loadData(platform::Console& console, Program& p) {
     showFailure(console, named ? error : "Not loaded: " + path + ": " + error);
     return false;
   }
+  p.recovery.keepUnsaved();
   takeData(p, *data);
   p.recovery.settled();
   return true;
@@ -157,7 +167,10 @@ void removeData(platform::Console& console, Program& p) {
   const textkit::PickResult picked = kit::pickInWindow(
       console, look::pickerWindow("  Position Cursor and Select:  FILE TO REMOVE  "), p.io.pick, p.io.inDirectory(kMask));
   if (!kit::chosen(picked)) return;
-  if (const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path)); !removed.ok()) {
+  kit::Keeping keeping(p.io.kept);
+  const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path));
+  if (const common::Result<void> kept = keeping.finish(); !kept.ok()) showFailure(console, kept.error());
+  if (!removed.ok()) {
     showFailure(console, removed.error());
     return;
   }
@@ -183,6 +196,7 @@ Stage runFunctionBar(platform::Console& console, Program& p) {
         if (loadData(console, p)) return Stage::Introduction;
         break;
       case key::F5:
+        p.recovery.keepUnsaved();
         p.loadedFromFile = false;
         rebuildPageImages(p);
         p.lastName.clear();

@@ -44,7 +44,7 @@ struct Toy {
     };
     h.subject = [this] { return text; };
     h.kept = kept;
-    h.fileNames = [] { return std::vector<std::string>{"TOY.TXT"}; };
+    h.keptFiles = [this] { return std::vector<KeptCopies::File>{{"TOY.TXT", text}}; };
     h.style = MessageStyle{"", "  Press a Key", 100};
     // As a message window does: on row 25 until a key, then put back.
     h.show = [this](platform::Console& c, std::string_view line) {

@@ -32,7 +32,7 @@ formshell::Record record(Program& state) {
       state.data, state.texts,
       formshell::PairFiles<TestData, decltype(TestData::drawingAnswers), InstrumentTexts>{
           kSubjectMask, "not a subject and answer file", &TestData::drawingAnswers, encodeAnswers, decodeAnswers, saveData,
-          loadData, removeData, clearAll, reportDocument, subjectFileName});
+          loadData, removeData, clearAll, reportDocument, subjectFileName, kSubjectExtension, kAnswerExtension});
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ kit::RecoveryHooks Program::recoveryHooks() {
   };
   hooks.subject = [this] { return field(fields, Field::Name); };
   hooks.kept = &io.kept;
-  hooks.fileNames = [this] {
+  hooks.keptFiles = [this, snapshot = hooks.snapshot] {
     const std::string& name = field(fields, Field::Name);
-    return std::vector<std::string>{ratingFileName(common::isPlainFileName(name) ? name : "NONAME", d.extension)};
+    const std::string fileName = ratingFileName(common::isPlainFileName(name) ? name : "NONAME", d.extension);
+    return std::vector<kit::KeptCopies::File>{{fileName, snapshot()[0]}};
   };
   hooks.style = kFailureStyle;
   hooks.show = [this](platform::Console& console, std::string_view line) { notice(console, line); };

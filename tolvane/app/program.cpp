@@ -84,7 +84,7 @@ formshell::Record record(Program& state) {
       state.data, state.texts,
       formshell::PairFiles<TestData, decltype(TestData::stories), InstrumentTexts>{
           kSubjectMask, "not a subject and story file", &TestData::stories, encodeStories, decodeStories, saveData,
-          loadData, removeData, clearAll, reportDocument, subjectFileName});
+          loadData, removeData, clearAll, reportDocument, subjectFileName, kSubjectExtension, kStoryExtension});
 }
 
 }  // namespace

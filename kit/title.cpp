@@ -42,11 +42,15 @@ int showTitle(platform::Console& console, const TitleSequence& t) {
                        t.growStepMs);
   s.clear(t.panel, t.panelAttribute);
   const std::string& title = t.title.text;
-  for (std::size_t n = 1; n <= title.size(); ++n) {
-    s.write(t.title.column, t.title.row, title.substr(title.size() - n), t.title.attribute);
-    sound::play(console, sound::kTitleTick);
-    console.delay(sound::kTitleTickPauseMs);
-  }
+  // A plain display shows the title whole: a screen reader would read out
+  // every step of the reveal.
+  if (console.plain()) s.write(t.title.column, t.title.row, title, t.title.attribute);
+  else
+    for (std::size_t n = 1; n <= title.size(); ++n) {
+      s.write(t.title.column, t.title.row, title.substr(title.size() - n), t.title.attribute);
+      sound::play(console, sound::kTitleTick);
+      console.delay(sound::kTitleTickPauseMs);
+    }
   for (const TitleText& line : t.lines) writeText(s, line);
   const std::string prompt = " Press a Key ";
   const platform::Rect promptArea{t.promptColumn, t.promptRow, t.promptColumn + static_cast<int>(prompt.size()) - 1,

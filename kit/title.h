@@ -42,7 +42,8 @@ struct TitleSequence {
 };
 
 // Runs the sequence and returns the key that ended it. The ticks always
-// sound: a program's sound switch is not known this early.
+// sound: a program's sound switch is not known this early. On a plain
+// display the title stands at once, without the reveal and its ticks.
 int showTitle(platform::Console& console, const TitleSequence& title);
 
 // Puts back what the title's " Press a Key " covered when the title left it

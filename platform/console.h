@@ -22,6 +22,12 @@ struct ProgramExit {
   int code = 0;
 };
 
+// How the screens are shown, as the screen switches of the command line ask.
+struct DisplayOptions {
+  bool plain = false;  // frames and shades in ASCII, the title shown at once
+  bool mouse = true;   // the terminal reports clicks and the wheel as keys
+};
+
 // The date on the machine's local clock.
 Date localToday();
 
@@ -97,6 +103,8 @@ class Console {
   virtual void passWithoutWaiting(int /*milliseconds*/) {}
 
   virtual bool isColour() const = 0;
+  // Plain display: ASCII frames, no shades, no animated reveal of a title.
+  bool plain() const { return plain_; }
   virtual Date today() const = 0;
   // Switches the keyboard's Num Lock off. Stays because start-up asks for it;
   // a terminal has no Num Lock a program could switch, so it does nothing.
@@ -108,6 +116,7 @@ class Console {
   virtual void wait(int milliseconds) = 0;
 
   Screen screen_;
+  bool plain_ = false;
 
  private:
   // Whatever shows the display lets the hook see the data first, so that

@@ -33,11 +33,33 @@ constexpr char32_t kTable[256] = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The drawing characters' ASCII stand-ins; 0 where the byte is text.
+constexpr char plainOf(int ch) {
+  if (ch == 179 || ch == 186) return '|';
+  if (ch == 196 || ch == 205) return '-';
+  if (ch >= 180 && ch <= 218) return '+';
+  if ((ch >= 176 && ch <= 178) || (ch >= 219 && ch <= 223)) return ' ';
+  switch (ch) {
+    case 4: case 7: case 9: case 254: return '*';
+    case 249: case 250: return '.';
+    case 16: case 26: return '>';
+    case 17: case 27: return '<';
+    case 24: case 30: return '^';
+    case 25: case 31: return 'v';
+    case 18: case 23: case 29: return '|';
+    default: return 0;
+  }
+}
+
 struct Utf8Table {
   std::string text[256];
+  std::string plain[256];
   std::unordered_map<char32_t, std::uint8_t> reverse;
   Utf8Table() {
-    for (int i = 0; i < 256; ++i) text[i] = encodeUtf8(kTable[i]);
+    for (int i = 0; i < 256; ++i) {
+      text[i] = encodeUtf8(kTable[i]);
+      plain[i] = plainOf(i) != 0 ? std::string(1, plainOf(i)) : text[i];
+    }
     for (int i = 255; i >= 1; --i) reverse[kTable[i]] = static_cast<std::uint8_t>(i);
     reverse[0x20] = 0x20;
   }
@@ -71,6 +93,7 @@ std::string encodeUtf8(char32_t u) {
 }
 
 std::string_view cp437ToUtf8(std::uint8_t ch) { return table().text[ch]; }
+std::string_view cp437ToPlain(std::uint8_t ch) { return table().plain[ch]; }
 char32_t cp437ToUnicode(std::uint8_t ch) { return kTable[ch]; }
 
 std::uint8_t unicodeToCp437(char32_t u) {

@@ -71,7 +71,7 @@ void reportFailure(const char* what) { std::fprintf(stderr, "%s: %s\n", program_
 
 void setFatalSignalStep(void (*step)()) { gFatalSignalStep.store(step); }
 
-int runOnTerminal(const std::function<int(Console&)>& program) {
+int runOnTerminal(const std::function<int(Console&)>& program, DisplayOptions options) {
   // Installed before the terminal is taken over, so curses leaves them alone.
   ensureSignalStack();
   ScopedSignals guard(fatalSignals(), onFatalSignal, SA_ONSTACK);
@@ -80,7 +80,7 @@ int runOnTerminal(const std::function<int(Console&)>& program) {
   ScopedSignals fileSizeLimit({SIGXFSZ}, SIG_IGN);
   std::unique_ptr<TerminalConsole> console;
   try {
-    console = std::make_unique<TerminalConsole>();
+    console = std::make_unique<TerminalConsole>(options);
   } catch (const std::exception& e) {
     reportFailure(e.what());
     return 1;

@@ -15,7 +15,8 @@ namespace platform {
 // Returns the program's exit code: its return value, the code of a
 // ProgramExit, or 1 after an uncaught exception (reported on standard error
 // once the terminal is back to normal).
-int runOnTerminal(const std::function<int(Console&)>& program);
+// `options` says how the terminal shows the screens.
+int runOnTerminal(const std::function<int(Console&)>& program, DisplayOptions options = {});
 
 // A step the fatal-signal handler takes before it gives the terminal back,
 // such as bringing a copy of unsaved data up to date. It runs inside the

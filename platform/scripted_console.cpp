@@ -78,22 +78,25 @@ void ScriptedConsole::noSound() {
   soundingHz_ = 0;
 }
 
-std::string screenRow(const Screen& screen, int row) {
+std::string screenRow(const Screen& screen, int row, bool plain) {
   std::string s;
-  for (int x = 1; x <= kColumns; ++x) s += cp437ToUtf8(screen.at(x, row).ch);
+  for (int x = 1; x <= kColumns; ++x) {
+    const std::uint8_t ch = screen.at(x, row).ch;
+    s += plain ? cp437ToPlain(ch) : cp437ToUtf8(ch);
+  }
   return s;
 }
 
-std::string screenDump(const Screen& screen) {
+std::string screenDump(const Screen& screen, bool plain) {
   std::string s;
   for (int y = 1; y <= kRows; ++y) {
-    s += screenRow(screen, y);
+    s += screenRow(screen, y, plain);
     if (y < kRows) s += '\n';
   }
   return s;
 }
 
-std::string ScriptedConsole::row(int r) const { return screenRow(screen_, r); }
-std::string ScriptedConsole::dump() const { return screenDump(screen_); }
+std::string ScriptedConsole::row(int r) const { return screenRow(screen_, r, plain_); }
+std::string ScriptedConsole::dump() const { return screenDump(screen_, plain_); }
 
 }  // namespace platform

@@ -58,6 +58,9 @@ class ScriptedConsole : public Console {
   int presentCount() const { return presents_; }
 
   void setColour(bool colour) { colour_ = colour; }
+  // Shows the display as the terminal does with --plain (row() and dump()
+  // too).
+  void setPlain(bool plain) { plain_ = plain; }
   void setToday(Date d) { today_ = d; }
 
   // A row of the display as UTF-8 text (code page 437 translated).
@@ -99,7 +102,8 @@ class ScriptedConsole : public Console {
 };
 
 // The display as 25 UTF-8 lines joined by '\n'.
-std::string screenDump(const Screen& screen);
-std::string screenRow(const Screen& screen, int row);
+// `plain` translates as a plain display does (cp437ToPlain).
+std::string screenDump(const Screen& screen, bool plain = false);
+std::string screenRow(const Screen& screen, int row, bool plain = false);
 
 }  // namespace platform

@@ -67,7 +67,8 @@ terminal::Sequences terminalSequences() {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() {
+TerminalConsole::TerminalConsole(DisplayOptions options) : mouse_(options.mouse) {
+  plain_ = options.plain;
   // Only the character set follows the user's locale: numbers must keep
   // their decimal point.
   std::setlocale(LC_CTYPE, "");
@@ -113,6 +114,7 @@ TerminalConsole::TerminalConsole() {
   const std::string bel = terminal::capability("bel");
   bel_ = bel.empty() ? std::string(1, '\a') : bel;
   writer_ = terminal::OutputWriter(terminalSequences());
+  writer_.setPlain(plain_);
   chooseLooks(numberCapability("colors"), numberCapability("pairs"));
   readTerminalSize();
 
@@ -121,13 +123,14 @@ TerminalConsole::TerminalConsole() {
   cursorStyle_ = terminal::capability("Ss");
   cursorStyleReset_ = terminal::capability("Se");
 
-  std::string start = smcup_ + sgr0_ + clear_ + terminal::kMouseOn;
+  std::string start = smcup_ + sgr0_ + clear_;
+  if (mouse_) start += terminal::kMouseOn;
   if (altEscape_) start += terminal::kAltEscapeOn;
   active_ = true;
   send(start);
   writer_.forget();
   shownValid_ = false;
-  terminal::armSignalRestore();
+  terminal::armSignalRestore(mouse_);
 }
 
 TerminalConsole::~TerminalConsole() { restore(); }
@@ -140,7 +143,7 @@ void TerminalConsole::restore() {
   // the program's screen cleared so that it does not stay behind the prompt).
   std::string bytes = sgr0_;
   if (rmcup_.empty()) bytes += clear_;
-  bytes += terminal::kMouseOff;
+  if (mouse_) bytes += terminal::kMouseOff;
   if (altEscape_) bytes += terminal::kAltEscapeOff;
   if (!cursorStyle_.empty() && !cursorStyleReset_.empty()) bytes += cursorStyleReset_;
   bytes += cnorm_;
@@ -156,7 +159,8 @@ void TerminalConsole::restore() {
 void TerminalConsole::retakeTerminal() {
   if (!active_) return;
   if (haveSavedModes_) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &rawModes_);
-  std::string bytes = smcup_ + terminal::kMouseOn;
+  std::string bytes = smcup_;
+  if (mouse_) bytes += terminal::kMouseOn;
   if (altEscape_) bytes += terminal::kAltEscapeOn;
   send(bytes);
   repaintAll();

@@ -27,8 +27,9 @@ std::vector<std::string> tooSmallNotice(int columns, int rows);
 class TerminalConsole : public Console {
  public:
   // Takes over the terminal on standard input and output; throws
-  // std::runtime_error when there is none usable.
-  TerminalConsole();
+  // std::runtime_error when there is none usable. Without options.mouse no
+  // mouse mode is switched on, so the terminal keeps its own selection.
+  explicit TerminalConsole(DisplayOptions options = {});
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -92,6 +93,7 @@ class TerminalConsole : public Console {
   std::string cursorStyleReset_;  // terminfo Se
   int shownStyle_ = -1;           // cursor style last sent
   bool altEscape_ = false;        // Esc-prefixed Alt keys switched on
+  bool mouse_ = true;             // mouse reporting switched on
   bool active_ = false;
   int soundingHz_ = 0;
   std::chrono::steady_clock::time_point soundStart_;

@@ -38,7 +38,8 @@ void stopResizeSignal();
 
 // Rebuilds what a fatal-signal handler sends to give the terminal back (it
 // depends on the terminal's size) and lets the handler use it.
-void armSignalRestore();
+// `mouse`: whether mouse reporting was switched on and must be switched off.
+void armSignalRestore(bool mouse);
 // From here on a signal handler leaves the terminal alone.
 void disarmSignalRestore();
 // Saves the terminal modes a signal handler puts back.

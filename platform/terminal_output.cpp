@@ -177,7 +177,7 @@ void OutputWriter::setLook(const Look& t, std::string& out) {
 void OutputWriter::putCell(const Cell& c, std::string& out) {
   setLook(looks_[c.attr], out);
   if (blank_[c.attr]) out += ' ';
-  else out += cp437ToUtf8(c.ch);
+  else out += glyph(c.ch);
   ++col_;
   // Past the terminal's last column terminals differ on where the cursor
   // is; the next move says where.
@@ -191,7 +191,7 @@ std::size_t OutputWriter::rewriteCost(int col, const std::array<Cell, kColumns *
   for (int i = col_; i < c; ++i) {
     const Cell& cell = wanted[static_cast<std::size_t>(row_ * kColumns + i)];
     if (!(looks_[cell.attr] == look_)) return kNever;
-    cost += blank_[cell.attr] ? 1 : cp437ToUtf8(cell.ch).size();
+    cost += blank_[cell.attr] ? 1 : glyph(cell.ch).size();
   }
   return cost;
 }

@@ -42,6 +42,10 @@ class OutputWriter {
   // one-colour terminal shows nothing).
   void setBlank(const std::array<bool, 256>& blank) { blank_ = blank; }
 
+  // Frames, shades and marks in ASCII (cp437ToPlain) instead of their own
+  // characters.
+  void setPlain(bool plain) { plain_ = plain; }
+
   // The terminal's width: a character written in its last column leaves the
   // cursor where terminals disagree, so the next move is absolute.
   void setTerminalColumns(int columns) { terminalColumns_ = columns; }
@@ -68,6 +72,7 @@ class OutputWriter {
   // make the erase cheaper.
   bool erasesRest(int col, int row, const std::array<Cell, kColumns * kRows>& wanted,
                   const std::array<Cell, kColumns * kRows>& shown, bool shownValid) const;
+  std::string_view glyph(std::uint8_t ch) const { return plain_ ? cp437ToPlain(ch) : cp437ToUtf8(ch); }
   // The cost in bytes of re-sending the cells from the cursor up to `col`
   // on the cursor's row, or a large number when they cannot serve as a move.
   std::size_t rewriteCost(int col, const std::array<Cell, kColumns * kRows>& wanted) const;
@@ -79,6 +84,7 @@ class OutputWriter {
   std::array<Look, 256> looks_{};
   std::array<bool, 256> blank_{};
   int terminalColumns_ = kColumns;
+  bool plain_ = false;
   int col_ = -1, row_ = -1;  // 0-based; -1 unknown
   Look look_;
   bool lookKnown_ = false;

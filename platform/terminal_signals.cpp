@@ -136,11 +136,11 @@ void saveTerminalModes() { gSignal.haveSaved = ::tcgetattr(STDIN_FILENO, &gSigna
 
 // What a signal handler sends to give the terminal back; the cursor goes to
 // the bottom line as endwin() leaves it.
-void armSignalRestore() {
+void armSignalRestore(bool mouse) {
   gSignal.active = 0;
   // CAN first: ends any sequence the signal cut off half-written.
   std::string bytes = "\x18";
-  bytes += kMouseOff;
+  if (mouse) bytes += kMouseOff;
   if (hasAltEscapeMode()) bytes += kAltEscapeOff;
   if (!capability("Ss").empty()) bytes += capability("Se");
   bytes += capability("sgr0");
@@ -183,7 +183,7 @@ void TerminalConsole::handleResize() {
     retakeTerminal();
   }
   readTerminalSize();
-  terminal::armSignalRestore();
+  terminal::armSignalRestore(mouse_);
   // The terminal may have reflowed or cleared what it showed: draw it all.
   repaintAll();
   present();

@@ -79,5 +79,26 @@ TEST(Title, EndsClosedWithThePromptPutBackOrCleared) {
   EXPECT_EQ(cleared.screen().at(1, 1).attr, attr(7, 0));
 }
 
+
+// A plain display: the title whole from the first showing, no ticks, and
+// rows of nothing but ASCII with frames as "+-|" and the shade as spaces.
+TEST(Title, PlainShowsTheTitleAtOnceInAscii) {
+  platform::ScriptedConsole console({'x'});
+  console.setPlain(true);
+  std::vector<std::string> rows;
+  console.onKey([&](const platform::Screen&, int) {
+    for (int y = 1; y <= platform::kRows; ++y) rows.push_back(console.row(y));
+  });
+  EXPECT_EQ(showTitle(console, sample()), 'x');
+  for (const auto& t : console.tones()) EXPECT_NE(t.hertz, 500);
+  ASSERT_EQ(rows.size(), 25u);
+  for (const std::string& r : rows)
+    for (char c : r) EXPECT_LT(static_cast<unsigned char>(c), 128u) << r;
+  EXPECT_EQ(rows[0], std::string(80, ' '));
+  EXPECT_EQ(rows[3].substr(9, 61), "+" + std::string(59, '-') + "+");
+  EXPECT_EQ(rows[7].substr(9, 14), "|     Quillam ");
+  EXPECT_EQ(rows[4].substr(8, 2), " |");  // the shadow's block is a space too
+}
+
 }  // namespace
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "kit/core/command_line.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <ostream>
 
@@ -26,8 +27,31 @@ struct Form {
   std::vector<std::string> help;
 };
 
+bool isScreenSwitch(const CommandLine& line, std::string_view word) {
+  return std::any_of(line.screenSwitches.begin(), line.screenSwitches.end(),
+                     [word](const ScreenSwitch& s) { return s.name == word; });
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = text.find_first_not_of(" \t\n", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(" \t\n", start), text.size());
+    words.emplace_back(text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+void choose(ScreenChoice& choice, const std::string& name) {
+  if (!choice.has(name)) choice.switches.push_back(name);
+}
+
 std::vector<Form> formsOf(const CommandLine& line) {
   std::vector<Form> forms{{line.program, line.screenHelp}};
+  for (const ScreenSwitch& s : line.screenSwitches) forms.push_back({line.program + " " + s.name, s.help});
   for (const Command& c : line.commands) {
     std::string synopsis = line.program + " " + c.name;
     for (const std::string& o : c.operands) synopsis += " " + o;
@@ -40,9 +64,17 @@ std::vector<Form> formsOf(const CommandLine& line) {
 
 }  // namespace
 
+bool ScreenChoice::has(std::string_view name) const {
+  return std::find(switches.begin(), switches.end(), name) != switches.end();
+}
+
 CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
                                 std::vector<std::string> reportHelp, ReportCommand report) {
-  CommandLine line{std::move(program), version, std::move(screenHelp), {}};
+  CommandLine line{std::move(program), version, std::move(screenHelp), {}, {}};
+  line.screenSwitches = {
+      {"--plain", {"the screens with ASCII frames, no shade fill and", "the title at once, for screen readers"}},
+      {"--no-mouse", {"the screens with the mouse left to the terminal,", "so that its own selection works"}},
+  };
   line.commands.push_back(Command{"--report", {"FILE"}, std::move(reportHelp),
                                   [report](const std::vector<std::string>& operands, std::ostream& out,
                                            std::ostream& err) { return report(operands[0], out, err); }});
@@ -116,13 +148,34 @@ std::string usage(const CommandLine& line) {
     }
     text += "\n";
   }
+  if (!line.screenSwitches.empty())
+    text += "\nScreen switches go together in any order; those in " + std::string(kScreenOptionsVariable) +
+            "\n(such as SCORING_OPTIONS=\"--plain --no-mouse\") are taken on every start.\n";
   return text;
 }
 
 std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err) {
-  if (args.empty()) return std::nullopt;
+                                  std::ostream& err, ScreenChoice* screens, std::string_view optionsVariable) {
+  if (std::all_of(args.begin(), args.end(), [&line](const std::string& a) { return isScreenSwitch(line, a); })) {
+    ScreenChoice choice;
+    for (const std::string& word : wordsOf(optionsVariable)) {
+      if (!isScreenSwitch(line, word)) {
+        err << line.program << ": " << kScreenOptionsVariable << " has \"" << printable(word)
+            << "\", which is no screen switch here; try " << line.program << " --help\n";
+        return kExitBadArguments;
+      }
+      choose(choice, word);
+    }
+    for (const std::string& a : args) choose(choice, a);
+    if (screens) *screens = std::move(choice);
+    return std::nullopt;
+  }
   const std::string& first = args[0];
+  if (isScreenSwitch(line, first)) {
+    err << line.program << ": " << first << " goes with the screens and other screen switches only; try "
+        << line.program << " --help\n";
+    return kExitBadArguments;
+  }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (first == "--help" && rest.empty()) {
     out << usage(line);
@@ -144,9 +197,12 @@ std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std
   return kExitBadArguments;
 }
 
-std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err) {
+std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  ScreenChoice* screens) {
   CommandOutput shown(out, &out == &std::cout && CommandOutput::standardOutputIsTerminal());
-  return runCommandLine(line, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), shown.stream(), err);
+  const char* options = std::getenv(kScreenOptionsVariable);
+  return runCommandLine(line, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), shown.stream(), err,
+                        screens, options != nullptr ? std::string_view(options) : std::string_view());
 }
 
 }  // namespace kit

@@ -34,16 +34,37 @@ struct Command {
   std::function<int(const std::vector<std::string>& operands, std::ostream& out, std::ostream& err)> run;
 };
 
+// A switch for the screens: given alone or with other screen switches, in
+// any order, it leaves the program to its screens, which then look at it.
+struct ScreenSwitch {
+  std::string name;               // "--plain"
+  std::vector<std::string> help;  // one or more lines of the usage text
+};
+
+// The variable whose words are screen switches taken on every start, before
+// those of the command line.
+inline constexpr const char* kScreenOptionsVariable = "SCORING_OPTIONS";
+
+// The screen switches a start was given, from the variable and the command
+// line together.
+struct ScreenChoice {
+  std::vector<std::string> switches;  // each once, in the order first given
+  bool has(std::string_view name) const;
+  bool plain() const { return has("--plain"); }
+  bool mouse() const { return !has("--no-mouse"); }
+};
+
 struct CommandLine {
   std::string program;                 // "halvex"
   std::string_view version;            // the program's one version constant, "1.0"
   std::vector<std::string> screenHelp; // what the program does with no arguments
+  std::vector<ScreenSwitch> screenSwitches;  // --plain and --no-mouse, then the program's own
   std::vector<Command> commands;       // --help and --version are added by usage and run
 };
 
-// The usual command line: the screens, --report FILE with `report`, and the
-// built-in --help and --version. A program appends its own switches to
-// `commands` afterwards.
+// The usual command line: the screens with --plain and --no-mouse, --report
+// FILE with `report`, and the built-in --help and --version. A program
+// appends its own switches to `commands` and `screenSwitches` afterwards.
 CommandLine standardCommandLine(std::string program, std::string_view version, std::vector<std::string> screenHelp,
                                 std::vector<std::string> reportHelp, ReportCommand report);
 
@@ -66,11 +87,16 @@ inline constexpr std::size_t kUsageWidth = 80;
 std::string usage(const CommandLine& line);
 
 // Runs the switch named in `args` (the arguments after the program's name).
-// Nothing when there are none: the caller then runs the screens. Bad or
-// unknown arguments: one line and a pointer to --help on `err`,
-// kExitBadArguments.
+// Nothing when there are none or only screen switches: the caller then runs
+// the screens with the switches in `screens` (when given), those of
+// `optionsVariable` (the words of SCORING_OPTIONS) first. Bad or unknown
+// arguments, here or in the variable: one line and a pointer to --help on
+// `err`, kExitBadArguments.
 std::optional<int> runCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err);
-std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err);
+                                  std::ostream& err, ScreenChoice* screens = nullptr,
+                                  std::string_view optionsVariable = {});
+// The same for main()'s arguments, with SCORING_OPTIONS from the environment.
+std::optional<int> runCommandLine(const CommandLine& line, int argc, char** argv, std::ostream& out, std::ostream& err,
+                                  ScreenChoice* screens = nullptr);
 
 }  // namespace kit

@@ -40,7 +40,8 @@ kit::DocumentOfFile documentWithTexts(Texts (*loadTexts)(std::string& error),
 
 // The kit's command line for the program: --report FILE gives exit 0, 1 for
 // a missing or damaged file, 3 for a test that cannot be scored.
-kit::CommandLine ratingCommandLine(const ProgramEntry& entry, const std::function<int(bool online)>& screens);
+// --online, where the program has it, is a screen switch.
+kit::CommandLine ratingCommandLine(const ProgramEntry& entry);
 
 // Runs the command line, or the screens when there are no arguments.
 int runRatingMain(const ProgramEntry& entry, int argc, char** argv);

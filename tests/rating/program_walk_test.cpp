@@ -445,24 +445,23 @@ TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitT
   ratingshell::ProgramEntry brunnel = vorka;
   brunnel.program = "brunnel";
   brunnel.hasOnline = false;
-  bool onlineRan = false;
-  const auto screens = [&](bool online) {
-    onlineRan = online;
-    return 0;
-  };
-  EXPECT_NE(kit::usage(ratingshell::ratingCommandLine(vorka, screens)).find("vorka --online"), std::string::npos);
-  EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(brunnel, screens)).find("--online"), std::string::npos);
-  std::istringstream usage(kit::usage(ratingshell::ratingCommandLine(vorka, screens)));
+  EXPECT_NE(kit::usage(ratingshell::ratingCommandLine(vorka)).find("vorka --online"), std::string::npos);
+  EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(brunnel)).find("--online"), std::string::npos);
+  std::istringstream usage(kit::usage(ratingshell::ratingCommandLine(vorka)));
   for (std::string line; std::getline(usage, line);) EXPECT_LE(line.size(), 80u) << line;
 
   std::ostringstream out, err;
-  EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka, screens), {"--online"}, out, err), 0);
-  EXPECT_TRUE(onlineRan);
+  kit::ScreenChoice screens;
+  EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka), {"--no-mouse", "--online"}, out, err, &screens),
+            std::nullopt);
+  EXPECT_TRUE(screens.has("--online"));
+  EXPECT_FALSE(screens.mouse());
+  EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(brunnel), {"--online"}, out, err), 2);
 
   test_support::TempDir dir("rating-cli");
   std::string bytes = "S\r\n\r\nKIM\r\n";
   dir.write("EMPTY.VRK", bytes);
-  EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka, screens), {"--report", dir.file("EMPTY.VRK")},
+  EXPECT_EQ(kit::runCommandLine(ratingshell::ratingCommandLine(vorka), {"--report", dir.file("EMPTY.VRK")},
                                 out, err),
             3);
   EXPECT_TRUE(out.str().empty());
@@ -471,10 +470,9 @@ TEST(CommandLine, OnlineIsOfferedWhereThereIsOnLineAdministrationAndReportsExitT
 
 TEST(CommandLine, ScoresIsOfferedWithTheProgramsTableAndUnscoreableIsNoFailure) {
   ratingshell::ProgramEntry vorka = vorkaEntry();
-  const auto screens = [](bool) { return 0; };
-  EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(vorka, screens)).find("--scores"), std::string::npos);
+  EXPECT_EQ(kit::usage(ratingshell::ratingCommandLine(vorka)).find("--scores"), std::string::npos);
   vorka.scores = vorka::scoresTable();
-  const kit::CommandLine line = ratingshell::ratingCommandLine(vorka, screens);
+  const kit::CommandLine line = ratingshell::ratingCommandLine(vorka);
   EXPECT_NE(kit::usage(line).find("vorka --scores FILE..."), std::string::npos) << kit::usage(line);
 
   test_support::TempDir dir("rating-scores");

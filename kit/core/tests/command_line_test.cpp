@@ -27,10 +27,17 @@ struct CommandLineTest : ::testing::Test {
 TEST_F(CommandLineTest, UsageLinesUpEveryFormsDescription) {
   EXPECT_EQ(usage(line),
             "Usage: prog                score on the screen\n"
+            "       prog --plain        the screens with ASCII frames, no shade fill and\n"
+            "                           the title at once, for screen readers\n"
+            "       prog --no-mouse     the screens with the mouse left to the terminal,\n"
+            "                           so that its own selection works\n"
             "       prog --report FILE  print FILE's report\n"
             "                           to standard output\n"
             "       prog --help         show this help\n"
-            "       prog --version      show the version\n");
+            "       prog --version      show the version\n"
+            "\n"
+            "Screen switches go together in any order; those in SCORING_OPTIONS\n"
+            "(such as SCORING_OPTIONS=\"--plain --no-mouse\") are taken on every start.\n");
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.code, kExitDone);
   EXPECT_EQ(help.out, usage(line));
@@ -52,12 +59,19 @@ TEST(Usage, ADescriptionTooLongForTheTerminalWrapsAtAWord) {
   // which leaves 46 characters.
   EXPECT_EQ(usage(line),
             "Usage: longname                   score the questionnaire on the screen\n"
+            "       longname --plain           the screens with ASCII frames, no shade fill\n"
+            "                                  and the title at once, for screen readers\n"
+            "       longname --no-mouse        the screens with the mouse left to the\n"
+            "                                  terminal, so that its own selection works\n"
             "       longname --report FILE     write the printed report of a saved subject\n"
             "                                  file (FILE) to standard output\n"
             "       longname --scores FILE...  one\n"
             "                                  two\n"
             "       longname --help            show this help\n"
-            "       longname --version         show the version\n");
+            "       longname --version         show the version\n"
+            "\n"
+            "Screen switches go together in any order; those in SCORING_OPTIONS\n"
+            "(such as SCORING_OPTIONS=\"--plain --no-mouse\") are taken on every start.\n");
 }
 
 TEST_F(CommandLineTest, NoArgumentsLeaveTheScreensToTheProgram) {
@@ -81,6 +95,52 @@ TEST_F(CommandLineTest, BadArgumentsAreOneLineAndExitTwo) {
     EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
   }
   EXPECT_TRUE(reported.empty());
+}
+
+// Screen switches, from the variable and the command line, in any order and
+// together, leave the program to its screens; with anything else, or a word
+// in the variable that is no screen switch here, the line is refused.
+TEST_F(CommandLineTest, ScreenSwitchesCombineFromTheVariableAndTheLine) {
+  line.screenSwitches.push_back({"--online", {"administer on the screen"}});
+  struct Case {
+    std::vector<std::string> args;
+    std::string variable;
+    std::optional<int> code;
+    bool plain, mouse, online;
+  };
+  const Case cases[] = {
+      {{}, "", std::nullopt, false, true, false},
+      {{"--plain"}, "", std::nullopt, true, true, false},
+      {{"--no-mouse", "--online", "--plain"}, "", std::nullopt, true, false, true},
+      {{"--online"}, " --plain\t--no-mouse ", std::nullopt, true, false, true},
+      {{"--plain"}, "--plain", std::nullopt, true, true, false},
+      {{}, "--no-mouse", std::nullopt, false, false, false},
+      {{}, "--plain --colour", kExitBadArguments, false, true, false},
+      {{}, "--report", kExitBadArguments, false, true, false},
+      {{"--plain", "--report", "A.X"}, "", kExitBadArguments, false, true, false},
+      {{"--plain", "A.X"}, "", kExitBadArguments, false, true, false},
+      {{"--report", "A.X", "--plain"}, "", kExitBadArguments, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args) + " with \"" + c.variable + "\"");
+    std::ostringstream out, err;
+    ScreenChoice chosen;
+    EXPECT_EQ(runCommandLine(line, c.args, out, err, &chosen, c.variable), c.code);
+    EXPECT_EQ(chosen.plain(), c.plain);
+    EXPECT_EQ(chosen.mouse(), c.mouse);
+    EXPECT_EQ(chosen.has("--online"), c.online);
+    EXPECT_EQ(out.str(), "");
+    if (c.code) {
+      EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
+      EXPECT_NE(err.str().find("try prog --help"), std::string::npos) << err.str();
+    } else {
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+  // A variable set for the screens leaves the commands alone.
+  std::ostringstream out, err;
+  EXPECT_EQ(runCommandLine(line, {"--report", "A.X"}, out, err, nullptr, "--bogus"), kExitDone);
+  EXPECT_EQ(reported, std::vector<std::string>{"A.X"});
 }
 
 TEST_F(CommandLineTest, AProgramAddsItsOwnSwitches) {

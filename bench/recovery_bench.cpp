@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/atomic_file.h"
+#include "kit/core/kept.h"
 #include "kit/core/recovery.h"
 #include "tests/support/temp_dir.h"
 #include "tolvane/core/datafiles.h"
@@ -41,5 +42,35 @@ void BM_RecoveryCopyWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecoveryCopyWrite)->Unit(benchmark::kMillisecond);
+
+// A save over a subject file whose bytes differ, alone and with the old file
+// kept first: the kept copy's own write, and pruning a kept/ that is full
+// (200 dated folders, one going as each new one comes).
+void saveOver(benchmark::State& state, bool keeping) {
+  test_support::TempDir dir;
+  const std::string path = (dir.path() / "SMITH.TLV").string();
+  std::time_t now = 1766572320;
+  const kit::KeptCopies kept(dir.str(), [&now] { return now++; });
+  const kit::recovery::Copy copy = tolvaneCopy();
+  const std::string bytes[2] = {copy.parts[0], copy.parts[0] + "x"};
+  int n = 0;
+  for (auto _ : state) {
+    std::optional<kit::Keeping> scope;
+    if (keeping) scope.emplace(kept);
+    if (const auto written = common::writeFileAtomic(path, bytes[++n % 2]); !written.ok()) {
+      state.SkipWithError(written.error().c_str());
+      break;
+    }
+    if (scope)
+      if (const auto done = scope->finish(); !done.ok()) {
+        state.SkipWithError(done.error().c_str());
+        break;
+      }
+  }
+}
+void BM_SaveOver(benchmark::State& state) { saveOver(state, false); }
+void BM_SaveOverKeepingTheOld(benchmark::State& state) { saveOver(state, true); }
+BENCHMARK(BM_SaveOver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOverKeepingTheOld)->Unit(benchmark::kMillisecond)->Iterations(400);
 
 }  // namespace

@@ -125,6 +125,10 @@ std::string shownValue(const ProfileMeasure& m) {
   return m.text.empty() ? numberText(*m.value) : m.text;
 }
 
+void writeLabel(Rows& out, ViewerRow& row, const ProfileMeasure& m, const Look& look) {
+  out.put(row, kLabelX, cut(m.label, kLabelWidth), look.label);
+}
+
 void writeNumberAndNote(Rows& out, ViewerRow& row, const ProfileMeasure& m, const std::string& number,
                         const Look& look) {
   out.put(row, std::max(kAxisX + kAxisCells + 1, kNumberEnd - static_cast<int>(number.size())), number, look.text);
@@ -134,7 +138,7 @@ void writeNumberAndNote(Rows& out, ViewerRow& row, const ProfileMeasure& m, cons
 
 void tRow(Rows& out, const ProfileMeasure& m, const Look& look) {
   ViewerRow& row = out.add();
-  out.put(row, kLabelX, cut(m.label, kLabelWidth), look.label);
+  writeLabel(out, row, m, look);
   for (int i = 0; i < kAxisCells; ++i) {
     const double t = kAxisLow + 2 * i;
     const bool band = t >= kBandLow && t <= kBandHigh;
@@ -153,12 +157,17 @@ void tRow(Rows& out, const ProfileMeasure& m, const Look& look) {
   writeNumberAndNote(out, row, m, shownValue(m), look);
 }
 
-// A raw score as a bar against its range (the number of its items).
+// A raw score as a bar against its range (the number of its items); one
+// without a range only as its number.
 void rawRow(Rows& out, const ProfileMeasure& m, const Look& look) {
   ViewerRow& row = out.add();
-  out.put(row, kLabelX, cut(m.label, kLabelWidth), look.label);
+  writeLabel(out, row, m, look);
+  if (!m.high) {
+    writeNumberAndNote(out, row, m, shownValue(m), look);
+    return;
+  }
   const double low = m.low.value_or(0);
-  const double high = m.high.value_or(std::max(low + 1, m.value.value_or(1)));
+  const double high = *m.high;
   int filled = 0;
   if (m.value && high > low)
     filled = static_cast<int>(common::roundHalfAway(std::clamp((*m.value - low) / (high - low), 0.0, 1.0) * kAxisCells));
@@ -396,7 +405,7 @@ class Viewer {
                {12, "F2           print the report"},
                {13, "F3           the report as a PDF file"},
                {14, "Esc          back where you were"},
-               {16, "Nothing is printed unless F2 is pressed."}},
+               {16, "Only F2 prints, only F3 writes a file."}},
               a);
     s.writeCentred(18, " Press a Key ", a);
     console_.readKey();

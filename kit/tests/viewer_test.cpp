@@ -69,7 +69,13 @@ ReportDocument rawDocument() {
   missing.label = "Factor B";
   missing.value.reset();
   missing.missingMark = "---";
-  d.profile.measures = {m, missing};
+  ProfileMeasure unranged;  // a mean of ratings, printed as it is
+  unranged.label = "Mean rating";
+  unranged.group = "Factors";
+  unranged.kind = MeasureKind::Raw;
+  unranged.value = 3.6;
+  unranged.text = "3.6";
+  d.profile.measures = {m, missing, unranged};
   return d;
 }
 
@@ -137,8 +143,12 @@ TEST(Viewer, RawScoresShowBarsAgainstTheirRangeAndARulerForBands) {
   EXPECT_EQ(s.text(3, 69, 4), "3/10");
   EXPECT_EQ(countOf(s, 4, 219), 0);
   EXPECT_EQ(s.text(4, 70, 3), "---");
-  EXPECT_EQ(s.text(4).find("T score"), std::string::npos);  // no T axis, no legend
-  EXPECT_NE(s.text(5).find(" report "), std::string::npos);
+  // Without a range: only the number.
+  EXPECT_EQ(countOf(s, 5, 219), 0);
+  EXPECT_EQ(countOf(s, 5, 250), 0);
+  EXPECT_EQ(s.text(5, 70, 3), "3.6");
+  EXPECT_EQ(s.text(5).find("T score"), std::string::npos);  // no T axis, no legend
+  EXPECT_NE(s.text(6).find(" report "), std::string::npos);
 
   // A total on the ruler of four bands, one cell a point from 0 to 64.
   ReportDocument ruler = rawDocument();

@@ -33,11 +33,17 @@ constexpr std::uint8_t kRule = 196;
 constexpr std::uint8_t kRuleStart = 195, kRuleCross = 197, kRuleEnd = 180;
 
 // The columns of a profile row (from 0): the label, the axis of 41 cells
-// (T 20 to 100, two points a cell), the number and a note.
-constexpr int kLabelX = 1, kLabelWidth = 22;
-constexpr int kAxisX = 24, kAxisCells = 41;
-constexpr int kNumberEnd = 72;  // one past the number's last cell
-constexpr int kNoteX = 73;
+// (T 20 to 100, two points a cell), the number and a note. Labels get 22
+// columns, and up to 30 when no row needs the note.
+constexpr int kLabelX = 1, kLabelWidth = 22, kWideLabelWidth = 30;
+constexpr int kAxisCells = 41, kNumberWidth = 6, kNoteWidth = 7;
+
+struct Columns {
+  int labelWidth = kLabelWidth;
+  int axisX() const { return kLabelX + labelWidth + 1; }
+  int numberEnd() const { return axisX() + kAxisCells + 1 + kNumberWidth; }  // one past its last cell
+  int noteX() const { return numberEnd() + 1; }
+};
 constexpr double kAxisLow = 20, kAxisHigh = 100, kBandLow = 40, kBandHigh = 60;
 
 struct Look {
@@ -125,45 +131,46 @@ std::string shownValue(const ProfileMeasure& m) {
   return m.text.empty() ? numberText(*m.value) : m.text;
 }
 
-void writeLabel(Rows& out, ViewerRow& row, const ProfileMeasure& m, const Look& look) {
-  out.put(row, kLabelX, cut(m.label, kLabelWidth), look.label);
+void writeLabel(Rows& out, ViewerRow& row, const ProfileMeasure& m, const Columns& at, const Look& look) {
+  out.put(row, kLabelX, cut(m.label, static_cast<std::size_t>(at.labelWidth)), look.label);
 }
 
 void writeNumberAndNote(Rows& out, ViewerRow& row, const ProfileMeasure& m, const std::string& number,
-                        const Look& look) {
-  out.put(row, std::max(kAxisX + kAxisCells + 1, kNumberEnd - static_cast<int>(number.size())), number, look.text);
-  if (m.atCutoff) out.put(row, kNoteX, "cut-off", look.mark);
-  else if (!m.band.empty()) out.put(row, kNoteX, m.band, look.label);
+                        const Columns& at, const Look& look) {
+  out.put(row, std::max(at.axisX() + kAxisCells + 1, at.numberEnd() - static_cast<int>(number.size())), number,
+          look.text);
+  if (m.atCutoff) out.put(row, at.noteX(), "cut-off", look.mark);
+  else if (!m.band.empty()) out.put(row, at.noteX(), m.band, look.label);
 }
 
-void tRow(Rows& out, const ProfileMeasure& m, const Look& look) {
+void tRow(Rows& out, const ProfileMeasure& m, const Columns& at, const Look& look) {
   ViewerRow& row = out.add();
-  writeLabel(out, row, m, look);
+  writeLabel(out, row, m, at, look);
   for (int i = 0; i < kAxisCells; ++i) {
     const double t = kAxisLow + 2 * i;
     const bool band = t >= kBandLow && t <= kBandHigh;
-    out.put(row, kAxisX + i, band ? kShade : kDot, band ? look.band : look.axis);
+    out.put(row, at.axisX() + i, band ? kShade : kDot, band ? look.band : look.axis);
   }
   if (m.cutoff && *m.cutoff >= kAxisLow && *m.cutoff <= kAxisHigh)
-    out.put(row, kAxisX + cellOf(*m.cutoff, kAxisLow, kAxisHigh, kAxisCells), kBar, look.cutoff);
+    out.put(row, at.axisX() + cellOf(*m.cutoff, kAxisLow, kAxisHigh, kAxisCells), kBar, look.cutoff);
   if (m.value) {
     const double v = *m.value;
     std::uint8_t ch = kMark;
     if (v < kAxisLow) ch = kBeyondLow;
     if (v > kAxisHigh) ch = kBeyondHigh;
-    out.put(row, kAxisX + cellOf(std::clamp(v, kAxisLow, kAxisHigh), kAxisLow, kAxisHigh, kAxisCells), ch,
+    out.put(row, at.axisX() + cellOf(std::clamp(v, kAxisLow, kAxisHigh), kAxisLow, kAxisHigh, kAxisCells), ch,
             look.mark);
   }
-  writeNumberAndNote(out, row, m, shownValue(m), look);
+  writeNumberAndNote(out, row, m, shownValue(m), at, look);
 }
 
 // A raw score as a bar against its range (the number of its items); one
 // without a range only as its number.
-void rawRow(Rows& out, const ProfileMeasure& m, const Look& look) {
+void rawRow(Rows& out, const ProfileMeasure& m, const Columns& at, const Look& look) {
   ViewerRow& row = out.add();
-  writeLabel(out, row, m, look);
+  writeLabel(out, row, m, at, look);
   if (!m.high) {
-    writeNumberAndNote(out, row, m, shownValue(m), look);
+    writeNumberAndNote(out, row, m, shownValue(m), at, look);
     return;
   }
   const double low = m.low.value_or(0);
@@ -172,15 +179,15 @@ void rawRow(Rows& out, const ProfileMeasure& m, const Look& look) {
   if (m.value && high > low)
     filled = static_cast<int>(common::roundHalfAway(std::clamp((*m.value - low) / (high - low), 0.0, 1.0) * kAxisCells));
   for (int i = 0; i < kAxisCells; ++i)
-    out.put(row, kAxisX + i, i < filled ? kBlock : kDot, i < filled ? look.mark : look.axis);
-  if (m.value && *m.value > high) out.put(row, kAxisX + kAxisCells - 1, kBeyondHigh, look.mark);
+    out.put(row, at.axisX() + i, i < filled ? kBlock : kDot, i < filled ? look.mark : look.axis);
+  if (m.value && *m.value > high) out.put(row, at.axisX() + kAxisCells - 1, kBeyondHigh, look.mark);
   if (m.cutoff && *m.cutoff >= low && *m.cutoff <= high && high > low) {
-    const int at = std::min(kAxisCells - 1, static_cast<int>(common::roundHalfAway((*m.cutoff - low) / (high - low) * kAxisCells)));
-    out.put(row, kAxisX + at, kBar, look.cutoff);
+    const int cell = std::min(kAxisCells - 1, static_cast<int>(common::roundHalfAway((*m.cutoff - low) / (high - low) * kAxisCells)));
+    out.put(row, at.axisX() + cell, kBar, look.cutoff);
   }
   std::string number = shownValue(m);
   if (m.value && m.high) number += "/" + numberText(*m.high);
-  writeNumberAndNote(out, row, m, number, look);
+  writeNumberAndNote(out, row, m, number, at, look);
 }
 
 // A raw score on the ruler of the program's bands: the scale, the band
@@ -224,10 +231,18 @@ void profileRows(Rows& out, const Profile& profile, const Look& look) {
   const bool anyBeyond = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) {
     return m.kind == MeasureKind::T && m.value && (*m.value < kAxisLow || *m.value > kAxisHigh);
   });
+  const bool anyNote = std::any_of(ms.begin(), ms.end(), [&profile](const ProfileMeasure& m) {
+    return m.atCutoff || (!m.band.empty() && !onRuler(m, profile));
+  });
+  std::size_t longest = 0;
+  for (const ProfileMeasure& m : ms)
+    if (!onRuler(m, profile)) longest = std::max(longest, m.label.size());
+  Columns at;
+  if (!anyNote) at.labelWidth = std::clamp(static_cast<int>(longest), kLabelWidth, kWideLabelWidth);
   if (anyT) {
     ViewerRow& scale = out.add();
     out.put(scale, kLabelX, "T score", look.heading);
-    writeScale(out, scale, kAxisX, kAxisLow, kAxisHigh, kAxisCells, 10, look.text);
+    writeScale(out, scale, at.axisX(), kAxisLow, kAxisHigh, kAxisCells, 10, look.text);
   }
   std::string group;
   for (const ProfileMeasure& m : ms) {
@@ -236,8 +251,8 @@ void profileRows(Rows& out, const Profile& profile, const Look& look) {
       group = m.group;
     }
     if (onRuler(m, profile)) rulerRows(out, m, profile.bands, look);
-    else if (m.kind == MeasureKind::T) tRow(out, m, look);
-    else rawRow(out, m, look);
+    else if (m.kind == MeasureKind::T) tRow(out, m, at, look);
+    else rawRow(out, m, at, look);
   }
   if (anyT || anyCutoff) {
     ViewerRow& legend = out.add();

@@ -180,6 +180,26 @@ TEST(Viewer, RawScoresShowBarsAgainstTheirRangeAndARulerForBands) {
   EXPECT_NE(r.text(6).find("Very High"), std::string::npos);
 }
 
+TEST(Viewer, LongLabelsTakeTheNotesRoomWhenNoRowNeedsIt) {
+  ReportDocument doc = tDocument();
+  doc.particulars.clear();
+  doc.profile.measures = {tMeasure("Inappropriate Social Skills", 50, "50")};
+  ScriptedConsole console({key::Esc});
+  Seen seen(console);
+  showReportViewer(console, doc, {});
+  // 27 columns of label, the axis after it: T 50 is 15 cells in, column 45.
+  EXPECT_EQ(seen.screens.at(0).text(4, 2, 27), "Inappropriate Social Skills");
+  EXPECT_EQ(seen.screens.at(0).at(45, 4).ch, 254);
+
+  doc.profile.measures.push_back(tMeasure("Lies", 70, "70"));
+  doc.profile.measures.back().atCutoff = true;
+  ScriptedConsole withNote({key::Esc});
+  Seen seenNote(withNote);
+  showReportViewer(withNote, doc, {});
+  EXPECT_EQ(seenNote.screens.at(0).text(4, 2, 23), "Inappropriate Social S ");
+  EXPECT_EQ(seenNote.screens.at(0).text(5, 74, 7), "cut-off");
+}
+
 TEST(Viewer, ScrollsToTheEndOfAThreePageReportAndBack) {
   // 193 rows: 9 of profile, the report's rule, 3 x 60 lines, 3 page rules.
   ScriptedConsole console({key::End, key::Up, key::Home, key::PgDn, key::PgDn, key::PgUp, key::Down});

@@ -1,22 +1,13 @@
 #include "kit/core/report_document.h"
 
+#include "common/lines.h"
 #include "common/subject.h"
 #include "kit/core/command_line.h"
 #include "kit/core/command_output.h"
 
 namespace kit {
 
-std::string printerBytes(const ReportDocument& document) {
-  std::size_t size = 0;
-  for (const std::string& line : document.lines) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (const std::string& line : document.lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
-}
+std::string printerBytes(const ReportDocument& document) { return common::printerBytes(document.lines); }
 
 std::vector<std::vector<std::string>> reportPages(const ReportDocument& document, std::size_t linesPerPage) {
   std::vector<std::vector<std::string>> pages(1);

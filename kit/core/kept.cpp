@@ -149,7 +149,13 @@ bool Keeping::folder() {
 
 bool Keeping::removing(const std::string& path) {
   struct stat st {};
-  if (kept_.holds(path) || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (kept_.holds(path)) {
+    // Deleted for real; a dated folder left empty goes with its last file.
+    if (const std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+      if (common::keptFolderTime(baseName(path.substr(0, slash)))) emptied_.push_back(path.substr(0, slash));
+    return false;
+  }
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (!folder()) return false;
   if (::rename(path.c_str(), common::inDirectory(*folder_, baseName(path)).c_str()) == 0) return true;
   if (!failed_) failed_ = notKeptReason("cannot move " + baseName(path) + ": " + common::osErrorText(errno));
@@ -182,6 +188,7 @@ common::Result<void> Keeping::finish() {
     ::rmdir(folder_->c_str());  // only when nothing went into it
     kept_.prune();
   }
+  for (const std::string& emptied : emptied_) ::rmdir(emptied.c_str());  // only when empty
   if (failed_) return common::failure(*failed_);
   return common::success();
 }

@@ -99,6 +99,7 @@ class Keeping : common::FileWatcher {
   std::map<std::string, std::string> replaced_;  // path -> the bytes it held
   std::optional<std::string> folder_;
   std::optional<std::string> failed_;
+  std::vector<std::string> emptied_;  // dated folders a remove inside kept/ took files from
 };
 
 }  // namespace kit

@@ -96,7 +96,8 @@ TEST_F(KeptTest, ARemoveMovesThePairIntoOneFolderAndInsideKeptDeletes) {
     EXPECT_TRUE(keeping.finish().ok());
   }
   EXPECT_TRUE(keptFiles().empty());
-  EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path() / "kept"), fs::directory_iterator()), 1);
+  // The dated folder went with its last file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path() / "kept"), fs::directory_iterator()), 0);
 }
 
 TEST_F(KeptTest, TwoKeepsInOneSecondTakeTwoFoldersAndWatchingEndsWithTheScope) {

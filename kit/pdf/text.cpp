@@ -1,9 +1,6 @@
 #include "kit/pdf/text.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-
-#include <cstdlib>
 
 #include <cctype>
 
@@ -66,9 +63,16 @@ struct Layout {
   }
 };
 
-void releaseFontconfig() { FcFini(); }
-
 }  // namespace
+
+// Fontconfig's caches are not freed at exit: pango sorts fonts on threads of
+// its own that may still hold them then, and freeing them under those
+// threads aborts the program. The leak checker is told they stay, quietly,
+// so that what a program writes on standard error stays its own.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 std::string toUtf8(std::string_view bytes) {
   std::string out;
@@ -86,8 +90,6 @@ std::string toUtf8(std::string_view bytes) {
 }
 
 FontSession::FontSession() {
-  static const bool once = [] { return std::atexit(releaseFontconfig) == 0; }();
-  (void)once;
   PangoFontMap* map = pango_cairo_font_map_new();
   context_ = pango_font_map_create_context(map);
   g_object_unref(map);  // the context holds it

@@ -102,7 +102,9 @@ void Program::message(platform::Console& console, const kit::PlacedText& text) c
   console.readKey();
   s.restore(under);
   console.flushKeys();
-  console.refresh();
+  // The screen without the message is shown when the program next waits:
+  // a caller may discard keys once more (a save does), and a key typed
+  // once the message is seen gone must not be among them.
 }
 
 void Program::failure(platform::Console& console, std::string_view what, std::string_view reason) const {

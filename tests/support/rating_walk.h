@@ -18,7 +18,7 @@ inline constexpr char32_t kRatingMark = U'\u25BA';  // the cursor mark, characte
 
 // The title passed to the Startup Data.
 inline bool passRatingTitle(harness::PtySession& s) {
-  if (!s.waitUntil([](const harness::PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) return false;
+  if (!s.waitUntil([](const harness::PtySession& p) { return p.rowHas(24, " Press a Key "); })) return false;
   s.send(" ");
   return s.waitForText("[ Startup  Data ]");
 }
@@ -135,15 +135,10 @@ inline bool saveData(harness::PtySession& s, int messageRow) {
   return s.waitForText("Data Saved:  Press a Key") && dismissMessage(s, messageRow, "Data Saved");
 }
 
-// F5 clears the data; true once the name field stands empty. The save
-// drops waiting keys once more after its message, with nothing to show
-// for it, so an F5 may be lost; clearing twice does no harm, so try again.
+// F5 clears the data; true once the name field stands empty.
 inline bool clearData(harness::PtySession& s) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    s.sendKey(platform::key::F5);
-    if (s.waitUntil([](const harness::PtySession& p) { return p.rowHas(8, "[........]"); }, 1000)) return true;
-  }
-  return false;
+  s.sendKey(platform::key::F5);
+  return s.waitUntil([](const harness::PtySession& p) { return p.rowHas(8, "[........]"); });
 }
 
 // F4 (load) or F6 (remove): the picker's `prompt`, then `file` chosen, one

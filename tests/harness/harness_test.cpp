@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -203,16 +204,16 @@ TEST_F(KeyEcho, NoColorGivesMonochrome) {
 
 TEST_F(KeyEcho, OneCellChangeCostsAFewDozenBytes) {
   PtySession& s = start();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::size_t full = s.bytesRead();
   s.sendKey('a');
   ASSERT_TRUE(s.waitForText(keyLine(1, 'a')));
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   // The same key again changes one cell: the count.
   const std::size_t before = s.bytesRead();
   s.sendKey('a');
   ASSERT_TRUE(s.waitForText(keyLine(2, 'a')));
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::size_t oneCell = s.bytesRead() - before;
   std::cout << "full screen: " << full << " bytes, one-cell change: " << oneCell << " bytes\n";
   RecordProperty("full_screen_bytes", static_cast<int>(full));
@@ -240,8 +241,8 @@ TEST_F(KeyEcho, AFloodOfBeepingKeysDoesNotHoldBackTheNextKey) {
   ASSERT_TRUE(s.waitForText(keyLine(101, 'x'), 3000)) << s.dump();
   EXPECT_GE(s.bells(), 1);
   // A lone beep still rings.
+  ASSERT_TRUE(s.settle());
   const int before = s.bells();
-  s.pump(200);
   s.sendKey('b');
   ASSERT_TRUE(s.waitForText(keyLine(102, 'b')));
   EXPECT_EQ(s.bells(), before + 1);
@@ -352,7 +353,8 @@ TEST_F(KeyEcho, SignalEndsAPrinterCommandThatIsStillRunning) {
   PtySession& s = start({{"LPT1", "|sleep 100 & echo $! > PIDS; echo $$ >> PIDS; sleep 100"}});
   s.sendKey('p');
   std::vector<int> started;
-  for (int i = 0; i < 500 && started.size() < 2; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(harness::kWaitMs);
+  while (started.size() < 2 && std::chrono::steady_clock::now() < deadline) {
     s.pump(10);
     std::ifstream in(pids);
     started.clear();
@@ -364,7 +366,8 @@ TEST_F(KeyEcho, SignalEndsAPrinterCommandThatIsStillRunning) {
   expectRestored(s);
   for (int pid : started) {
     bool running = true;
-    for (int i = 0; i < 200 && running; ++i) {
+    const auto gone = std::chrono::steady_clock::now() + std::chrono::milliseconds(harness::kWaitMs);
+    while (running && std::chrono::steady_clock::now() < gone) {
       std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
       const std::string stat((std::istreambuf_iterator<char>(in)), {});
       const auto name = stat.rfind(')');

@@ -52,16 +52,16 @@ class ProgramSignals : public ::testing::TestWithParam<Program> {
   std::unique_ptr<PtySession> startAtEntry() {
     auto s = std::make_unique<PtySession>(harness::binaryPath(p_.name), std::vector<std::string>{}, tmp_.str(),
                                           std::vector<std::pair<std::string, std::string>>{{"LPT1", tmp_.file("lpt")}});
-    EXPECT_TRUE(s->waitUntil(p_.titleShown, 15000)) << s->dump();
+    EXPECT_TRUE(s->waitUntil(p_.titleShown)) << s->dump();
     for (int i = 0; i < p_.titleScreens; ++i) {
       if (i > 0) {
         EXPECT_TRUE(s->waitUntil(pressAKey)) << s->dump();
       }
-      s->pump(100);
       s->send(" ");
     }
     EXPECT_TRUE(s->waitForText(p_.entryText)) << s->dump();
-    s->pump(300);  // the screen settled, its copy written
+    // The whole screen drawn, for it to be compared with the one after.
+    EXPECT_TRUE(s->settle()) << s->dump();
     return s;
   }
 
@@ -104,7 +104,7 @@ TEST(ProgramDeadlySignals, EndTheProgramAsTheSignalDoesWithTheTerminalSaneAndThe
     SCOPED_TRACE("signal " + std::to_string(sig));
     test_support::TempDir tmp{"deadly-signals"};
     PtySession s(harness::binaryPath("vorka"), {}, tmp.str(), {{"LPT1", tmp.file("lpt")}});
-    ASSERT_TRUE(s.waitUntil(pressAKey, 15000)) << s.dump();
+    ASSERT_TRUE(s.waitUntil(pressAKey)) << s.dump();
     s.send(" ");
     ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
     s.send("S12");

@@ -306,6 +306,16 @@ void PtySession::pump(int ms) {
   for (int left = msUntil(deadline); left > 0; left = msUntil(deadline)) impl_->readSome(left);
 }
 
+bool PtySession::settle(int quietMs, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    const std::size_t before = impl_->output.size();
+    pump(quietMs);
+    if (impl_->output.size() == before) return true;
+    if (msUntil(deadline) <= 0) return false;
+  }
+}
+
 std::string PtySession::row(int r) const {
   std::string s;
   for (int c = 0; c < impl_->cols; ++c) {

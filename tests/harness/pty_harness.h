@@ -13,6 +13,12 @@ namespace harness {
 // build/bin/<program>, found through SUITE_BIN_DIR.
 std::string binaryPath(std::string_view program);
 
+// How long a wait gives the program unless told otherwise. A sanitizer
+// build on a busy two-core machine can take seconds over what takes
+// milliseconds here; a wait ends as soon as its condition holds, so only a
+// failing test pays for the margin.
+inline constexpr int kWaitMs = 20000;
+
 class PtySession {
  public:
   // Starts `program` (a path) with `args` in `workingDir`, TERM=xterm-256color
@@ -33,12 +39,16 @@ class PtySession {
 
   // Reads output until `text` is somewhere on the screen; false after the
   // timeout.
-  bool waitForText(std::string_view text, int timeoutMs = 5000);
+  bool waitForText(std::string_view text, int timeoutMs = kWaitMs);
   // Reads output until `done` holds for the screen; false after the timeout.
   // For screens whose last-drawn part is known (the bottom row, a colour).
-  bool waitUntil(const std::function<bool(const PtySession&)>& done, int timeoutMs = 5000);
+  bool waitUntil(const std::function<bool(const PtySession&)>& done, int timeoutMs = kWaitMs);
   // Reads whatever output comes within `ms`.
   void pump(int ms);
+  // Reads output until none has come for `quietMs` (giving up after
+  // `timeoutMs`): for a screen drawn in several steps, before it is kept
+  // for a comparison or its bytes are counted.
+  bool settle(int quietMs = 300, int timeoutMs = kWaitMs);
 
   // Row 1-25 as UTF-8 text, trailing spaces kept (80 cells).
   std::string row(int row) const;
@@ -48,7 +58,7 @@ class PtySession {
 
   // Waits for the program to end; its exit status, or -1 after the timeout.
   // A program killed by a signal gives 128 + the signal number.
-  int waitForExit(int timeoutMs = 5000);
+  int waitForExit(int timeoutMs = kWaitMs);
 
   // Colours and attributes of one cell (column 1-80, row 1-25) as the
   // terminal shows them: palette indexes (0-255, ANSI order), -1 for the
@@ -82,7 +92,7 @@ class PtySession {
 
   // Waits until the program has stopped (SIGTSTP, SIGSTOP); false after the
   // timeout.
-  bool waitForStop(int timeoutMs = 5000);
+  bool waitForStop(int timeoutMs = kWaitMs);
   // Whether the terminal reads lines and echoes them, as a shell's commands
   // get it; a full-screen program turns both off.
   bool lineModes() const;

@@ -57,7 +57,7 @@ bool keyThen(PtySession& s, int k, const std::string& text) {
 
 // A title whose last screen waits with "Press a Key" on the bottom row.
 bool dismissTitle(PtySession& s) {
-  if (!s.waitUntil([](const PtySession& t) { return t.rowHas(24, " Press a Key "); }, 15000)) return false;
+  if (!s.waitUntil([](const PtySession& t) { return t.rowHas(24, " Press a Key "); })) return false;
   s.send(" ");
   return true;
 }
@@ -146,7 +146,7 @@ std::vector<Program> programs() {
 
   Program tolvane = named("tolvane");
   tolvane.title = [](PtySession& s) {
-    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(8, " Tolvane ") && t.rowHas(24, "Press a Key"); }, 15000))
+    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(8, " Tolvane ") && t.rowHas(24, "Press a Key"); }))
       return false;
     s.send(" ");
     if (!s.waitUntil([](const PtySession& t) { return t.rowHas(6, "┌") && t.rowHas(24, "Press a Key"); })) return false;
@@ -180,7 +180,7 @@ std::vector<Program> programs() {
   Program pellivar = tolvane;
   pellivar.name = "pellivar";
   pellivar.title = [](PtySession& s) {
-    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(8, "Pellivar") && t.rowHas(24, "Press a Key"); }, 15000))
+    if (!s.waitUntil([](const PtySession& t) { return t.rowHas(8, "Pellivar") && t.rowHas(24, "Press a Key"); }))
       return false;
     s.send(" ");
     return true;
@@ -234,14 +234,16 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
     const std::optional<kit::recovery::Copy> copy = kit::recovery::decodeCopy(p_.name, *bytes, error);
     return copy ? copy->parts.at(0) : "";
   }
-  // Waits until exactly `count` copies stand and `done` holds for them.
+  // Waits until exactly `count` copies stand and `done` holds for them: the
+  // program writes them at quiet moments, at most once a second.
   bool waitForCopies(std::size_t count, const std::function<bool(const std::vector<std::string>&)>& done = {}) {
-    for (int i = 0; i < 100; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(harness::kWaitMs);
+    for (;;) {
       const std::vector<std::string> c = copies();
       if (c.size() == count && (!done || done(c))) return true;
+      if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return false;
   }
   bool holdsName(const std::string& copy) const { return firstPart(copy).find(p_.lastTyped) != std::string::npos; }
 
@@ -275,7 +277,7 @@ class RecoveryWalk : public ::testing::TestWithParam<Program> {
     ASSERT_TRUE(p_.title(s)) << s.dump();
     ASSERT_TRUE(s.waitForText("Unsaved data of SMITH from ")) << s.dump();
     // One prompt waits: the notice's own, the title's taken away.
-    EXPECT_TRUE(s.dump().find(" restored: ") != std::string::npos) << s.dump();
+    EXPECT_TRUE(s.waitForText(" restored: ")) << s.dump();
     EXPECT_TRUE(s.waitUntil([](const PtySession& t) { return !t.rowHas(24, " Press a Key "); })) << s.dump();
     s.send(" ");
     ASSERT_TRUE(p_.seeRestored(s)) << s.dump();

@@ -30,8 +30,7 @@ TEST(BrunnelSession, TwoRatersResultsPrintSaveClearLoadRemoveQuit) {
   const std::string printer = tmp.file("printer.out");
   PtySession s(harness::binaryPath("brunnel"), {}, tmp.str(), {{"LPT1", printer}});
 
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(9, "Brunnel") && p.rowHas(24, " Press a Key "); },
-                          10000))
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(9, "Brunnel") && p.rowHas(24, " Press a Key "); }))
       << s.dump();
   s.send(" ");
   // The credits line from BRUNNEL.TXT.

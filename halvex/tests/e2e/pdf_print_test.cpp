@@ -22,7 +22,7 @@ using harness::PtySession;
 
 // Title, name, End to the finished screen (every item "Very Little"), F7.
 void toResults(PtySession& s) {
-  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " Press a Key "); }, 10000)) << s.dump();
+  ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " Press a Key "); })) << s.dump();
   s.send(" ");
   ASSERT_TRUE(s.waitForText("Please type your LAST NAME, and press enter")) << s.dump();
   s.send("Printer");

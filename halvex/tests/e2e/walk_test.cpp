@@ -34,7 +34,7 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
   // The title waits for a key once the whole title has been revealed.
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) {
     return p.rowHas(8, "  Vantrel-Oskbury-Dane  HALVEX  ") && p.rowHas(24, " Press a Key ");
-  }, 10000)) << s.dump();
+  })) << s.dump();
   s.send(" ");
 
   ASSERT_TRUE(s.waitForText("Please type your LAST NAME, and press enter")) << s.dump();
@@ -51,11 +51,11 @@ TEST_F(Walk, TitleToResultsPrintSaveQuit) {
       if (page == 1 && item == 1) {
         // What one choice costs on the wire, once the box has moved.
         ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(7, "│  A little  │"); })) << s.dump();
-        s.pump(200);
+        ASSERT_TRUE(s.settle());
         const std::size_t before = s.bytesRead();
         s.sendKey(key::Enter);
         ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(7, "  A Little "); })) << s.dump();
-        s.pump(200);
+        ASSERT_TRUE(s.settle());
         std::cout << "bytes sent for one choice: " << (s.bytesRead() - before) << "\n";
         continue;
       }

@@ -90,7 +90,7 @@ TEST_F(Session, TypeBothDrawingsSavePrintClearLoadRemoveQuit) {
   EXPECT_EQ(pellivar::answerAt(saved.drawingAnswers, pellivar::kFemaleDrawing, 26), 4);
   const std::string expected = pellivar::printerBytes(pellivar::reportLines(saved, pellivar::defaultTexts()));
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && tmp_.read("printer.out").size() < expected.size(); ++i) s.pump(100);
+  s.waitUntil([&](const PtySession&) { return tmp_.read("printer.out").size() >= expected.size(); });
   EXPECT_EQ(tmp_.read("printer.out"), expected);
 
   // Clear, then load the subject back through the file picker.

@@ -41,7 +41,7 @@ TEST_F(Walk, SelfFormThroughTheGridScoredPrintedSavedAndLoaded) {
 
   ASSERT_NO_FATAL_FAILURE(test_support::keyGrid(s, std::string(62, '3'), false));  // every item 3
   s.send("4");  // cell 63 is no item of the Self form
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   EXPECT_EQ(cellAt(s, 56, 8), U' ');
 
   s.sendKey(key::F2);

@@ -63,11 +63,11 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
 
   // What one keystroke sends to the terminal: the field, the next field and
   // the help line, never the whole screen again.
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::size_t before = s.bytesRead();
   s.sendKey(key::Right);
   ASSERT_TRUE(s.waitForText("2b. Enter Feelings of Character 2")) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::size_t oneKey = s.bytesRead() - before;
   RecordProperty("bytes_for_one_key", static_cast<int>(oneKey));
   std::cout << "[ measured ] bytes sent for one key on the story form: " << oneKey << "\n";
@@ -101,7 +101,7 @@ TEST_F(Session, TypeSaveClearLoadPrintQuit) {
   EXPECT_EQ(saved.subject.age, 35);
   const std::string expected = tolvane::printerBytes(tolvane::reportLines(saved, tolvane::defaultTexts()));
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && tmp_.read("printer.out").size() < expected.size(); ++i) s.pump(100);
+  s.waitUntil([&](const PtySession&) { return tmp_.read("printer.out").size() >= expected.size(); });
   EXPECT_EQ(tmp_.read("printer.out"), expected);
 
   s.sendKey(key::F10);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/focus.h"
 #include "kit/picker_window.h"
 #include "kit/sounds.h"
 
@@ -97,7 +98,7 @@ void showEntryHelp(platform::Console& console, int titleColumn, std::uint8_t att
             },
             attribute);
   writeRows(s, kTextColumn, own, attribute);
-  console.readKey();
+  readKeyAt(console, kTextColumn, 4);
   s.closeWindow();
   console.flushKeys();
 }
@@ -107,7 +108,7 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
   const int len = std::max(1, static_cast<int>(text.size()));
   const platform::SavedRect under = s.save(Rect{col, row, std::min(platform::kColumns, col + len - 1), row});
   s.write(col, row, text, attribute);
-  const int key = console.readKey();
+  const int key = readKeyAt(console, col, row);
   s.restore(under);
   console.flushKeys();
   return key;

@@ -1,5 +1,6 @@
 #include "kit/title.h"
 
+#include "kit/focus.h"
 #include "kit/sounds.h"
 #include "platform/effects.h"
 
@@ -57,7 +58,7 @@ int showTitle(platform::Console& console, const TitleSequence& t) {
                                   t.promptRow};
   const platform::SavedRect under = s.save(promptArea);
   s.write(t.promptColumn, t.promptRow, prompt, t.promptAttribute);
-  const int key = console.readKey();
+  const int key = readKeyAt(console, t.promptColumn, t.promptRow);
   if (!t.keepPrompt) s.restore(under);
   s.closeWindow();
   gStanding = StandingPrompt{};

@@ -43,7 +43,7 @@ void functionKeyHelp(platform::Console& console) {
   };
   for (int i = 0; i < 8; ++i) s.write(14, 8 + i, lines[i], a);
   s.writeCentred(17, " Press a Key ", a);
-  look::closeOnKey(console);
+  look::closeOnKey(console, 14, 8);
 }
 
 void drawBar(Screen& s) {
@@ -71,7 +71,7 @@ void showMessage(platform::Console& console, std::string_view text) {
   const int left = 41 - width / 2;
   s.openWindow(Rect{left, 16, left + width - 1, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
   s.write(left + 2, 17, shown, look::kTitleBar);
-  look::closeOnKey(console);
+  look::closeOnKey(console, left + 2, 17);
 }
 
 void showFailure(platform::Console& console, std::string_view reason) {

@@ -43,7 +43,7 @@ void notice(platform::Console& console, std::string_view text);
 
 // Waits for a key, empties the key buffer and closes the top window: how
 // every help and message window ends.
-void closeOnKey(platform::Console& console);
+void closeOnKey(platform::Console& console, int col, int row);
 
 // The title sequence with the program's texts.
 kit::TitleSequence titleSequence(const InstrumentTexts& texts);

@@ -6,6 +6,7 @@
 #include "halvex/app/look.h"
 #include "halvex/app/program.h"
 #include "halvex/core/report.h"
+#include "kit/focus.h"
 #include "kit/sounds.h"
 #include "platform/keys.h"
 #include "textkit/lineeditor.h"
@@ -34,11 +35,12 @@ void notice(platform::Console& console, std::string_view text) {
   Screen& s = console.screen();
   s.openWindow(Rect{26, 16, 54, 18}, BoxStyle::Single, kTitleBar, true, kShadow);
   s.write(28, 17, text, kTitleBar);
-  closeOnKey(console);
+  closeOnKey(console, 28, 17);
 }
 
-void closeOnKey(platform::Console& console) {
-  console.readKey();
+// The cursor waits on the message's first letter at (col,row).
+void closeOnKey(platform::Console& console, int col, int row) {
+  kit::readKeyAt(console, col, row);
   console.flushKeys();
   console.screen().closeWindow();
 }
@@ -103,8 +105,10 @@ int valueOfColumn(int column) {
   return 0;
 }
 
+// The cursor goes with the box, to the first letter of the phrase in it.
 void drawBox(Screen& s, int column, int row) {
   s.box(Rect{column, row, column + 13, row + 2}, BoxStyle::Single, look::kYellow);
+  kit::focusOn(s, column + 1, row + 1);
 }
 
 void eraseBox(Screen& s, int column, int row) {
@@ -136,7 +140,7 @@ void subjectHelp(platform::Console& console, const Program& p) {
   s.write(5, 20, "Pressing the HOME key will move to page 1.  If you are checking responses,", a);
   s.write(5, 21, "pressing the END key will move to the end, when you are finished.", a);
   s.writeCentred(23, " Press a Key ", a);
-  look::closeOnKey(console);
+  look::closeOnKey(console, 5, 6);
 }
 
 }  // namespace
@@ -296,6 +300,7 @@ Stage runPage(platform::Console& console, Program& p, int page) {
 
 Stage runFinished(platform::Console& console, Program& p) {
   console.screen().copyCellsFrom(p.images[kFinishedImage]);
+  kit::focusOn(console.screen(), 2, 9);
   for (;;) {
     const int k = console.readKey();
     if (k == key::Esc || k == key::MouseRightButton) return Stage::Page1;
@@ -324,6 +329,7 @@ void showResults(platform::Console& console, Program& p) {
     if (total > 35) s.fill(Rect{43, 14, 43 + total - 36, 14}, 178, look::kBlinking);
   }
   s.write(7, 15, "|------ Average --------|Above|High|------ Very High ------------|", look::kYellow);
+  kit::focusOn(s, 7, 7);
   console.refresh();
 }
 

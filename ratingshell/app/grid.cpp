@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "platform/keys.h"
+#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/look.h"
 #include "ratingshell/app/shell.h"
@@ -104,7 +105,8 @@ void helpWindow(platform::Console& console, Rect frame, const std::vector<kit::P
   s.fill(frame, ' ', colour::kWhiteOnRed.attr());
   s.box(frame, BoxStyle::DoubleHorizontal, colour::kWhiteOnRed.attr());
   for (const kit::PlacedText& p : lines) kit::draw(s, p);
-  console.readKey();
+  if (lines.empty()) console.readKey();
+  else kit::readKeyAt(console, lines.front().column, lines.front().row);
   s.copyCellsFrom(before);
   console.flushKeys();
 }
@@ -149,6 +151,7 @@ EntryEnd Program::runGrid(platform::Console& console) {
   const int count = itemCount();
   GridPosition at{kFirstX, kTopRow, 1};
   s.put(at.x, at.y, look::kMark, colour::kYellowOnBlue.attr());
+  s.setCursor(at.x, at.y);
 
   const auto inCount = [&](const GridPosition& p) { return p.item >= 1 && p.item <= count; };
   const auto valueAt = [&](const GridPosition& p) -> std::string {
@@ -158,6 +161,7 @@ EntryEnd Program::runGrid(platform::Console& console) {
     s.put(at.x, at.y, ' ', colour::kWhiteOnBlue.attr());
     at = next;
     s.put(at.x, at.y, look::kMark, colour::kYellowOnBlue.attr());
+    s.setCursor(at.x, at.y);
     console.flushKeys();
     if (tone) cellTone(console, valueAt(at), !inCount(at));
   };
@@ -255,6 +259,7 @@ EntryEnd Program::runOnline(platform::Console& console) {
     s.write(18, 25, "F1-Help   F2-Continue   Esc-Startup Screen", colour::kYellowOnBlue.attr());
     drawLine(y, colour::kYellowOnBlue.attr());
     s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
+    s.setCursor(4, y);
   };
   const auto moveTo = [&](int r) {
     drawLine(y, colour::kWhiteOnBlue.attr());
@@ -262,6 +267,7 @@ EntryEnd Program::runOnline(platform::Console& console) {
     y = r;
     drawLine(y, colour::kYellowOnBlue.attr());
     s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
+    s.setCursor(4, y);
   };
   const auto down = [&] {
     if (y == kOnlineBottom) {

@@ -7,6 +7,7 @@
 #include "common/atomic_file.h"
 #include "kit/core/kept.h"
 #include "kit/core/messages.h"
+#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "platform/keys.h"
 #include "ratingshell/app/look.h"
@@ -99,7 +100,7 @@ void Program::message(platform::Console& console, const kit::PlacedText& text) c
   const Rect area{text.column, text.row, text.column + static_cast<int>(text.text.size()) - 1, text.row};
   const platform::SavedRect under = s.save(area);
   kit::draw(s, text);
-  console.readKey();
+  kit::readKeyAt(console, text.column, text.row);
   s.restore(under);
   console.flushKeys();
   // The screen without the message is shown when the program next waits:
@@ -170,6 +171,7 @@ void Program::drawStartup(platform::Console& console) {
   }
   row = kFirstFieldRow;
   s.put(kMarkColumn, row, look::kMark, colour::kYellowOnBlue.attr());
+  s.setCursor(kValueColumn, row);
   s.write(10, 19, d.contextLines[Field::Form], d.contextColour.attr());
 }
 
@@ -221,6 +223,7 @@ int Program::runStartup(platform::Console& console) {
     s.put(kMarkColumn, row, ' ', colour::kWhiteOnBlue.attr());
     row = next;
     s.put(kMarkColumn, row, look::kMark, colour::kYellowOnBlue.attr());
+    s.setCursor(kValueColumn, row);
     s.write(10, 19, d.contextLines[fieldOnRow(row)], d.contextColour.attr());
   };
   const auto nextRow = [&] { return row == lastRow() ? kFirstFieldRow : row + 1; };

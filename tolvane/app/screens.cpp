@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/focus.h"
 #include "kit/sounds.h"
 #include "tolvane/core/report_command.h"
 
@@ -75,7 +76,7 @@ void showTitleScreens(platform::Console& console, const Program& state) {
   slide(15, 25);
   const platform::SavedRect under = s.save(Rect{33, 24, 45, 24});
   s.write(33, 24, " Press a Key ", attr(15, 0));
-  console.readKey();
+  kit::readKeyAt(console, 33, 24);
   kit::titlePromptStands(s, under);
   s.setCursorShape(platform::CursorShape::Underline);
 }

@@ -10,7 +10,6 @@
 #include "platform/scripted_console.h"
 #include "tests/support/temp_dir.h"
 #include "textkit/form.h"
-#include "tolvane/app/commands.h"
 #include "tolvane/app/forms.h"
 #include "tolvane/app/program.h"
 #include "tolvane/app/screens.h"
@@ -212,7 +211,7 @@ struct StoryForm {
     engine.Set_Key_Hook([this](int& key, int& field, int& refresh) {
       storyKeyHook(console, ps, key, field, refresh);
     });
-    showKeyLine(console, ps);
+    showKeyLine(console, ps, description(ps));
   }
 };
 

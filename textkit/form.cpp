@@ -115,6 +115,7 @@ FormEngine::~FormEngine() = default;
 
 void FormEngine::fatal(const std::string& message) {
   console_.screen().write(1, 12, message, colourPair(0, 7));
+  console_.screen().setCursor(1, 12);
   console_.readKey();
   throw platform::ProgramExit{10};
 }
@@ -358,8 +359,14 @@ int FormEngine::showMessage(std::string_view text) {
   const platform::SavedRect saved = s.save(line);
   const std::string_view t = text.substr(0, std::min(text.size(), static_cast<std::size_t>(platform::kColumns)));
   s.clear(line, colours);
-  s.write(std::max(1, platform::Screen::centredColumn(t)), row, t, colours);
+  const int col = std::max(1, platform::Screen::centredColumn(t));
+  s.write(col, row, t, colours);
+  // The cursor waits on the message's first letter, then goes back.
+  const int savedCol = s.cursorColumn(), savedRow = s.cursorRow();
+  const std::size_t letter = t.find_first_not_of(' ');
+  s.setCursor(col + static_cast<int>(letter == std::string_view::npos ? 0 : letter), row);
   const int key = console_.readKey();
+  s.setCursor(savedCol, savedRow);
   s.restore(saved);
   console_.flushKeys();
   return key;

@@ -45,6 +45,7 @@ class ListBox {
         line.back() = static_cast<char>(kMarkRight);
       }
       scr_.write(geo_.box.left + 1, row, line, lit ? style_.highlight : style_.normal);
+      if (lit) scr_.setCursor(geo_.box.left + 4, row);  // the highlighted entry's first letter
     }
     if (first_ > 1) scr_.put(geo_.box.right, geo_.box.top + 1, kArrowUp, style_.border);
     if (first_ + geo_.lines - 1 < count()) scr_.put(geo_.box.right, geo_.box.top + geo_.lines, kArrowDown, style_.border);
@@ -121,6 +122,7 @@ ListBoxResult runListBox(platform::Console& console, const std::vector<std::stri
   ListBox box(scr, entries, layout, style);
   const platform::SavedRect under = scr.save(box.geometry().box);
   const platform::CursorShape shape = scr.cursorShape();
+  const int savedCol = scr.cursorColumn(), savedRow = scr.cursorRow();
   scr.setCursorShape(platform::CursorShape::Hidden);
   box.setHighlight(initial);
   ListBoxResult result;
@@ -135,6 +137,7 @@ ListBoxResult runListBox(platform::Console& console, const std::vector<std::stri
   }
   scr.restore(under);
   scr.setCursorShape(shape);
+  scr.setCursor(savedCol, savedRow);
   return result;
 }
 

@@ -436,6 +436,7 @@ class Picker {
 
   PickResult noEntries() {
     scr_.write(layout_.left + 1, kFirstListRow, "No files found.... press any key", attr(14, 1));
+    scr_.setCursor(layout_.left + 1, kFirstListRow);
     con_.readKey();
     return {{}, PickNoEntries};
   }

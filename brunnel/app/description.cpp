@@ -7,6 +7,7 @@
 #include "brunnel/core/report_command.h"
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/screens.h"
+#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
@@ -41,7 +42,7 @@ void showOver(platform::Console& console, const Screen& image, const std::vector
   Screen& s = console.screen();
   s.copyCellsFrom(image);
   for (const kit::PlacedText& t : values) kit::draw(s, t);
-  console.readKey();
+  kit::readKeyAt(console, 2, 2);
   console.flushKeys();
 }
 

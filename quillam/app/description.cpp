@@ -7,6 +7,7 @@
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
+#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
@@ -51,7 +52,7 @@ std::vector<kit::PlacedText> gridHelp(const ratingshell::StartupFields& fields) 
 
 void showResultScreen(platform::Console& console, const kit::ScreenLayout& r) {
   kit::draw(console.screen(), r);
-  console.readKey();
+  kit::readKeyAt(console, 2, 2);
   console.flushKeys();
 }
 

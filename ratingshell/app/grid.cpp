@@ -224,6 +224,7 @@ EntryEnd Program::finishedScreen(platform::Console& console) {
   s.writeCentred(10, "Data Entry is now completed.  ", colour::kYellowOnBlack.attr());
   s.writeCentred(12, "Please tell the examiner that you are finished. ", colour::kYellowOnBlack.attr());
   s.writeCentred(17, "(To return to the Questions, Press Esc and then F2)", colour::kYellowOnBlack.attr());
+  kit::focusOn(s, 11, 10);
   for (;;) {
     const int answer = console.readKey();
     if (answer == key::Esc) return EntryEnd::Startup;

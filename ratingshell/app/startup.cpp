@@ -298,7 +298,7 @@ void Program::help(platform::Console& console) {
   for (const kit::PlacedText* p : {&h.heading, &h.name, &h.printer, &h.sound, &h.sex, &h.continueKey, &h.saveKey, &h.loadKey,
                           &h.clearKey, &h.removeKey, &h.quitKey, &h.form, &h.online, &h.pressAKey})
     if (p != &h.online || onlineAvailable) kit::draw(s, *p);
-  console.readKey();
+  kit::readKeyAt(console, h.heading.column, h.heading.row);
   s.copyCellsFrom(before);
   console.flushKeys();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
@@ -21,7 +22,7 @@ Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fiel
 
 void showResultScreen(platform::Console& console, const kit::ScreenLayout& contents) {
   kit::draw(console.screen(), contents);
-  console.readKey();
+  kit::readKeyAt(console, 2, 2);
   console.flushKeys();
 }
 

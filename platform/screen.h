@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cp437.h"
+
 namespace platform {
 
 constexpr int kColumns = 80;
@@ -97,17 +99,11 @@ class Screen {
   CursorShape cursorShape_ = CursorShape::Underline;
 };
 
-// Unicode for each code page 437 byte (0-255), as UTF-8.
-std::string_view cp437ToUtf8(std::uint8_t ch);
-char32_t cp437ToUnicode(std::uint8_t ch);
-// The same in plain ASCII where the byte only draws: frames of every line
-// style as "+-|", the shades and blocks as spaces, the arrows and marks as
-// the nearest ASCII sign. Letters and signs of text stay as cp437ToUtf8 has
-// them, so what was typed or stored shows as it is.
-std::string_view cp437ToPlain(std::uint8_t ch);
-// The code page 437 byte for a Unicode character, or '?' when there is none.
-std::uint8_t unicodeToCp437(char32_t u);
-// The UTF-8 bytes of one Unicode character.
-std::string encodeUtf8(char32_t u);
+// Code page 437 and Unicode, as common/ has them for every layer.
+using common::cp437ToPlain;
+using common::cp437ToUnicode;
+using common::cp437ToUtf8;
+using common::encodeUtf8;
+using common::unicodeToCp437;
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/screen.h"
+#include "common/cp437.h"
 
-namespace platform {
+namespace common {
 namespace {
 
 // Code page 437 as shown on the PC text screen, control range included
@@ -102,4 +102,4 @@ std::uint8_t unicodeToCp437(char32_t u) {
   return it == r.end() ? static_cast<std::uint8_t>('?') : it->second;
 }
 
-}  // namespace platform
+}  // namespace common

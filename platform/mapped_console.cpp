@@ -4,6 +4,7 @@ namespace platform {
 
 MappedConsole::MappedConsole(Console& device, const AttributeMap& map) : device_(device), map_(map) {
   screen_ = device.screen();
+  plain_ = device.plain();  // the device's display, so its plainness too
 }
 
 void MappedConsole::present() {

@@ -3,6 +3,7 @@
 
 #include "kit/sounds.h"
 #include "kit/title.h"
+#include "platform/mapped_console.h"
 #include "platform/scripted_console.h"
 
 namespace kit {
@@ -98,6 +99,19 @@ TEST(Title, PlainShowsTheTitleAtOnceInAscii) {
   EXPECT_EQ(rows[3].substr(9, 61), "+" + std::string(59, '-') + "+");
   EXPECT_EQ(rows[7].substr(9, 14), "|     Quillam ");
   EXPECT_EQ(rows[4].substr(8, 2), " |");  // the shadow's block is a space too
+}
+
+// A one-colour scheme shown through a mapped console is as plain as the
+// device under it: still no reveal.
+TEST(Title, PlainReachesThroughAMappedConsole) {
+  platform::ScriptedConsole device({'x'});
+  device.setPlain(true);
+  platform::AttributeMap same{};
+  for (int a = 0; a < 256; ++a) same[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(a);
+  platform::MappedConsole mapped(device, same);
+  EXPECT_TRUE(mapped.plain());
+  EXPECT_EQ(showTitle(mapped, sample()), 'x');
+  for (const auto& t : device.tones()) EXPECT_NE(t.hertz, 500);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long output may keep arriving after the program has ended or
+// stopped.
+constexpr int kLastOutputMs = 250;
+
 // Whole milliseconds left until `t`; 0 or less once it has come.
 int msUntil(Clock::time_point t) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count());
@@ -348,7 +352,7 @@ int PtySession::waitForExit(int timeoutMs) {
   for (;;) {
     if (impl_->reap(false)) {
       // Take the last output (the terminal being restored) before answering.
-      while (impl_->readSome(50)) {
+      while (impl_->readSome(kLastOutputMs)) {
       }
       return impl_->status;
     }
@@ -393,7 +397,10 @@ bool PtySession::waitForStop(int timeoutMs) {
     int st = 0;
     if (!impl_->exited && ::waitpid(impl_->pid, &st, WUNTRACED | WNOHANG) == impl_->pid) {
       if (WIFSTOPPED(st)) {
-        while (impl_->readSome(50)) {
+        // What it wrote before it stopped (the terminal given back) can
+        // still be on its way through the kernel on a busy machine; a
+        // stopped program writes nothing more, so a pause ends it.
+        while (impl_->readSome(kLastOutputMs)) {
         }
         return true;
       }

@@ -8,6 +8,7 @@
 #include "common/numtext.h"
 #include "kit/core/messages.h"
 #include "kit/data_screens.h"
+#include "kit/focus.h"
 #include "kit/pdf/pdf_report.h"
 #include "kit/sounds.h"
 #include "platform/keys.h"
@@ -406,6 +407,8 @@ class Viewer {
     const std::string where = std::to_string(top_ + 1) + "-" + std::to_string(shownTo) + " of " +
                               std::to_string(rows_.size()) + " ";
     s.write(platform::kColumns + 1 - static_cast<int>(where.size()), platform::kRows, where, bar);
+    // The top line shown is where reading goes on from.
+    focusOn(s, 1, kFirstRow);
   }
 
   void help() {

@@ -219,6 +219,9 @@ TEST(Viewer, ScrollsToTheEndOfAThreePageReportAndBack) {
   EXPECT_EQ(at[7].text(2, 1, 14), "page 1 line 15");
   EXPECT_NE(at[9].text(2).find(" end of page 1 of 3 "), std::string::npos);  // row 70 at the top
   EXPECT_EQ(seen.screens.back().text(23, 1, 14), "page 3 line 60");  // PgDn stops at the end
+  // The cursor on the top line's first letter, where reading goes on.
+  EXPECT_EQ(std::make_pair(at[3].cursorColumn(), at[3].cursorRow()), std::make_pair(2, 2));
+  EXPECT_EQ(std::make_pair(at[5].cursorColumn(), at[5].cursorRow()), std::make_pair(1, 2));
 }
 
 TEST(Viewer, EscPutsBackTheScreenUnderneathExactly) {

@@ -31,7 +31,7 @@ void walk(PtySession& s, const std::vector<Step>& steps) {
       s.pump(60);
     }
     const bool there = s.waitUntil(
-        [&](const PtySession& t) { return t.cursorColumn() == step.col && t.cursorRow() == step.row; }, 3000);
+        [&](const PtySession& t) { return t.cursorColumn() == step.col && t.cursorRow() == step.row; });
     EXPECT_TRUE(there) << "cursor at " << s.cursorColumn() << "," << s.cursorRow() << "\n" << s.dump();
     if (!there) return;
   }
@@ -44,7 +44,7 @@ bool titleWaits(const PtySession& s) { return s.rowHas(24, " Press a Key "); }
 TEST(FocusCursor, FollowsTheChoiceBoxThroughAHalvexAdministration) {
   test_support::TempDir tmp("focus-halvex");
   PtySession s(harness::binaryPath("halvex"), {}, tmp.str(), {{"LPT1", tmp.file("lpt")}});
-  ASSERT_TRUE(s.waitUntil(titleWaits, 15000)) << s.dump();
+  ASSERT_TRUE(s.waitUntil(titleWaits)) << s.dump();
   walk(s, {
               {"the title's prompt", {}, 34, 24},
               {"the name typed, item 1's first phrase", {' '}, 50, 20},
@@ -62,7 +62,7 @@ TEST(FocusCursor, FollowsTheChoiceBoxThroughAHalvexAdministration) {
 TEST(FocusCursor, FollowsTheFieldsAndTheGridCellsInBrunnel) {
   test_support::TempDir tmp("focus-brunnel");
   PtySession s(harness::binaryPath("brunnel"), {}, tmp.str(), {{"LPT1", tmp.file("lpt")}});
-  ASSERT_TRUE(s.waitUntil(titleWaits, 15000)) << s.dump();
+  ASSERT_TRUE(s.waitUntil(titleWaits)) << s.dump();
   walk(s, {
               {"the title's prompt", {}, 34, 24},
               {"the first field's value", {' '}, 35, 6},

@@ -45,7 +45,7 @@ class ScreenSwitches : public ::testing::TestWithParam<Program> {
     env.emplace_back("LPT1", tmp_.file("lpt"));
     PtySession s(harness::binaryPath(p_.name), args, tmp_.str(), env);
     for (int i = 0; i < p_.titleScreens; ++i) {
-      EXPECT_TRUE(s.waitForText("Press a Key", 15000)) << s.dump();
+      EXPECT_TRUE(s.waitForText("Press a Key")) << s.dump();
       s.pump(100);
       s.send(" ");
       s.pump(100);

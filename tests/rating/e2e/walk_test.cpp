@@ -126,7 +126,7 @@ TEST(RatingSession, VorkaF8ShowsTheLoadedSubjectsReportOnScreen) {
   ASSERT_TRUE(test_support::pickFile(s, key::F4, "FILE to LOAD", "KIM.VRK")) << s.dump();
   ASSERT_TRUE(s.waitForText("Data Loaded:  Press a Key")) << s.dump();
   ASSERT_TRUE(test_support::dismissMessage(s, 25, "Data Loaded")) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::string startupScreen = s.dump();
 
   s.sendKey(key::F8);
@@ -135,14 +135,14 @@ TEST(RatingSession, VorkaF8ShowsTheLoadedSubjectsReportOnScreen) {
   EXPECT_TRUE(s.rowHas(1, " vorka   KIM")) << s.row(1);
   EXPECT_NE(s.dump().find("█"), std::string::npos) << s.dump();
   EXPECT_EQ(s.dump().find("T score"), std::string::npos) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   EXPECT_FALSE(tmp.exists("printer.out"));
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && tmp.read("printer.out").size() < report.out.size(); ++i) s.pump(100);
+  s.waitUntil([&](const PtySession&) { return tmp.read("printer.out").size() >= report.out.size(); });
   EXPECT_EQ(tmp.read("printer.out"), report.out);
   s.sendKey(key::Esc);
   ASSERT_TRUE(s.waitForText("[ Startup  Data ]")) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.dump(), startupScreen);
   s.sendKey(key::F10);
   EXPECT_EQ(s.waitForExit(), 0);

@@ -128,7 +128,7 @@ TEST_F(Session, F8ShowsTheReportOnScreenAndF2ThereMatchesThePrint) {
   ASSERT_TRUE(s.waitForText("Enter the Number of Characters")) << s.dump();
   s.send("214abc123456712def765432176");
   ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   const std::string story = s.dump();
 
   s.sendKey(key::F8);
@@ -139,23 +139,23 @@ TEST_F(Session, F8ShowsTheReportOnScreenAndF2ThereMatchesThePrint) {
   EXPECT_NE(s.dump().find("░"), std::string::npos) << s.dump();
   s.sendKey(key::End);
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(24, " end of page 3 of 3 "); })) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   EXPECT_FALSE(fs::exists(printer));
   s.sendKey(key::Esc);
   ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();
-  s.pump(200);
+  ASSERT_TRUE(s.settle());
   EXPECT_EQ(s.dump(), story);
 
   // The story screen's F2, then F8 and the viewer's F2: the same bytes twice.
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && tmp_.read("printer.out").empty(); ++i) s.pump(100);
-  s.pump(300);
+  s.waitUntil([&](const PtySession&) { return !tmp_.read("printer.out").empty(); });
+  ASSERT_TRUE(s.settle());  // the print done, the screen back
   const std::string once = tmp_.read("printer.out");
   ASSERT_FALSE(once.empty());
   s.sendKey(key::F8);
   ASSERT_TRUE(s.waitUntil([](const PtySession& p) { return p.rowHas(1, "Esc back"); })) << s.dump();
   s.sendKey(key::F2);
-  for (int i = 0; i < 50 && tmp_.read("printer.out").size() < 2 * once.size(); ++i) s.pump(100);
+  s.waitUntil([&](const PtySession&) { return tmp_.read("printer.out").size() >= 2 * once.size(); });
   EXPECT_EQ(tmp_.read("printer.out"), once + once);
   s.sendKey(key::Esc);
   ASSERT_TRUE(s.waitForText(kStory1Row)) << s.dump();

@@ -73,12 +73,12 @@ void BM_ListDirectory100000(benchmark::State& state) {
   const FullDirectory& dir = bigDirectory();
   std::size_t files = 0;
   for (auto _ : state) {
-    platform::Listing listing;
-    if (auto failed = platform::listDirectory(dir.path(), "*.TLV", listing)) {
-      state.SkipWithError(failed->c_str());
+    const common::Result<platform::Listing> listing = platform::listDirectory(dir.path(), "*.TLV");
+    if (!listing.ok()) {
+      state.SkipWithError(listing.error().c_str());
       break;
     }
-    files = listing.files.size();
+    files = listing->files.size();
   }
   state.counters["files"] = static_cast<double>(files);
 }
@@ -117,12 +117,12 @@ void BM_ListDirectory1000(benchmark::State& state) {
   const FullDirectory& dir = fullDirectory();
   std::size_t files = 0;
   for (auto _ : state) {
-    platform::Listing listing;
-    if (auto failed = platform::listDirectory(dir.path(), "*.TLV", listing)) {
-      state.SkipWithError(failed->c_str());
+    const common::Result<platform::Listing> listing = platform::listDirectory(dir.path(), "*.TLV");
+    if (!listing.ok()) {
+      state.SkipWithError(listing.error().c_str());
       break;
     }
-    files = listing.files.size();
+    files = listing->files.size();
   }
   state.counters["files"] = static_cast<double>(files);
 }

@@ -4,16 +4,16 @@
 
 namespace kit {
 
-std::optional<std::string> runGuarded(platform::Console& console, const std::function<void()>& command) {
+common::Result<void> runGuarded(platform::Console& console, const std::function<void()>& command) {
   platform::Screen& s = console.screen();
   const std::size_t depth = s.windowDepth();
   try {
     command();
   } catch (const std::exception& e) {
     while (s.windowDepth() > depth) s.closeWindow();
-    return std::string(e.what());
+    return common::failure(e.what());
   }
-  return std::nullopt;
+  return common::success();
 }
 
 }  // namespace kit

@@ -114,15 +114,15 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
   return key;
 }
 
-std::optional<std::string> printUnderNotice(platform::Console& console, std::uint8_t attribute,
-                                            const std::function<std::optional<std::string>()>& send) {
+common::Result<void> printUnderNotice(platform::Console& console, std::uint8_t attribute,
+                                      const std::function<common::Result<void>()>& send) {
   platform::Screen& s = console.screen();
   s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, attribute);
   s.write(27, 12, "  Printing.... one moment please.", attribute);
   console.refresh();
-  std::optional<std::string> failed = send();
+  common::Result<void> sent = send();
   s.closeWindow();
-  return failed;
+  return sent;
 }
 
 std::optional<std::string> pickSubjectFile(platform::Console& console, const Services& io, std::string_view mask,

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "kit/colours.h"
 #include "kit/services.h"
 #include "platform/console.h"
@@ -65,8 +66,8 @@ int showMessageAt(platform::Console& console, int col, int row, std::string_view
 
 // F2: "Printing.... one moment please." in its window while `send` runs;
 // the window is closed again before the result is returned.
-std::optional<std::string> printUnderNotice(platform::Console& console, std::uint8_t attribute,
-                                            const std::function<std::optional<std::string>()>& send);
+common::Result<void> printUnderNotice(platform::Console& console, std::uint8_t attribute,
+                                      const std::function<common::Result<void>()>& send);
 
 // F4 and F5: a subject file matching `mask` chosen with the file picker, in
 // the window with `prompt` above the note on widening; the path as messages

@@ -332,18 +332,15 @@ int Recovery::State::atQuietMoment(platform::Console& console) {
     removeCopy();
     prepare(data);
   } else if (d.step == Schedule::Step::Write) {
-    std::optional<std::string> failed;
-    if (!claim())
-      failed = claimError;
-    else if (const common::Result<void> written = common::writeFileAtomic(copyPath(), preparedBytes); !written.ok())
-      failed = written.error();
-    if (!failed) {
+    const common::Result<void> written = claim() ? common::writeFileAtomic(copyPath(), preparedBytes)
+                                                 : common::Result<void>(common::failure(claimError));
+    if (written.ok()) {
       schedule.written(data, now);
     } else {
       schedule.failed(now);
       if (!told) {
         told = true;
-        pass(console, recovery::cannotWriteReason(*failed));
+        pass(console, recovery::cannotWriteReason(written.error()));
       }
     }
   }
@@ -394,8 +391,8 @@ void Recovery::State::takeUp(platform::Console& console) {
     std::optional<recovery::Copy> copy;
     if (bytes.ok()) copy = recovery::decodeCopy(program, *bytes, why);
     if (copy && hooks.restore)
-      if (std::optional<std::string> refused = hooks.restore(copy->parts)) {
-        why = *refused;
+      if (const common::Result<void> restored = hooks.restore(copy->parts); !restored.ok()) {
+        why = restored.error();
         copy.reset();
       }
     if (!copy) {

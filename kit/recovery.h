@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "kit/core/kept.h"
 #include "kit/core/messages.h"
 #include "kit/core/recovery.h"
@@ -41,8 +42,8 @@ struct RecoveryHooks {
   // still show what was there before (none: the snapshot).
   std::function<recovery::Parts()> stored;
   // Takes the parts of a copy into memory as a load would, all or nothing:
-  // nothing when done, else why they were refused (memory then unchanged).
-  std::function<std::optional<std::string>(const recovery::Parts&)> restore;
+  // why they were refused when they were (memory then unchanged).
+  std::function<common::Result<void>(const recovery::Parts&)> restore;
   // The subject's name, for the line that offers the copy.
   std::function<std::string()> subject;
   // Where data in memory that were never saved go when a quit, a clear or a

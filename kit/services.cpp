@@ -11,9 +11,9 @@ PrintFunction printTo(platform::Printer printer) {
   return [printer = std::move(printer)](std::string_view bytes) { return printer.print(bytes); };
 }
 
-std::optional<std::string> Services::printReport(const ReportDocument& document) const {
+common::Result<void> Services::printReport(const ReportDocument& document) const {
   if (printDocument) return printDocument(document);
-  if (!print) return "no printer";
+  if (!print) return common::failure("no printer");
   return print(printerBytes(document));
 }
 

@@ -3,10 +3,10 @@
 // can stand in for it: the printer, the file picker and the directory the
 // data files live in.
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "kit/core/kept.h"
 #include "kit/core/paths.h"
 #include "kit/core/report_document.h"
@@ -17,10 +17,10 @@
 namespace kit {
 
 // Sends one whole report; a readable reason on failure.
-using PrintFunction = std::function<std::optional<std::string>(std::string_view bytes)>;
+using PrintFunction = std::function<common::Result<void>(std::string_view bytes)>;
 // Prints one whole report document in a form of its own (a PDF); a
 // readable reason on failure.
-using DocumentPrintFunction = std::function<std::optional<std::string>(const ReportDocument& document)>;
+using DocumentPrintFunction = std::function<common::Result<void>(const ReportDocument& document)>;
 // Chooses a data file for a mask (the shared file picker).
 using PickFunction = std::function<textkit::PickResult(platform::Console&, std::string_view mask)>;
 
@@ -39,7 +39,7 @@ struct Services {
 
   // A program's print command: the document through `printDocument`, else
   // its printer stream through `print`; a readable reason on failure.
-  std::optional<std::string> printReport(const ReportDocument& document) const;
+  common::Result<void> printReport(const ReportDocument& document) const;
 
   // `name` in the data directory.
   std::string inDirectory(std::string_view name) const { return kit::inDirectory(directory, name); }

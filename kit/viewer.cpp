@@ -367,12 +367,11 @@ class Viewer {
       refuse();
       return;
     }
-    const std::optional<std::string> failed = writePdf(document_, actions_.pdfFile);
-    if (failed) refuse();
+    const common::Result<void> written = writePdf(document_, actions_.pdfFile);
+    if (!written.ok()) refuse();
     const MessageStyle style{"", "  Press a Key", static_cast<std::size_t>(platform::kColumns - 2)};
-    const std::string line =
-        failed ? failureLine("Not written: " + *failed, style)
-               : failureLine("Written to " + actions_.pdfFile, style);
+    const std::string line = written.ok() ? failureLine("Written to " + actions_.pdfFile, style)
+                                          : failureLine("Not written: " + written.error(), style);
     showMessageAt(console_, 1, platform::kRows, " " + common::leftJustify(line, platform::kColumns - 1),
                   colours_.highlight.attr());
   }

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "common/os_error.h"
 
 namespace platform {
 
@@ -88,11 +89,11 @@ bool matchesMask(std::string_view name, std::string_view mask) {
   return globMatch(name, mask);
 }
 
-std::optional<std::string> listDirectory(const std::string& path, std::string_view mask, Listing& out) {
-  out = Listing{};
+common::Result<Listing> listDirectory(const std::string& path, std::string_view mask) {
+  Listing out;
   const std::string dir = withSlash(path);
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) return std::string("cannot read ") + dir + ": " + std::strerror(errno);
+  if (d == nullptr) return common::failure(common::osError("Cannot read", dir, errno));
   const bool root = isRoot(dir);
   const int fd = ::dirfd(d);
   Permissions permissions;
@@ -128,7 +129,7 @@ std::optional<std::string> listDirectory(const std::string& path, std::string_vi
   auto& dirs = out.directories;
   const auto up = std::find_if(dirs.begin(), dirs.end(), [](const DirEntry& e) { return e.name == ".."; });
   if (up != dirs.end()) std::rotate(dirs.begin(), up, up + 1);
-  return std::nullopt;
+  return out;
 }
 
 std::string currentDirectory() {

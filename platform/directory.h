@@ -4,10 +4,11 @@
 // were made for.
 #include <cstdint>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/result.h"
 
 namespace platform {
 
@@ -25,8 +26,8 @@ struct Listing {
   std::vector<DirEntry> files;        // matching the mask, in the file system's order
 };
 
-// Lists `path`. Returns a readable reason when it cannot be read.
-std::optional<std::string> listDirectory(const std::string& path, std::string_view mask, Listing& out);
+// The listing of `path`; a readable reason when it cannot be read.
+common::Result<Listing> listDirectory(const std::string& path, std::string_view mask);
 
 // DOS-style mask match: "*" any run, "?" one character, case-insensitive;
 // "*.*" matches every name.

@@ -11,14 +11,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <thread>
 
+#include "common/os_error.h"
 #include "platform/scoped_signals.h"
 
 namespace platform {
 namespace {
+
+using common::failure;
+using common::Result;
 
 using Clock = std::chrono::steady_clock;
 
@@ -32,8 +35,6 @@ constexpr std::chrono::milliseconds kTermGrace{500};
 // How often a wait for something without a descriptor (a FIFO's reader,
 // a command's end) looks again.
 constexpr std::chrono::milliseconds kTick{10};
-
-std::string errnoText(int err) { return std::strerror(err); }
 
 std::string within(std::chrono::milliseconds limit) {
   const long long ms = limit.count();
@@ -66,7 +67,7 @@ int openPrinterFile(const std::string& path, bool followLink, std::chrono::milli
     }
     const bool fifo = err == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
     if (!fifo) {
-      reason = "cannot open printer " + path + ": " + errnoText(err);
+      reason = common::osError("Cannot open", path, err);
       return -1;
     }
     if (Clock::now() >= deadline) {
@@ -97,20 +98,20 @@ bool writeAllBy(int fd, std::string_view bytes, Clock::time_point deadline) {
   return true;
 }
 
-std::optional<std::string> printToFile(const std::string& path, bool followLink, std::string_view bytes,
-                                       std::chrono::milliseconds limit) {
+Result<void> printToFile(const std::string& path, bool followLink, std::string_view bytes,
+                         std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   std::string reason;
   const int fd = openPrinterFile(path, followLink, limit, deadline, reason);
-  if (fd < 0) return reason;
+  if (fd < 0) return failure(reason);
   if (!writeAllBy(fd, bytes, deadline)) {
     const int err = errno;
     ::close(fd);
-    if (err == ETIMEDOUT) return "printer " + path + " did not take the report " + within(limit);
-    return "cannot write to printer " + path + ": " + errnoText(err);
+    if (err == ETIMEDOUT) return failure("printer " + path + " did not take the report " + within(limit));
+    return failure(common::osError("Cannot write", path, err));
   }
-  if (::close(fd) != 0) return "cannot write to printer " + path + ": " + errnoText(errno);
-  return std::nullopt;
+  if (::close(fd) != 0) return failure(common::osError("Cannot write", path, errno));
+  return common::success();
 }
 
 // The first line of what the command wrote on its standard error.
@@ -226,8 +227,8 @@ class RunningCommand {
 
 // Starts `command` under the shell in a process group of its own, its
 // standard input a pipe from us, its output thrown away and its errors kept.
-std::optional<std::string> spawn(const std::string& command, RunningCommand& run) {
-  const auto failed = [&](int err) { return "cannot start printer command " + command + ": " + errnoText(err); };
+Result<void> spawn(const std::string& command, RunningCommand& run) {
+  const auto failed = [&](int err) { return failure(common::osError("Cannot start printer command", command, err)); };
   int in[2];
   if (::pipe2(in, O_CLOEXEC) != 0) return failed(errno);
   run.input = in[1];
@@ -265,7 +266,7 @@ std::optional<std::string> spawn(const std::string& command, RunningCommand& run
   gCommandGroup = pid;
   ::fcntl(run.input, F_SETFL, O_NONBLOCK);
   ::fcntl(run.errors, F_SETFL, O_NONBLOCK);
-  return std::nullopt;
+  return common::success();
 }
 
 // Writes the report into the command and reads its errors until it exits
@@ -301,18 +302,18 @@ void pump(RunningCommand& run, std::string_view bytes, Clock::time_point deadlin
   }
 }
 
-// The reason a print through the command failed, or nothing when the
-// command took the whole report and ended well. What the command said and
-// how it ended come first, the command itself last, so that a message cut
-// short for its row gives up the command's end first.
-std::optional<std::string> diagnose(RunningCommand& run, const std::string& command, std::size_t total,
-                                    std::chrono::milliseconds limit) {
+// Whether the command took the whole report and ended well; why the print
+// failed when it did not. What the command said and how it ended come
+// first, the command itself last, so that a message cut short for its row
+// gives up the command's end first.
+Result<void> diagnose(RunningCommand& run, const std::string& command, std::size_t total,
+                      std::chrono::milliseconds limit) {
   const std::string of = " from printer command " + command;
   if (!run.exited()) {
     const bool written = run.sent == total;
     run.stop();
-    return std::string("printer command did not ") + (written ? "end " : "take the report ") + within(limit) +
-           " and was stopped: " + command;
+    return failure(std::string("printer command did not ") + (written ? "end " : "take the report ") + within(limit) +
+                   " and was stopped: " + command);
   }
   run.finish();
   gCommandGroup = 0;
@@ -321,24 +322,26 @@ std::optional<std::string> diagnose(RunningCommand& run, const std::string& comm
   const auto failed = [&](const std::string& how) { return (said.empty() ? how : said + " (" + how + ")") + of; };
 
   const int status = run.status;
-  if (status == -1) return "lost track of printer command " + command;
-  if (WIFSIGNALED(status)) return failed("signal " + std::to_string(WTERMSIG(status)));
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return failed("exit status " + std::to_string(WEXITSTATUS(status)));
-  if (run.writeErr != 0 && run.writeErr != EPIPE) return errnoText(run.writeErr) + " writing to printer command " + command;
+  if (status == -1) return failure("lost track of printer command " + command);
+  if (WIFSIGNALED(status)) return failure(failed("signal " + std::to_string(WTERMSIG(status))));
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+    return failure(failed("exit status " + std::to_string(WEXITSTATUS(status))));
+  if (run.writeErr != 0 && run.writeErr != EPIPE)
+    return failure(common::osError("Cannot write to printer command", command, run.writeErr));
   // Ended well, yet it stopped reading before the end: most of the report
   // went nowhere.
   const std::size_t taken = run.sent - std::min(run.sent, run.leftUnread());
   if (taken < total)
-    return "only " + std::to_string(taken) + " of the report's " + std::to_string(total) + " bytes were taken by printer command " + command;
-  return std::nullopt;
+    return failure("only " + std::to_string(taken) + " of the report's " + std::to_string(total) +
+                   " bytes were taken by printer command " + command);
+  return common::success();
 }
 
-std::optional<std::string> printToCommand(const std::string& command, std::string_view bytes,
-                                          std::chrono::milliseconds limit) {
-  if (command.find_first_not_of(" \t") == std::string::npos) return std::string("no printer command after \"|\"");
+Result<void> printToCommand(const std::string& command, std::string_view bytes, std::chrono::milliseconds limit) {
+  if (command.find_first_not_of(" \t") == std::string::npos) return failure("no printer command after \"|\"");
   const auto deadline = Clock::now() + limit;
   RunningCommand run;
-  if (auto failed = spawn(command, run)) return failed;
+  if (Result<void> started = spawn(command, run); !started.ok()) return started;
   pump(run, bytes, deadline);
   return diagnose(run, command, bytes.size(), limit);
 }
@@ -353,19 +356,19 @@ Printer Printer::fromEnvironment(Limits limits) {
   return file;
 }
 
-std::optional<std::string> Printer::print(std::string_view bytes) const {
+common::Result<void> Printer::print(std::string_view bytes) const {
   // A reader that goes away (a FIFO's, a command's) gives EPIPE and a
   // failed print instead of ending the program.
   ScopedSignals sigpipeIgnored({SIGPIPE}, SIG_IGN);
   try {
     if (!destination_.empty() && destination_[0] == '|')
       return printToCommand(destination_.substr(1), bytes, limits_.command);
-    if (destination_.empty()) return std::string("no printer destination");
+    if (destination_.empty()) return failure("no printer destination");
     return printToFile(destination_, followLink_, bytes, limits_.file);
   } catch (const std::exception& e) {
-    return std::string("printing failed: ") + e.what();
+    return failure(std::string("printing failed: ") + e.what());
   } catch (...) {
-    return std::string("printing failed");
+    return failure("printing failed");
   }
 }
 

@@ -15,9 +15,10 @@
 // ended within `Limits::command`, fails the print; the command's process
 // group is ended then.
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/result.h"
 
 namespace platform {
 
@@ -38,10 +39,10 @@ class Printer {
   explicit Printer(std::string destination, Limits limits = {})
       : destination_(std::move(destination)), limits_(limits) {}
 
-  // Sends one whole report. Returns a readable reason on failure (the
+  // Sends one whole report; the reason when it could not be sent (the
   // destination could not be opened or written in time, or the command
   // failed or did not end in time).
-  std::optional<std::string> print(std::string_view bytes) const;
+  common::Result<void> print(std::string_view bytes) const;
 
   const std::string& destination() const { return destination_; }
   const Limits& limits() const { return limits_; }

@@ -417,11 +417,10 @@ class Picker {
     scr_.write(layout_.left + 2, kFirstListRow, "Reading files", attr(15, 8));
     con_.refresh();
     entries_.clear();
-    platform::Listing listing;
-    if (!platform::listDirectory(dir_, pattern_, listing)) {
-      for (const auto& d : listing.directories)
+    if (const common::Result<platform::Listing> listing = platform::listDirectory(dir_, pattern_); listing.ok()) {
+      for (const auto& d : listing->directories)
         if (!d.hidden) entries_.push_back(toEntry(d));
-      for (const auto& f : listing.files)
+      for (const auto& f : listing->files)
         if (!f.hidden) entries_.push_back(toEntry(f));
       tellNamesApart(entries_);
     }

@@ -135,7 +135,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
   };
   // A rating the grid could not store would otherwise be scored as no
   // problem without a word.
-  d.loadProblem = [](const ratingshell::RatingFile& file) { return responsesProblem(file.sets); };
+  d.checkLoad = [](const ratingshell::RatingFile& file) { return checkResponses(file.sets); };
   return d;
 }
 

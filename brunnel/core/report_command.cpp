@@ -23,32 +23,33 @@ bool anyEmpty(const Responses& responses) {
 
 }  // namespace
 
-std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
-  if (fields[0] != "1" && fields[0] != "2") return "the number of raters (field 1) is not 1 or 2";
-  if (!allDigits(fields[1])) return "the age (field 2) is not a number";
-  if (fields[2].empty()) return "no name or ID code (field 3)";
-  if (!fields[3].empty() && fields[3] != "M" && fields[3] != "F") return "the sex (field 4) is not M or F";
-  return std::nullopt;
+common::Result<void> checkStartup(const ratingshell::StartupFields& fields) {
+  using common::failure;
+  if (fields[0] != "1" && fields[0] != "2") return failure("the number of raters (field 1) is not 1 or 2");
+  if (!allDigits(fields[1])) return failure("the age (field 2) is not a number");
+  if (fields[2].empty()) return failure("no name or ID code (field 3)");
+  if (!fields[3].empty() && fields[3] != "M" && fields[3] != "F") return failure("the sex (field 4) is not M or F");
+  return common::success();
 }
 
-std::optional<std::string> responsesProblem(const std::vector<Responses>& sets) {
+common::Result<void> checkResponses(const std::vector<Responses>& sets) {
   for (std::size_t set = 0; set < sets.size(); ++set)
     for (std::size_t i = 0; i < sets[set].size(); ++i) {
       const std::string& r = sets[set][i];
       if (r.empty() || r == "0" || r == "1" || r == "2") continue;
-      return "rater " + std::to_string(set + 1) + ", item " + std::to_string(i + 1) + " holds \"" + kit::printable(r) +
-             "\", not 0, 1 or 2";
+      return common::failure("rater " + std::to_string(set + 1) + ", item " + std::to_string(i + 1) + " holds \"" +
+                             kit::printable(r) + "\", not 0, 1 or 2");
     }
-  return std::nullopt;
+  return common::success();
 }
 
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error) {
   std::optional<ratingshell::RatingFile> file = ratingshell::readRatingFile(path, kFileLayout, error);
   if (!file) return std::nullopt;
-  std::optional<std::string> problem = startupProblem(file->fields);
-  if (!problem) problem = responsesProblem(file->sets);
-  if (problem) {
-    error = path + ": " + *problem;
+  common::Result<void> usable = checkStartup(file->fields);
+  if (usable.ok()) usable = checkResponses(file->sets);
+  if (!usable.ok()) {
+    error = path + ": " + usable.error();
     return std::nullopt;
   }
   const std::string& raters = file->fields[0];

@@ -8,19 +8,20 @@
 
 #include "brunnel/core/scoring.h"
 #include "brunnel/core/texts.h"
+#include "common/result.h"
 #include "ratingshell/core/datafile.h"
 
 namespace brunnel {
 
-// Why the start-up screen would not let these fields go on to scoring, or
-// nothing: field 1 must be "1" or "2" and field 3 must not be empty; an age
+// Whether the start-up screen would let these fields go on to scoring, and
+// why not: field 1 must be "1" or "2" and field 3 must not be empty; an age
 // that is not all digits and a sex other than M or F are refused too.
-std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
+common::Result<void> checkStartup(const ratingshell::StartupFields& fields);
 
-// Why the response blocks hold what the grid could never have stored (only
-// "0", "1", "2" or nothing), or nothing. Both raters' blocks are looked at,
-// since either may be shown in the grid and saved again.
-std::optional<std::string> responsesProblem(const std::vector<ratingshell::Responses>& sets);
+// Whether the response blocks hold only what the grid could have stored
+// ("0", "1", "2" or nothing), and what else they hold. Both raters' blocks
+// are looked at, since either may be shown in the grid and saved again.
+common::Result<void> checkResponses(const std::vector<ratingshell::Responses>& sets);
 
 // A saved file read, checked and scored as the report command does it.
 struct ScoredFile {
@@ -28,8 +29,8 @@ struct ScoredFile {
   Scores scores;  // scores.unscoreable when the rules forbid a report
 };
 
-// Loads `path` as the load command does (refusing what startupProblem and
-// responsesProblem find) and scores it as after the item grid (each rater's
+// Loads `path` as the load command does (refusing what checkStartup and
+// checkResponses find) and scores it as after the item grid (each rater's
 // missing-items flag set when any of its responses is empty); nothing and
 // `error`, one line naming the file, when it is missing or refused.
 std::optional<ScoredFile> loadAndScore(const std::string& path, std::string& error);

@@ -77,11 +77,11 @@ void printCommand(platform::Console& console, Program& p, const Description& d) 
   // Scoring writes its defaults into empty particulars; a report that never
   // reached the printer leaves the record as the examiner typed it.
   const common::SubjectRecord before = d.record.subject();
-  const std::optional<std::string> failed = kit::printUnderNotice(
+  const common::Result<void> printed = kit::printUnderNotice(
       console, p.colours.window.attr(), [&] { return p.io.printReport(d.record.document()); });
-  if (failed) {
+  if (!printed.ok()) {
     d.record.subject() = before;
-    showFailure(console, d, *failed);
+    showFailure(console, d, printed.error());
   }
 }
 
@@ -142,10 +142,7 @@ kit::RecoveryHooks recoveryHooks(Program& p, const Description& d) {
   kit::RecoveryHooks hooks;
   hooks.snapshot = kit::formSnapshot(p.engine, d.record.parts);
   hooks.stored = d.record.parts;
-  hooks.restore = [restore = d.record.restore](const kit::recovery::Parts& parts) -> std::optional<std::string> {
-    if (const common::Result<void> taken = restore(parts); !taken.ok()) return taken.error();
-    return std::nullopt;
-  };
+  hooks.restore = d.record.restore;
   hooks.subject = [subject = d.record.subject] { return subject().name; };
   hooks.kept = &p.io.kept;
   // What is typed in the current field counts, as for the copy itself.
@@ -184,8 +181,10 @@ void entryKeyHook(platform::Console& console, Program& p, const Description& d, 
       showKeyLine(console, p, d);
     key = key::None;
   } else if (key > kLastTypedKey) {
-    if (const auto failed = kit::runGuarded(console, [&] { runFunctionKey(console, p, d, key, field, refresh); })) {
-      showFailure(console, d, *failed);
+    if (const common::Result<void> ran =
+            kit::runGuarded(console, [&] { runFunctionKey(console, p, d, key, field, refresh); });
+        !ran.ok()) {
+      showFailure(console, d, ran.error());
       key = key::None;
       refresh = textkit::RefreshAll;
     }

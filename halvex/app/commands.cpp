@@ -81,12 +81,12 @@ void showFailure(platform::Console& console, std::string_view reason) {
 kit::RecoveryHooks recoveryHooks(Program& p) {
   kit::RecoveryHooks hooks;
   hooks.snapshot = [&p] { return kit::recovery::Parts{encodeDataFile(p.lastName, p.answers)}; };
-  hooks.restore = [&p](const kit::recovery::Parts& parts) -> std::optional<std::string> {
+  hooks.restore = [&p](const kit::recovery::Parts& parts) -> common::Result<void> {
     std::string error;
     std::optional<DataFile> data = parts.size() == 1 ? decodeDataFile(parts[0], error) : std::nullopt;
-    if (!data) return error.empty() ? "not one data file" : error;
+    if (!data) return common::failure(error.empty() ? "not one data file" : error);
     takeData(p, *data);
-    return std::nullopt;
+    return common::success();
   };
   hooks.subject = [&p] { return p.lastName; };
   hooks.kept = &p.io.kept;
@@ -119,11 +119,11 @@ void printReport(platform::Console& console, Program& p) {
   s.openWindow(Rect{26, 16, 54, 18}, BoxStyle::Single, look::kTitleBar, true, look::kShadow);
   s.write(28, 17, "       Printing....", look::kTitleBar);
   console.refresh();
-  std::optional<std::string> failed = p.io.printReport(resultsDocument(console, p));
+  const common::Result<void> printed = p.io.printReport(resultsDocument(console, p));
   s.closeWindow();
-  // The printer's reasons already say what failed ("cannot open printer
+  // The printer's reasons already say what failed ("Cannot open LPT1.PRN:
   // ..."); a prefix would only crowd out the cause.
-  if (failed) showFailure(console, *failed);
+  if (!printed.ok()) showFailure(console, printed.error());
 }
 
 void saveData(platform::Console& console, Program& p) {

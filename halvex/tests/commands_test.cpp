@@ -80,10 +80,10 @@ TEST(Bar, PrintShowsItsWindowWhileTheReportIsWritten) {
   const std::size_t bar = w.press({key::F2});
   const std::size_t after = w.press({key::F10});
   Screen during;
-  w.program.io.print = [&](std::string_view bytes) -> std::optional<std::string> {
+  w.program.io.print = [&](std::string_view bytes) -> common::Result<void> {
     during = w.console.screen();
     w.printed += bytes;
-    return std::nullopt;
+    return common::success();
   };
   ASSERT_EQ(w.run(), 0);
   EXPECT_EQ(during.text(17, 28, 19), "       Printing....");
@@ -141,16 +141,17 @@ TEST(Bar, AnUnreachableLpt1DestinationIsAMessage) {
   toTheBar(w, "Lee", 3);
   const MessageRun m = commandWithMessage(w, key::F2, {key::F10});
   ASSERT_EQ(w.run(), 0);
-  expectMessage(w, m, "Cannot open printer ");
+  expectMessage(w, m, "Cannot open ");
+  expectMessage(w, m, "/lpt.out: no such file");
 }
 
 TEST(Bar, PrinterFailureIsAMessageAndTheProgramGoesOn) {
   Walk w;
-  w.printFailure = "cannot open printer /nowhere/lpt: No such file or directory";
+  w.printFailure = "Cannot open /nowhere/lpt: no such file";
   toTheBar(w, "Kim", 1);
   const MessageRun m = commandWithMessage(w, key::F2, {key::F3, 'k', key::F10});
   ASSERT_EQ(w.run(), 0);
-  expectMessage(w, m, "Cannot open printer /nowhere/lpt: No such file or directory  Press a Key");
+  expectMessage(w, m, "Cannot open /nowhere/lpt: no such file  Press a Key");
   EXPECT_EQ(w.dir.read("Kim.HVX"), dataFileBytes("Kim", everyAnswer(1)));
 }
 

@@ -29,12 +29,12 @@ TEST(Messages, ARefusedFileWithAFullLengthNameKeepsTheWholeReason) {
 }
 
 TEST(Messages, ALongPathGivesWayToTheCause) {
-  // 59 characters before "  Press a Key": "Cannot open printer " (20) and
-  // the cause (27) leave 12 for the 79-character path, which keeps its
-  // first character and its file name.
+  // 59 characters before "  Press a Key": "Cannot open " (12) and the
+  // cause (14) leave 33 for the 79-character path: its first 22 characters,
+  // "..." and its file name.
   const std::string path = "/" + std::string(70, 'p') + "/lpt.out";
-  EXPECT_EQ(failureMessage("Cannot open printer " + path + ": No such file or directory"),
-            "Cannot open printer /.../lpt.out: No such file or directory  Press a Key");
+  EXPECT_EQ(failureMessage("Cannot open " + path + ": no such file"),
+            "Cannot open /" + std::string(21, 'p') + ".../lpt.out: no such file  Press a Key");
 
   // A reason that fits is shown as it is.
   EXPECT_EQ(failureMessage("Cannot write Kept.HVX: Read-only file system"),

@@ -87,13 +87,14 @@ Command documentCommand(std::string name, std::vector<std::string> help, std::st
   return Command{std::move(name), {"FILE..."}, std::move(help),
                  [program, extension, document, pdfName, write, &in](const std::vector<std::string>& operands,
                                                                     std::ostream&, std::ostream& err) {
-                   std::vector<std::string> files;
-                   if (const std::optional<std::string> error = expandFileOperands(operands, extension, in, files)) {
-                     commandFailure(err, program, *error);
+                   const common::Result<std::vector<std::string>> files =
+                       expandFileOperands(operands, extension, in);
+                   if (!files.ok()) {
+                     commandFailure(err, program, files.error());
                      return kExitFileFailed;
                    }
                    bool failed = false, unscoreable = false;
-                   for (const std::string& file : files) {
+                   for (const std::string& file : *files) {
                      const FileDocument made = document(file);
                      for (const std::string& warning : made.warnings) commandFailure(err, program, warning);
                      if (!made.document) {
@@ -102,8 +103,9 @@ Command documentCommand(std::string name, std::vector<std::string> help, std::st
                      } else if (made.document->unscoreable) {
                        commandFailure(err, program, file + ": " + made.document->reason);
                        unscoreable = true;
-                     } else if (const std::optional<std::string> why = write(*made.document, pdfName(file))) {
-                       commandFailure(err, program, *why);
+                     } else if (const common::Result<void> written = write(*made.document, pdfName(file));
+                                !written.ok()) {
+                       commandFailure(err, program, written.error());
                        failed = true;
                      }
                    }

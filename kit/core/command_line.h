@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "kit/core/report_document.h"
 
 namespace kit {
@@ -69,7 +70,7 @@ CommandLine standardCommandLine(std::string program, std::string_view version, s
                                 std::vector<std::string> reportHelp, ReportCommand report);
 
 // Writes a document to a path (the PDF writer): a one-line reason on failure.
-using DocumentWriter = std::function<std::optional<std::string>(const ReportDocument& document, const std::string& path)>;
+using DocumentWriter = std::function<common::Result<void>(const ReportDocument& document, const std::string& path)>;
 
 // `--pdf FILE...`: for each file, in the order given, its document written
 // by `write` to `pdfName(file)`. A FILE may be a folder (its files ending in

@@ -9,16 +9,16 @@ namespace {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::optional<std::string> readNames(std::istream& in, std::vector<std::string>& files) {
+common::Result<void> readNames(std::istream& in, std::vector<std::string>& files) {
   std::string line;
   while (std::getline(in, line))
     if (!line.empty()) files.push_back(line);
-  if (in.bad()) return std::string("cannot read the file names from standard input");
-  return std::nullopt;
+  if (in.bad()) return common::failure("cannot read the file names from standard input");
+  return common::success();
 }
 
-std::optional<std::string> readFolder(const std::string& folder, std::string_view extension,
-                                      std::vector<std::string>& files) {
+common::Result<void> readFolder(const std::string& folder, std::string_view extension,
+                                std::vector<std::string>& files) {
   namespace fs = std::filesystem;
   std::error_code ec;
   std::vector<std::string> names;
@@ -30,12 +30,12 @@ std::optional<std::string> readFolder(const std::string& folder, std::string_vie
     if (!it->is_regular_file(typeError)) continue;  // a folder or a device named like a data file
     names.push_back(std::move(name));
   }
-  if (ec) return "Cannot read the folder " + folder + ": " + ec.message();
+  if (ec) return common::failure("Cannot read the folder " + folder + ": " + ec.message());
   std::sort(names.begin(), names.end());
   const std::string prefix = folder.back() == '/' ? folder : folder + "/";
   files.reserve(files.size() + names.size());
   for (const std::string& name : names) files.push_back(prefix + name);
-  return std::nullopt;
+  return common::success();
 }
 
 }  // namespace
@@ -47,24 +47,25 @@ bool hasExtension(std::string_view name, std::string_view extension) {
                     [](char a, char b) { return lower(a) == lower(b); });
 }
 
-std::optional<std::string> expandFileOperands(const std::vector<std::string>& operands, std::string_view extension,
-                                              std::istream& in, std::vector<std::string>& files) {
+common::Result<std::vector<std::string>> expandFileOperands(const std::vector<std::string>& operands,
+                                                            std::string_view extension, std::istream& in) {
+  std::vector<std::string> files;
   bool inputRead = false;
   for (const std::string& operand : operands) {
     if (operand == "-") {
       if (inputRead) continue;
       inputRead = true;
-      if (auto error = readNames(in, files)) return error;
+      if (common::Result<void> read = readNames(in, files); !read.ok()) return read.failure();
       continue;
     }
     std::error_code ec;
     if (!operand.empty() && std::filesystem::is_directory(operand, ec)) {
-      if (auto error = readFolder(operand, extension, files)) return error;
+      if (common::Result<void> read = readFolder(operand, extension, files); !read.ok()) return read.failure();
       continue;
     }
     files.push_back(operand);
   }
-  return std::nullopt;
+  return files;
 }
 
 }  // namespace kit

@@ -6,19 +6,19 @@
 // case, as the picker's masks are), sorted by name; anything else for
 // itself.
 #include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+
 namespace kit {
 
-// Expands `operands` in their order into `files` (appended). `extension`
-// has its dot (".TLV"). Empty lines of the input are skipped; "-" twice
-// reads the input once. Returns the reason when the input or a folder
-// cannot be read; `files` then holds what was taken before it.
-std::optional<std::string> expandFileOperands(const std::vector<std::string>& operands, std::string_view extension,
-                                              std::istream& in, std::vector<std::string>& files);
+// The files `operands` stand for, in their order. `extension` has its dot
+// (".TLV"). Empty lines of the input are skipped; "-" twice reads the input
+// once. The reason instead when the input or a folder cannot be read.
+common::Result<std::vector<std::string>> expandFileOperands(const std::vector<std::string>& operands,
+                                                            std::string_view extension, std::istream& in);
 
 // True when the file name ends in `extension`, in any case.
 bool hasExtension(std::string_view name, std::string_view extension);

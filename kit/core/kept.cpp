@@ -133,8 +133,8 @@ void Keeping::replacing(const std::string& path) {
   if (replaced_.count(path) || kept_.holds(path)) return;
   if (common::Result<std::string> bytes = common::readWholeFile(path, kKeptFileCap); bytes.ok())
     replaced_[path] = std::move(*bytes);
-  else if (!failed_)
-    failed_ = notKeptReason(bytes.error());
+  else if (failed_.ok())
+    failed_ = common::failure(notKeptReason(bytes.error()));
 }
 
 bool Keeping::folder() {
@@ -142,8 +142,8 @@ bool Keeping::folder() {
   const common::Result<std::string> made = kept_.newFolder();
   if (made.ok())
     folder_ = *made;
-  else if (!failed_)
-    failed_ = notKeptReason(made.error());
+  else if (failed_.ok())
+    failed_ = common::failure(notKeptReason(made.error()));
   return folder_.has_value();
 }
 
@@ -158,7 +158,8 @@ bool Keeping::removing(const std::string& path) {
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (!folder()) return false;
   if (::rename(path.c_str(), common::inDirectory(*folder_, baseName(path)).c_str()) == 0) return true;
-  if (!failed_) failed_ = notKeptReason("cannot move " + baseName(path) + ": " + common::osErrorText(errno));
+  if (failed_.ok())
+    failed_ = common::failure(notKeptReason("cannot move " + baseName(path) + ": " + common::osErrorText(errno)));
   return false;
 }
 
@@ -176,12 +177,12 @@ common::Result<void> Keeping::finish() {
   if (!lost.empty()) {
     if (!folder_) {
       if (const common::Result<void> kept = kept_.keep(lost); !kept.ok())
-        return common::failure(failed_ ? *failed_ : kept.error());
+        return common::failure(failed_.ok() ? kept.error() : failed_.error());
     } else {
       for (const KeptCopies::File& f : lost)
         if (const common::Result<void> written = common::writeFileAtomic(common::inDirectory(*folder_, f.name), f.bytes);
-            !written.ok() && !failed_)
-          failed_ = notKeptReason(written.error());
+            !written.ok() && failed_.ok())
+          failed_ = common::failure(notKeptReason(written.error()));
     }
   }
   if (folder_) {
@@ -189,8 +190,7 @@ common::Result<void> Keeping::finish() {
     kept_.prune();
   }
   for (const std::string& emptied : emptied_) ::rmdir(emptied.c_str());  // only when empty
-  if (failed_) return common::failure(*failed_);
-  return common::success();
+  return failed_;
 }
 
 }  // namespace kit

@@ -98,7 +98,7 @@ class Keeping : common::FileWatcher {
   bool watching_ = false;
   std::map<std::string, std::string> replaced_;  // path -> the bytes it held
   std::optional<std::string> folder_;
-  std::optional<std::string> failed_;
+  common::Result<void> failed_ = common::success();  // the first copy not kept, and why
   std::vector<std::string> emptied_;  // dated folders a remove inside kept/ took files from
 };
 

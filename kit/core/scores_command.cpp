@@ -145,12 +145,12 @@ Command scoresCommand(const std::string& program, ScoresTable table, std::istrea
         if (rest.empty()) return bad("nothing after --anonymise");
         for (const std::string& o : rest)
           if (o.rfind("--", 0) == 0) return bad("\"" + o + "\"");
-        std::vector<std::string> files;
-        if (const std::optional<std::string> error = expandFileOperands(rest, table.extension, in, files)) {
-          commandFailure(err, program, *error);
+        const common::Result<std::vector<std::string>> files = expandFileOperands(rest, table.extension, in);
+        if (!files.ok()) {
+          commandFailure(err, program, files.error());
           return kExitFileFailed;
         }
-        return runScores(program, table, files, out, err, anonymise);
+        return runScores(program, table, *files, out, err, anonymise);
       }};
 }
 

@@ -106,11 +106,10 @@ std::time_t pdfCreationTime(const PdfOptions& options) {
   return std::time(nullptr);
 }
 
-std::optional<std::string> renderPdf(const ReportDocument& document, std::string& bytes, const PdfOptions& options) {
-  bytes.clear();
-  if (document.unscoreable) return "the test cannot be scored: " + document.reason;
+common::Result<std::string> renderPdf(const ReportDocument& document, const PdfOptions& options) {
+  if (document.unscoreable) return common::failure("the test cannot be scored: " + document.reason);
   const FontSession fonts;
-  if (std::optional<std::string> missing = fonts.fontProblem(options.font)) return missing;
+  if (const common::Result<void> font = fonts.checkFont(options.font); !font.ok()) return font.failure();
 
   const std::vector<std::vector<std::string>> pages = reportPages(document, kReportPageLines);
   std::size_t columns = 80;
@@ -141,16 +140,15 @@ std::optional<std::string> renderPdf(const ReportDocument& document, std::string
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return std::string("the PDF could not be drawn: ") + cairo_status_to_string(status);
-  bytes = std::move(out);
-  return std::nullopt;
+  if (status != CAIRO_STATUS_SUCCESS)
+    return common::failure(std::string("the PDF could not be drawn: ") + cairo_status_to_string(status));
+  return out;
 }
 
-std::optional<std::string> writePdf(const ReportDocument& document, const std::string& path, const PdfOptions& options) {
-  std::string bytes;
-  if (std::optional<std::string> failed = renderPdf(document, bytes, options)) return path + ": " + *failed;
-  if (const common::Result<void> written = common::writeFileAtomic(path, bytes); !written.ok()) return written.error();
-  return std::nullopt;
+common::Result<void> writePdf(const ReportDocument& document, const std::string& path, const PdfOptions& options) {
+  const common::Result<std::string> bytes = renderPdf(document, options);
+  if (!bytes.ok()) return common::failure(path + ": " + bytes.error());
+  return common::writeFileAtomic(path, *bytes);
 }
 
 std::string pdfNameFor(const std::string& dataFile) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/result.h"
 #include "kit/core/report_document.h"
 
 namespace kit {
@@ -40,16 +41,14 @@ struct PdfOptions {
 // The creation date PdfOptions stands for.
 std::time_t pdfCreationTime(const PdfOptions& options);
 
-// The PDF of `document` in `bytes`; a one-line reason instead when it
+// The bytes of the PDF of `document`; a one-line reason instead when it
 // cannot be made (the font is not installed, the document is unscoreable,
-// the drawing failed), and then `bytes` is left empty.
-std::optional<std::string> renderPdf(const ReportDocument& document, std::string& bytes,
-                                     const PdfOptions& options = {});
+// the drawing failed).
+common::Result<std::string> renderPdf(const ReportDocument& document, const PdfOptions& options = {});
 
 // The PDF of `document` written to `path` atomically: the file is the whole
 // PDF or what it was before. A one-line reason on failure.
-std::optional<std::string> writePdf(const ReportDocument& document, const std::string& path,
-                                    const PdfOptions& options = {});
+common::Result<void> writePdf(const ReportDocument& document, const std::string& path, const PdfOptions& options = {});
 
 // Where the PDF of a data file goes: its name with ".pdf" added, in the
 // current directory ("subjects/SMITH.TLV" -> "SMITH.TLV.pdf").

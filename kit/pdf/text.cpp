@@ -87,7 +87,7 @@ FontSession::FontSession() {
 
 FontSession::~FontSession() { g_object_unref(context_); }
 
-std::optional<std::string> FontSession::fontProblem(const std::string& family) const {
+common::Result<void> FontSession::checkFont(const std::string& family) const {
   const FontDescription wanted(TextStyle{family, 10, false, false});
   PangoFont* font = pango_context_load_font(context_, wanted.d);
   std::string found;
@@ -99,8 +99,8 @@ std::optional<std::string> FontSession::fontProblem(const std::string& family) c
   }
   // A missing family is quietly replaced by another; only the one asked for
   // keeps the printed columns.
-  if (lowered(found) == lowered(family)) return std::nullopt;
-  return "the font " + family + " is not installed (Debian package fonts-dejavu-core); no PDF written";
+  if (lowered(found) == lowered(family)) return common::success();
+  return common::failure("the font " + family + " is not installed (Debian package fonts-dejavu-core); no PDF written");
 }
 
 double FontSession::width(const TextStyle& style, const std::string& text) const {

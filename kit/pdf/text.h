@@ -5,9 +5,10 @@
 
 typedef struct _PangoContext PangoContext;
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/result.h"
 
 namespace kit {
 
@@ -39,9 +40,9 @@ class FontSession {
   FontSession(const FontSession&) = delete;
   FontSession& operator=(const FontSession&) = delete;
 
-  // Why `family` cannot be used (the font is not installed, so another
-  // would stand in for it), or nothing.
-  std::optional<std::string> fontProblem(const std::string& family) const;
+  // Whether `family` can be used; why not when the font is not installed
+  // (another would stand in for it).
+  common::Result<void> checkFont(const std::string& family) const;
 
   // Draws UTF-8 `text` with its baseline at `baseline`, starting at,
   // centred on or ending at `x`. Returns its width.

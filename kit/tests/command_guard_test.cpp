@@ -6,6 +6,7 @@
 
 #include "kit/command_guard.h"
 #include "platform/scripted_console.h"
+#include "tests/support/outcome.h"
 
 namespace kit {
 namespace {
@@ -24,7 +25,7 @@ TEST(CommandGuard, AThrowingCommandsWindowsAreClosedAndItsReasonReturned) {
     s.openWindow(Rect{9, 10, 75, 14}, BoxStyle::Double, attr(15, 4));
     throw std::runtime_error("printer gone");
   });
-  EXPECT_EQ(failed, std::optional<std::string>("printer gone"));
+  EXPECT_EQ(test_support::reasonOf(failed), "printer gone");
   EXPECT_EQ(s.windowDepth(), 1u);
   EXPECT_TRUE(s == before);
 }
@@ -33,7 +34,7 @@ TEST(CommandGuard, ACommandThatReturnsKeepsWhatItLeft) {
   platform::ScriptedConsole console;
   platform::Screen& s = console.screen();
   const auto failed = runGuarded(console, [&] { s.openWindow(Rect{5, 5, 60, 15}, BoxStyle::Double, attr(15, 4)); });
-  EXPECT_EQ(failed, std::nullopt);
+  EXPECT_EQ(test_support::reasonOf(failed), "");
   EXPECT_EQ(s.windowDepth(), 1u);
 }
 

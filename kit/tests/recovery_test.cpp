@@ -37,10 +37,10 @@ struct Toy {
   RecoveryHooks hooks() {
     RecoveryHooks h;
     h.snapshot = [this] { return recovery::Parts{text}; };
-    h.restore = [this](const recovery::Parts& parts) -> std::optional<std::string> {
-      if (parts.size() != 1 || parts[0].find('!') != std::string::npos) return "not a toy's text";
+    h.restore = [this](const recovery::Parts& parts) -> common::Result<void> {
+      if (parts.size() != 1 || parts[0].find('!') != std::string::npos) return common::failure("not a toy's text");
       text = parts[0];
-      return std::nullopt;
+      return common::success();
     };
     h.subject = [this] { return text; };
     h.kept = kept;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/outcome.h"
+
 namespace kit {
 namespace {
+
+using test_support::reasonOf;
 
 TEST(Services, APrinterNamesAPdfByItsEndingInAnyCase) {
   struct Case {
@@ -23,22 +27,22 @@ TEST(Services, AReportGoesToTheDocumentPrinterWhenThereIsOneElseAsTheStream) {
   std::string stream;
   int documents = 0;
   Services io;
-  io.print = [&stream](std::string_view bytes) -> std::optional<std::string> {
+  io.print = [&stream](std::string_view bytes) -> common::Result<void> {
     stream += bytes;
-    return std::nullopt;
+    return common::success();
   };
-  EXPECT_EQ(io.printReport(d), std::nullopt);
+  EXPECT_EQ(reasonOf(io.printReport(d)), "");
   EXPECT_EQ(stream, "A\r\n\f\r\n");
 
-  io.printDocument = [&documents](const ReportDocument&) -> std::optional<std::string> {
+  io.printDocument = [&documents](const ReportDocument&) -> common::Result<void> {
     ++documents;
-    return "Cannot write out.pdf: read-only";
+    return common::failure("Cannot write out.pdf: read-only");
   };
-  EXPECT_EQ(io.printReport(d), "Cannot write out.pdf: read-only");
+  EXPECT_EQ(reasonOf(io.printReport(d)), "Cannot write out.pdf: read-only");
   EXPECT_EQ(documents, 1);
   EXPECT_EQ(stream, "A\r\n\f\r\n") << "nothing more in the stream";
 
-  EXPECT_EQ(Services{}.printReport(d), "no printer");
+  EXPECT_EQ(reasonOf(Services{}.printReport(d)), "no printer");
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ TEST(Print, SendsBothPagesAndWritesTheDefaultsBack) {
   w.state.data.subject.sex = "";
   w.state.data.subject.age = 0;
   std::string during;
-  w.state.io.print = [&](std::string_view bytes) -> std::optional<std::string> {
+  w.state.io.print = [&](std::string_view bytes) -> common::Result<void> {
     during = platform::screenRow(w.console.screen(), 12);
     w.printed += bytes;
-    return std::nullopt;
+    return common::success();
   };
   w.press({key::Esc});
   const std::size_t f2 = w.press({key::F2});
@@ -67,14 +67,14 @@ TEST(Print, SendsBothPagesAndWritesTheDefaultsBack) {
 
 TEST(Print, AFailedPrinterShowsOneLineAndTheRecordStaysAsTyped) {
   Walk w;
-  w.printFailure = "Cannot write LPT1.PRN: No space left on device";
+  w.printFailure = "Cannot write LPT1.PRN: no space left on device";
   w.press({key::Esc});
   const std::size_t f2 = w.press({key::F2});
   const std::size_t shown = w.press({'x'});
   const std::size_t after = w.press({key::Esc});
   w.press({key::Esc, key::F10});
   w.run();
-  EXPECT_TRUE(messageShown(w, shown, "Cannot write LPT1.PRN: No space left on device")) << w.rowAt(shown, 23);
+  EXPECT_TRUE(messageShown(w, shown, "Cannot write LPT1.PRN: no space left on device")) << w.rowAt(shown, 23);
   EXPECT_EQ(w.rowAt(shown, 12), w.rowAt(f2, 12));  // the "Printing...." window closed first
   EXPECT_TRUE(w.at(after) == w.at(f2));
   EXPECT_EQ(w.beeps(), 1);

@@ -62,8 +62,9 @@ TEST(DirectoryListing, EntriesAttributesAndGroups) {
   timeval tv[2] = {{stamp, 0}, {stamp, 0}};
   ::utimes(rw.c_str(), tv);
 
-  platform::Listing l;
-  ASSERT_FALSE(platform::listDirectory(t.dir(), "*.HVX", l).has_value());
+  const common::Result<platform::Listing> listed = platform::listDirectory(t.dir(), "*.HVX");
+  ASSERT_TRUE(listed.ok()) << listed.error();
+  const platform::Listing& l = *listed;
   ASSERT_GE(l.directories.size(), 1u);
   EXPECT_EQ(l.directories.front().name, "..");
   const auto dirs = byName(l.directories);
@@ -85,23 +86,20 @@ TEST(DirectoryListing, EntriesAttributesAndGroups) {
   EXPECT_TRUE(files.at(".dot.HVX").hidden);
 
   // Without the trailing "/" the same listing.
-  platform::Listing again;
-  ASSERT_FALSE(platform::listDirectory(t.dir().substr(0, t.dir().size() - 1), "*.hvx", again).has_value());
-  EXPECT_EQ(again.files.size(), 3u);
+  const common::Result<platform::Listing> again = platform::listDirectory(t.dir().substr(0, t.dir().size() - 1), "*.hvx");
+  ASSERT_TRUE(again.ok()) << again.error();
+  EXPECT_EQ(again->files.size(), 3u);
 }
 
 TEST(DirectoryListing, RootHasNoParentAndMissingDirectoryIsAnError) {
-  platform::Listing l;
-  ASSERT_FALSE(platform::listDirectory("/", "*.*", l).has_value());
-  for (const auto& d : l.directories) EXPECT_NE(d.name, "..");
+  const common::Result<platform::Listing> root = platform::listDirectory("/", "*.*");
+  ASSERT_TRUE(root.ok()) << root.error();
+  for (const auto& d : root->directories) EXPECT_NE(d.name, "..");
 
   TempDir t;
-  platform::Listing none;
-  const auto why = platform::listDirectory(t.dir() + "absent/", "*.*", none);
-  ASSERT_TRUE(why.has_value());
-  EXPECT_FALSE(why->empty());
-  EXPECT_TRUE(none.directories.empty());
-  EXPECT_TRUE(none.files.empty());
+  const common::Result<platform::Listing> none = platform::listDirectory(t.dir() + "absent/", "*.*");
+  ASSERT_FALSE(none.ok());
+  EXPECT_EQ(none.error(), "Cannot read " + t.dir() + "absent/: no such file");
 }
 
 TEST(DirectoryListing, CurrentDirectory) {

@@ -14,12 +14,15 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/outcome.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+
+using test_support::reasonOf;
 
 class PrinterTest : public ::testing::Test {
  protected:
@@ -33,8 +36,8 @@ const std::string kReport = std::string("Line one\r\n\f\r\nafter\0end\r\n", 24);
 TEST_F(PrinterTest, FileDestinationIsAppendedByteForByte) {
   tmp_.write("printer.out", "earlier\r\n");
   Printer p(tmp_.file("printer.out"));
-  EXPECT_EQ(p.print(kReport), std::nullopt);
-  EXPECT_EQ(p.print("second\r\n"), std::nullopt);
+  EXPECT_EQ(reasonOf(p.print(kReport)), "");
+  EXPECT_EQ(reasonOf(p.print("second\r\n")), "");
   EXPECT_EQ(tmp_.read("printer.out"), "earlier\r\n" + kReport + "second\r\n");
 }
 
@@ -58,7 +61,7 @@ TEST_F(PrinterTest, DestinationComesFromLpt1OrIsLpt1PrnInTheCurrentDirectory) {
   // The relative default lands in the current directory.
   {
     test_support::CurrentDirectory inside(tmp_.path());
-    EXPECT_EQ(Printer("LPT1.PRN").print("x\r\n"), std::nullopt);
+    EXPECT_EQ(reasonOf(Printer("LPT1.PRN").print("x\r\n")), "");
   }
   EXPECT_EQ(tmp_.read("LPT1.PRN"), "x\r\n");
 }
@@ -68,8 +71,8 @@ TEST_F(PrinterTest, CommandDestinationGetsEachReportOnItsInput) {
   tmp_.write("stub.sh", "#!/bin/sh\ncat >> \"$1\"\n");
   fs::permissions(tmp_.file("stub.sh"), fs::perms::owner_all);
   Printer p("|" + tmp_.file("stub.sh") + " " + tmp_.file("spool"));
-  EXPECT_EQ(p.print(kReport), std::nullopt);
-  EXPECT_EQ(p.print("page two\r\n"), std::nullopt);
+  EXPECT_EQ(reasonOf(p.print(kReport)), "");
+  EXPECT_EQ(reasonOf(p.print("page two\r\n")), "");
   EXPECT_EQ(tmp_.read("spool"), kReport + "page two\r\n");
 }
 
@@ -77,29 +80,28 @@ TEST_F(PrinterTest, FailuresComeBackAsReadableReasons) {
   const struct {
     const char* what;
     std::string destination;
-    const char* mustMention;
+    std::string mustMention;
   } cases[] = {
-      {"a directory", dir_, "cannot open printer"},
-      {"a missing folder", dir_ + "/no/such/file", "No such file"},
-      {"a full device", "/dev/full", "cannot write"},
+      {"a directory", dir_, "Cannot open " + dir_ + ": is a directory"},
+      {"a missing folder", dir_ + "/no/such/file", "Cannot open " + dir_ + "/no/such/file: no such file"},
+      {"a full device", "/dev/full", "Cannot write /dev/full: no space left on device"},
       {"a failing command", "|echo out of paper >&2; exit 3", "exit status 3"},
       {"an unknown command", "|no-such-printer-command-here", "exit status 127"},
       {"an empty command", "|", "no printer command"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto reason = Printer(c.destination).print(kReport);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
+    const std::string reason = reasonOf(Printer(c.destination).print(kReport));
+    EXPECT_NE(reason.find(c.mustMention), std::string::npos) << reason;
   }
   // What the command said about itself and its status come first, the
   // command last, so that a message cut short for its row keeps the cause.
   tmp_.write("lp", "#!/bin/sh\necho 'lp: The printer or class does not exist.' >&2\necho more >&2\nexit 1\n");
   fs::permissions(tmp_.file("lp"), fs::perms::owner_all);
   const std::string command = tmp_.file("lp") + " -d Office_Laser_2nd_floor -o media=A4";
-  EXPECT_EQ(*Printer("|" + command).print(kReport),
+  EXPECT_EQ(reasonOf(Printer("|" + command).print(kReport)),
             "lp: The printer or class does not exist. (exit status 1) from printer command " + command);
-  EXPECT_EQ(*Printer("|kill -9 $$").print(kReport), "signal 9 from printer command kill -9 $$");
+  EXPECT_EQ(reasonOf(Printer("|kill -9 $$").print(kReport)), "signal 9 from printer command kill -9 $$");
 }
 
 // A command that ends well but stopped reading before the end of the report
@@ -122,9 +124,9 @@ TEST_F(PrinterTest, CommandThatTakesPartOfTheReportFailsThePrint) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Printer("|" + c.command).print(c.report), c.reason);
+    EXPECT_EQ(reasonOf(Printer("|" + c.command).print(c.report)), c.reason);
   }
-  EXPECT_EQ(Printer("|head -c 3000 >/dev/null").print(report), std::nullopt);
+  EXPECT_EQ(reasonOf(Printer("|head -c 3000 >/dev/null").print(report)), "");
 }
 
 TEST_F(PrinterTest, ReaderThatGoesAwayIsAnErrorAndDoesNotKillTheProgram) {
@@ -140,9 +142,9 @@ TEST_F(PrinterTest, ReaderThatGoesAwayIsAnErrorAndDoesNotKillTheProgram) {
     char ten[10];
     if (fd >= 0 && ::read(fd, ten, sizeof ten) > 0) ::close(fd);
   });
-  const auto reason = Printer(fifo).print(big);
+  const std::string reason = reasonOf(Printer(fifo).print(big));
   reader.join();
-  EXPECT_EQ(reason, "cannot write to printer " + fifo + ": Broken pipe");
+  EXPECT_EQ(reason, "Cannot write " + fifo + ": broken pipe");
   // SIGPIPE handling is put back as it was.
   struct sigaction after {};
   sigaction(SIGPIPE, nullptr, &after);
@@ -159,15 +161,15 @@ TEST_F(PrinterTest, DefaultFileThatIsASymbolicLinkIsRefusedAndANamedLinkIsFollow
   fs::create_symlink(tmp_.file("elsewhere"), "LPT1.PRN");
   fs::create_symlink(tmp_.file("nothing-yet"), "dangling");
   unsetenv("LPT1");
-  EXPECT_EQ(Printer::fromEnvironment().print(kReport), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
+  EXPECT_EQ(reasonOf(Printer::fromEnvironment().print(kReport)), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
   fs::remove("LPT1.PRN");
   fs::rename("dangling", "LPT1.PRN");
-  EXPECT_EQ(Printer::fromEnvironment().print(kReport), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
+  EXPECT_EQ(reasonOf(Printer::fromEnvironment().print(kReport)), "printer file LPT1.PRN is a symbolic link; set LPT1 to print through it");
   EXPECT_FALSE(fs::exists(tmp_.file("nothing-yet")));
   EXPECT_EQ(tmp_.read("elsewhere"), "kept\r\n");
 
   setenv("LPT1", tmp_.file("LPT1.PRN").c_str(), 1);
-  EXPECT_EQ(Printer::fromEnvironment().print(kReport), std::nullopt);
+  EXPECT_EQ(reasonOf(Printer::fromEnvironment().print(kReport)), "");
   EXPECT_EQ(tmp_.read("nothing-yet"), kReport);
   if (old) setenv("LPT1", saved.c_str(), 1);
   else unsetenv("LPT1");
@@ -206,9 +208,8 @@ TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStart
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove(pids);
-    const auto reason = Printer(c.command, kShortLimits).print(c.report);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_NE(reason->find(c.mustMention), std::string::npos) << *reason;
+    const std::string reason = reasonOf(Printer(c.command, kShortLimits).print(c.report));
+    EXPECT_NE(reason.find(c.mustMention), std::string::npos) << reason;
     std::ifstream in(pids);
     int count = 0;
     for (pid_t pid; in >> pid; ++count) EXPECT_TRUE(endsSoon(pid)) << "process " << pid << " still runs";
@@ -219,7 +220,7 @@ TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStart
 // What a command left running in the background ends with the print.
 TEST_F(PrinterTest, CommandsBackgroundChildrenEndWithThePrint) {
   const std::string pids = tmp_.file("pids");
-  EXPECT_EQ(Printer("|(sleep 99 & echo $! > " + pids + "); cat >/dev/null").print(kReport), std::nullopt);
+  EXPECT_EQ(reasonOf(Printer("|(sleep 99 & echo $! > " + pids + "); cat >/dev/null").print(kReport)), "");
   std::ifstream in(pids);
   pid_t pid = 0;
   ASSERT_TRUE(in >> pid);
@@ -231,18 +232,16 @@ TEST_F(PrinterTest, FifoThatIsNotReadInTimeFailsAndOneThatIsReadGetsTheReport) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const Printer p(fifo, kShortLimits);
 
-  auto reason = p.print(kReport);  // nobody has it open
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_NE(reason->find("nothing read printer"), std::string::npos) << *reason;
-  EXPECT_NE(reason->find("within 500 ms"), std::string::npos) << *reason;
+  std::string reason = reasonOf(p.print(kReport));  // nobody has it open
+  EXPECT_NE(reason.find("nothing read printer"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("within 500 ms"), std::string::npos) << reason;
 
   // Opened for reading but never read: more than the FIFO holds cannot go in.
   const int idle = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(idle, 0);
-  reason = p.print(std::string(1 << 20, 'x'));
+  reason = reasonOf(p.print(std::string(1 << 20, 'x')));
   ::close(idle);
-  ASSERT_TRUE(reason.has_value());
-  EXPECT_NE(reason->find("did not take the report within 500 ms"), std::string::npos) << *reason;
+  EXPECT_NE(reason.find("did not take the report within 500 ms"), std::string::npos) << reason;
 
   // A reader that comes a little late and reads it all.
   std::string got;
@@ -251,7 +250,7 @@ TEST_F(PrinterTest, FifoThatIsNotReadInTimeFailsAndOneThatIsReadGetsTheReport) {
     std::ifstream in(fifo, std::ios::binary);
     got.assign(std::istreambuf_iterator<char>(in), {});
   });
-  EXPECT_EQ(p.print(kReport), std::nullopt);
+  EXPECT_EQ(reasonOf(p.print(kReport)), "");
   reader.join();
   EXPECT_EQ(got, kReport);
 }

@@ -130,7 +130,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
         [shared](platform::Console& console, const Score& s) { showResultScreen(console, resultScreen(s, *shared)); },
         [shared, fields = in.fields](const Score& s) { return reportDocument(fields, s, *shared); });
   };
-  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
+  d.checkLoad = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");
   return d;
 }
 

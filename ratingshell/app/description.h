@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "kit/core/report_document.h"
 #include "kit/core/screen_layout.h"
 #include "kit/picker_window.h"
@@ -173,9 +174,9 @@ struct InstrumentDescription {
 
   // --- the instrument module
   std::function<ScoredTest(const ScoringInput&)> score;
-  // Why a file just read cannot be loaded, beyond its layout (responses
-  // the grid could not have stored); nothing when it can.
-  std::function<std::optional<std::string>(const RatingFile&)> loadProblem;
+  // Whether a file just read can be loaded, beyond its layout; why not
+  // (responses the grid could not have stored) when it cannot.
+  std::function<common::Result<void>(const RatingFile&)> checkLoad;
 };
 
 }  // namespace ratingshell

@@ -17,8 +17,8 @@ kit::RecoveryHooks Program::recoveryHooks() {
       file.sets[static_cast<std::size_t>(currentSet - 1)] = working;
     return kit::recovery::Parts{encodeRatingFile(file, d.layout)};
   };
-  hooks.restore = [this](const kit::recovery::Parts& parts) -> std::optional<std::string> {
-    if (parts.size() != 1) return "not one data file";
+  hooks.restore = [this](const kit::recovery::Parts& parts) -> common::Result<void> {
+    if (parts.size() != 1) return common::failure("not one data file");
     return takeFile(decodeRatingFile(parts[0], d.layout));
   };
   hooks.subject = [this] { return field(fields, Field::Name); };
@@ -33,16 +33,16 @@ kit::RecoveryHooks Program::recoveryHooks() {
   return hooks;
 }
 
-std::optional<std::string> Program::takeFile(const RatingFile& file) {
-  if (d.loadProblem)
-    if (std::optional<std::string> why = d.loadProblem(file)) return why;
+common::Result<void> Program::takeFile(const RatingFile& file) {
+  if (d.checkLoad)
+    if (common::Result<void> loadable = d.checkLoad(file); !loadable.ok()) return loadable;
   // Unsaved data a load replaces are kept first.
   recovery.keepUnsaved();
   fields = file.fields;
   sets = file.sets;
   currentSet = 0;
   itemsMissing.assign(sets.size(), false);
-  return std::nullopt;
+  return common::success();
 }
 
 }  // namespace ratingshell

@@ -51,10 +51,9 @@ void Program::print(platform::Console& console, const ScoredTest& test) {
       s.save(Rect{p.column, p.row, p.column + static_cast<int>(p.text.size()) - 1, p.row});
   kit::draw(s, p);
   console.refresh();
-  const std::optional<std::string> failed =
-      io.printReport(test.reportDocument());
+  const common::Result<void> printed = io.printReport(test.reportDocument());
   s.restore(under);
-  if (failed) failure(console, "Not printed: ", *failed);
+  if (!printed.ok()) failure(console, "Not printed: ", printed.error());
 }
 
 void Program::view(platform::Console& console) {

@@ -92,9 +92,9 @@ struct Program {
   // rater's place; taken up as a load.
   kit::Recovery recovery;  // off unless the program's entry turns it on
   kit::RecoveryHooks recoveryHooks();
-  // Takes `file` into memory as a load does: nothing when done, else why the
-  // program refuses it (memory then unchanged).
-  std::optional<std::string> takeFile(const RatingFile& file);
+  // Takes `file` into memory as a load does; why the program refuses it
+  // when it does (memory then unchanged).
+  common::Result<void> takeFile(const RatingFile& file);
 
   // --- the start-up screen
   void clearAll();

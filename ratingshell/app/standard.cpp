@@ -133,14 +133,14 @@ kit::TitleSequence standardTitle(std::string_view version, const std::string& cr
   return t;
 }
 
-std::function<std::optional<std::string>(const RatingFile&)> invalidResponseCheck(
+std::function<common::Result<void>(const RatingFile&)> invalidResponseCheck(
     std::optional<int> (*firstInvalid)(const Responses&), std::string allowed) {
-  return [firstInvalid, allowed = std::move(allowed)](const RatingFile& file) -> std::optional<std::string> {
+  return [firstInvalid, allowed = std::move(allowed)](const RatingFile& file) -> common::Result<void> {
     const Responses& responses = file.sets.at(0);
     if (const std::optional<int> item = firstInvalid(responses))
-      return "item " + std::to_string(*item) + " holds \"" + responses[static_cast<std::size_t>(*item - 1)] +
-             "\", not " + allowed;
-    return std::nullopt;
+      return common::failure("item " + std::to_string(*item) + " holds \"" +
+                             responses[static_cast<std::size_t>(*item - 1)] + "\", not " + allowed);
+    return common::success();
   };
 }
 

@@ -48,10 +48,10 @@ ScoredTest scoredTest(const Scores& scores, Show show, Report report) {
   return test;
 }
 
-// A description's loadProblem for a program with one response set: the
+// A description's checkLoad for a program with one response set: the
 // first response `firstInvalid` finds told as "item N holds "X", not
 // <allowed>", since the grid could not have stored it.
-std::function<std::optional<std::string>(const RatingFile&)> invalidResponseCheck(
+std::function<common::Result<void>(const RatingFile&)> invalidResponseCheck(
     std::optional<int> (*firstInvalid)(const Responses&), std::string allowed);
 
 }  // namespace ratingshell

@@ -334,20 +334,20 @@ void Program::save(platform::Console& console) {
 void Program::load(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.loadWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
-  std::optional<std::string> problem;
+  common::Result<void> loaded = common::success();
   if (chosen) {
     const std::string path = kit::pathFromCurrent(picked.path);
     std::string error;
     std::optional<RatingFile> file = readRatingFile(path, d.layout, error);
     if (!file)
-      problem = error;
-    else if (std::optional<std::string> why = takeFile(*file))
-      problem = path + ": " + *why;
-    if (!problem) recovery.settled();
+      loaded = common::failure(error);
+    else if (const common::Result<void> taken = takeFile(*file); !taken.ok())
+      loaded = common::failure(path + ": " + taken.error());
+    if (loaded.ok()) recovery.settled();
   }
   drawStartup(console);
-  if (problem) {
-    failure(console, "Not loaded: ", *problem);
+  if (!loaded.ok()) {
+    failure(console, "Not loaded: ", loaded.error());
   } else if (d.tellsPickOutcome) {
     errorBeep(console);
     message(console, kit::PlacedText{24, d.messageRow, chosen ? "Data Loaded:  Press a Key" : "No file Chosen:  Press a Key",
@@ -358,18 +358,17 @@ void Program::load(platform::Console& console) {
 void Program::remove(platform::Console& console) {
   const textkit::PickResult picked = kit::pickInWindow(console, d.removeWindow, io.pick, io.inDirectory(d.mask));
   const bool chosen = kit::chosen(picked);
-  std::optional<std::string> failed;
-  std::optional<std::string> notKept;
+  common::Result<void> removed = common::success();
+  common::Result<void> kept = common::success();
   if (chosen) {
     kit::Keeping keeping(io.kept);
-    if (const common::Result<void> removed = common::removeFile(kit::pathFromCurrent(picked.path)); !removed.ok())
-      failed = removed.error();
-    if (const common::Result<void> kept = keeping.finish(); !kept.ok()) notKept = kept.error();
+    removed = common::removeFile(kit::pathFromCurrent(picked.path));
+    kept = keeping.finish();
   }
   drawStartup(console);
-  if (notKept) failure(console, "", *notKept);
-  if (failed) {
-    failure(console, "Not removed: ", *failed);
+  if (!kept.ok()) failure(console, "", kept.error());
+  if (!removed.ok()) {
+    failure(console, "Not removed: ", removed.error());
   } else if (chosen || d.tellsPickOutcome) {
     errorBeep(console);
     message(console, kit::PlacedText{24, d.messageRow, chosen ? "File Erased:  Press a Key" : "No file Chosen:  Press a Key",

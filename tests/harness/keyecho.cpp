@@ -69,14 +69,9 @@ int main() {
       if (k == 'X') throw std::runtime_error("keyecho: failure asked for");
       if (k == 'Q') throw ProgramExit{3};
       if (k == 's' || k == 'p') {
-        std::optional<std::string> failed;
-        if (k == 's') {
-          if (const auto saved = common::writeFileAtomic("SAVED.DAT", std::string(4096, 's')); !saved.ok())
-            failed = saved.error();
-        } else {
-          failed = Printer::fromEnvironment().print("Key echo\r\n");
-        }
-        std::string outcome = (k == 's' ? "Save: " : "Print: ") + (failed ? *failed : std::string("done"));
+        const common::Result<void> done = k == 's' ? common::writeFileAtomic("SAVED.DAT", std::string(4096, 's'))
+                                                   : Printer::fromEnvironment().print("Key echo\r\n");
+        std::string outcome = (k == 's' ? "Save: " : "Print: ") + (done.ok() ? std::string("done") : done.error());
         outcome.resize(62, ' ');
         s.write(9, 16, outcome, attr(7, 1));
       }

@@ -29,7 +29,7 @@ TEST(RatingRecovery, TheGridsRatingsStandInTheirRatersPlaceAndComeBackAsALoad) {
 
   ratingshell::Program fresh(d, kit::Services{});
   const kit::RecoveryHooks restore = fresh.recoveryHooks();
-  EXPECT_FALSE(restore.restore(parts));
+  EXPECT_TRUE(restore.restore(parts).ok());
   EXPECT_EQ(fresh.fields[2], "SMITH");
   EXPECT_EQ(fresh.sets[1][4], "2");
   EXPECT_EQ(fresh.currentSet, 0);  // the next entry starts with rater 1, as after a load

@@ -37,10 +37,10 @@ class Walk {
   // Services with the printer and the picker stood in for, in `directory`.
   kit::Services standIns(std::string directory = "") {
     kit::Services io;
-    io.print = [this](std::string_view bytes) -> std::optional<std::string> {
-      if (printFailure) return printFailure;
+    io.print = [this](std::string_view bytes) -> common::Result<void> {
+      if (printFailure) return common::failure(*printFailure);
       printed += bytes;
-      return std::nullopt;
+      return common::success();
     };
     io.pick = [this](platform::Console&, std::string_view mask) {
       masks.emplace_back(mask);

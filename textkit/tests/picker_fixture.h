@@ -34,12 +34,13 @@ inline std::string nameAt(const platform::Screen& s, const Geometry& g, int firs
 // The entries in the order the picker lists them: subdirectories, then the
 // matching files, each as the file system returns them.
 inline std::vector<std::string> listedNames(const std::string& dir, const std::string& pattern) {
-  platform::Listing listing;
-  EXPECT_FALSE(platform::listDirectory(dir, pattern, listing).has_value());
+  const common::Result<platform::Listing> listing = platform::listDirectory(dir, pattern);
   std::vector<std::string> names;
-  for (const auto& d : listing.directories)
+  EXPECT_TRUE(listing.ok()) << listing.error();
+  if (!listing.ok()) return names;
+  for (const auto& d : listing->directories)
     if (!d.hidden) names.push_back(d.name);
-  for (const auto& f : listing.files)
+  for (const auto& f : listing->files)
     if (!f.hidden) names.push_back(f.name);
   return names;
 }

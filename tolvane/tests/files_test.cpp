@@ -350,7 +350,7 @@ TEST(Print, AFailedPrinterShowsAMessageAndTheProgramGoesOn) {
   const std::size_t shown = w.press({'x'});
   w.press({key::F10});
   w.run();
-  EXPECT_TRUE(messageShown(w, shown, "printer")) << w.rowAt(shown, 23);
+  EXPECT_TRUE(messageShown(w, shown, "LPT1.PRN: no such file")) << w.rowAt(shown, 23);
   EXPECT_EQ(w.state.data, sampleData());
 }
 
@@ -390,8 +390,7 @@ TEST(FailureLine, FramedForTheMessageRow) {
       // The directory stays: it may be what is missing.
       {"Cannot read /a/b.c/JONES.TL2: no such file",
        "Error: Cannot read /a/b.c/JONES.TL2: no such file.  Press a Key."},
-      {"cannot open printer /x/LPT1.PRN: Permission denied",
-       "Error: Cannot open printer /x/LPT1.PRN: Permission denied.  Press a Key."},
+      {"Cannot open /x/LPT1.PRN: permission denied", "Error: Cannot open /x/LPT1.PRN: permission denied.  Press a Key."},
       // 60 characters: with "Error: " they would pass the 61 before the ending.
       {"Damaged file JONES.TL2: story 1: ratings1 is 8, outside 0..7",
        "Damaged file JONES.TL2: story 1: ratings1 is 8, outside 0..7.  Press a Key."},

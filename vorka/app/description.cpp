@@ -85,7 +85,7 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
           return reportDocument(fields, responses, s, *shared);
         });
   };
-  d.loadProblem = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");
+  d.checkLoad = ratingshell::invalidResponseCheck(firstInvalidResponse, "0, Y or N");
   return d;
 }
 

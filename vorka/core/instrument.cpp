@@ -31,15 +31,16 @@ std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses)
   return ratingshell::firstResponseNot(responses, isValidResponse);
 }
 
-std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields) {
+common::Result<void> checkStartup(const ratingshell::StartupFields& fields) {
+  using common::failure;
   if (!formOf(field(fields, Field::Form)))
-    return "the form (first line) is \"" + kit::printable(field(fields, Field::Form)) + "\", not O or S";
-  if (field(fields, Field::Name).empty()) return "Name or ID Code needed";
+    return failure("the form (first line) is \"" + kit::printable(field(fields, Field::Form)) + "\", not O or S");
+  if (field(fields, Field::Name).empty()) return failure("Name or ID Code needed");
   for (char c : field(fields, Field::Age))
-    if (c < '0' || c > '9') return "the age must be given in digits";
+    if (c < '0' || c > '9') return failure("the age must be given in digits");
   const std::string& sex = field(fields, Field::Sex);
-  if (!sex.empty() && sex != "M" && sex != "F") return "the sex must be M or F";
-  return std::nullopt;
+  if (!sex.empty() && sex != "M" && sex != "F") return failure("the sex must be M or F");
+  return common::success();
 }
 
 std::optional<std::string> cellCode(int key) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
 #include "kit/core/screen_layout.h"
 #include "ratingshell/core/datafile.h"
 
@@ -47,11 +48,11 @@ bool isValidResponse(std::string_view response);
 // nothing: a file holding one was not written by this program.
 std::optional<int> firstInvalidResponse(const ratingshell::Responses& responses);
 
-// Why the start-up screen's F2 would refuse these fields, as one line
-// without the screen's "<< Error:" marker: a form other than O or S, no
+// Whether the start-up screen's F2 would take these fields; why not as one
+// line without the screen's "<< Error:" marker: a form other than O or S, no
 // name, an age that is not digits, a sex other than M or F (age and sex may
-// be empty). Nothing when they pass. Only a file can hold the last two.
-std::optional<std::string> startupProblem(const ratingshell::StartupFields& fields);
+// be empty). Only a file can hold the last two.
+common::Result<void> checkStartup(const ratingshell::StartupFields& fields);
 
 // --- The item grid -------------------------------------------------------
 

@@ -7,8 +7,8 @@
 namespace vorka {
 
 std::optional<Scores> scoreLoadedFile(const ratingshell::RatingFile& file, std::string& error) {
-  if (const std::optional<std::string> problem = startupProblem(file.fields)) {
-    error = *problem;
+  if (const common::Result<void> usable = checkStartup(file.fields); !usable.ok()) {
+    error = usable.error();
     return std::nullopt;
   }
   const ratingshell::Responses& responses = file.sets.at(0);

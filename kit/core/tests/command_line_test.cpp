@@ -177,10 +177,10 @@ TEST_F(CommandLineTest, ADocumentPerFileWithTheWorstExitCode) {
   };
   line.commands.push_back(documentCommand(
       "--pdf", {"write PDFs"}, "prog", ".DAT", document, [](const std::string& file) { return file + ".pdf"; },
-      [&written](const ReportDocument&, const std::string& path) -> std::optional<std::string> {
-        if (path == "W.DAT.pdf") return "Cannot write W.DAT.pdf: read-only";
+      [&written](const ReportDocument&, const std::string& path) -> common::Result<void> {
+        if (path == "W.DAT.pdf") return common::failure("Cannot write W.DAT.pdf: read-only");
         written.push_back(path);
-        return std::nullopt;
+        return common::success();
       },
       names));
   struct Case {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "kit/core/file_list.h"
+#include "tests/support/outcome.h"
 #include "tests/support/temp_dir.h"
 
 namespace kit {
@@ -15,10 +16,9 @@ namespace {
 
 std::vector<std::string> expand(const std::vector<std::string>& operands, const std::string& input = "") {
   std::istringstream in(input);
-  std::vector<std::string> files;
-  const std::optional<std::string> error = expandFileOperands(operands, ".TLV", in, files);
-  EXPECT_FALSE(error) << *error;
-  return files;
+  common::Result<std::vector<std::string>> files = expandFileOperands(operands, ".TLV", in);
+  EXPECT_EQ(test_support::reasonOf(files), "");
+  return files.ok() ? std::move(files).value() : std::vector<std::string>{};
 }
 
 TEST(FileList, FilesAndNamesFromTheInputKeepTheirOrder) {
@@ -48,11 +48,10 @@ TEST(FileList, AnUnreadableFolderIsAFailure) {
   std::filesystem::create_directory(dir.path() / "LOCKED");
   std::filesystem::permissions(dir.path() / "LOCKED", std::filesystem::perms::none);
   std::istringstream in;
-  std::vector<std::string> files;
-  const std::optional<std::string> error = expandFileOperands({dir.file("LOCKED")}, ".TLV", in, files);
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("LOCKED"), std::string::npos) << *error;
-  EXPECT_EQ(error->find('\n'), std::string::npos);
+  const common::Result<std::vector<std::string>> files = expandFileOperands({dir.file("LOCKED")}, ".TLV", in);
+  ASSERT_FALSE(files.ok());
+  EXPECT_NE(files.error().find("LOCKED"), std::string::npos) << files.error();
+  EXPECT_EQ(files.error().find('\n'), std::string::npos);
 }
 
 TEST(FileList, ExtensionsMatchInAnyCaseAndNeedAName) {

@@ -6,10 +6,13 @@
 #include <filesystem>
 
 #include "kit/pdf/tests/pdf_tools.h"
+#include "tests/support/outcome.h"
 #include "tests/support/temp_dir.h"
 
 namespace kit {
 namespace {
+
+using test_support::reasonOf;
 
 // A stream of `count` numbered lines, no form feed, and a T profile.
 ReportDocument numbered(int count) {
@@ -47,7 +50,7 @@ TEST(PdfReport, PaperSizesByNameWithA4ForAnyOther) {
 TEST(PdfReport, AStreamWithoutFormFeedsIsCutIntoPagesOf66Lines) {
   test_support::TempDir dir{"kit-pdf"};
   const std::string path = dir.str() + "/long.pdf";
-  ASSERT_EQ(writePdf(numbered(140), path, fixedDate()), std::nullopt);
+  ASSERT_EQ(reasonOf(writePdf(numbered(140), path, fixedDate())), "");
   EXPECT_EQ(pdf_tools::info(path, "Pages"), "4");  // the chart, then 66 + 66 + 8
   const std::vector<std::string> second = pdf_tools::squeezed(pdf_tools::pageText(path, 2, 2));
   ASSERT_EQ(second.size(), 66u);
@@ -61,17 +64,18 @@ TEST(PdfReport, AStreamWithoutFormFeedsIsCutIntoPagesOf66Lines) {
 }
 
 TEST(PdfReport, TheSameDocumentAndDateGiveTheSameBytes) {
-  std::string first, second;
-  ASSERT_EQ(renderPdf(numbered(70), first, fixedDate()), std::nullopt);
-  ASSERT_EQ(renderPdf(numbered(70), second, fixedDate()), std::nullopt);
-  EXPECT_EQ(first, second);
+  const common::Result<std::string> first = renderPdf(numbered(70), fixedDate());
+  const common::Result<std::string> second = renderPdf(numbered(70), fixedDate());
+  ASSERT_EQ(reasonOf(first), "");
+  ASSERT_EQ(reasonOf(second), "");
+  EXPECT_EQ(*first, *second);
 
   // SOURCE_DATE_EPOCH stands in for the date when none is given.
   ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-  std::string fromEnvironment;
-  ASSERT_EQ(renderPdf(numbered(70), fromEnvironment), std::nullopt);
+  const common::Result<std::string> fromEnvironment = renderPdf(numbered(70));
   ::unsetenv("SOURCE_DATE_EPOCH");
-  EXPECT_EQ(fromEnvironment, first);
+  ASSERT_EQ(reasonOf(fromEnvironment), "");
+  EXPECT_EQ(*fromEnvironment, *first);
 }
 
 TEST(PdfReport, NoPdfIsMadeWithoutItsFontOrForAnUnscoreableTest) {
@@ -81,17 +85,15 @@ TEST(PdfReport, NoPdfIsMadeWithoutItsFontOrForAnUnscoreableTest) {
 
   PdfOptions noFont = fixedDate();
   noFont.font = "No Such Mono Font";
-  const std::optional<std::string> missing = writePdf(numbered(10), path, noFont);
-  ASSERT_TRUE(missing);
-  EXPECT_NE(missing->find("No Such Mono Font is not installed"), std::string::npos) << *missing;
-  EXPECT_EQ(missing->find('\n'), std::string::npos);
+  const std::string missing = reasonOf(writePdf(numbered(10), path, noFont));
+  EXPECT_NE(missing.find("No Such Mono Font is not installed"), std::string::npos) << missing;
+  EXPECT_EQ(missing.find('\n'), std::string::npos);
 
   ReportDocument unscoreable = numbered(0);
   unscoreable.unscoreable = true;
   unscoreable.reason = "too many items missing";
-  const std::optional<std::string> refused = writePdf(unscoreable, path, fixedDate());
-  ASSERT_TRUE(refused);
-  EXPECT_NE(refused->find("too many items missing"), std::string::npos);
+  const std::string refused = reasonOf(writePdf(unscoreable, path, fixedDate()));
+  EXPECT_NE(refused.find("too many items missing"), std::string::npos) << refused;
 
   EXPECT_EQ(dir.read("kept.pdf"), "the earlier file");
   int files = 0;
@@ -102,7 +104,7 @@ TEST(PdfReport, NoPdfIsMadeWithoutItsFontOrForAnUnscoreableTest) {
 TEST(PdfReport, TheTitleAndTheProgramGoIntoTheMetadata) {
   test_support::TempDir dir{"kit-pdf"};
   const std::string path = dir.str() + "/meta.pdf";
-  ASSERT_EQ(writePdf(numbered(3), path, fixedDate()), std::nullopt);
+  ASSERT_EQ(reasonOf(writePdf(numbered(3), path, fixedDate())), "");
   EXPECT_EQ(pdf_tools::info(path, "Title"), "DEMO");
   EXPECT_EQ(pdf_tools::info(path, "Creator"), "demo 1.0");
   EXPECT_EQ(pdf_tools::info(path, "CreationDate"), "Tue Nov 14 22:13:20 2023 UTC");

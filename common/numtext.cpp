@@ -1,8 +1,11 @@
 #include "common/numtext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -20,9 +23,69 @@ struct Decimal {
   bool negative = false;
 };
 
+// The twelve digits from one extended-precision product, for the values
+// scores come in. The product misses the exact one by under 1e-7, so the
+// result is taken only where that cannot change the rounding: away from a
+// half and from the ends of the twelve-digit range. False leaves the rest to
+// the exact conversion.
+bool quickDecimal(double x, Decimal& d) {
+  if constexpr (std::numeric_limits<long double>::digits < 64) {
+    return false;
+  } else {
+    if (x == 0) return true;  // count 0
+    if (!(x >= 1e-15 && x < 1e15)) return false;
+    // 10^0 .. 10^26, all exact in 64 bits of mantissa.
+    static constexpr auto kPowers = [] {
+      std::array<long double, 27> p{};
+      long double v = 1;
+      for (long double& e : p) {
+        e = v;
+        v *= 10;
+      }
+      return p;
+    }();
+    int exp2 = 0;
+    std::frexp(x, &exp2);
+    int exp10 = (exp2 - 1) * 30103 / 100000;  // floor(log10 x), or one below
+    if (exp2 - 1 < 0) --exp10;
+    long double scaled = 0;
+    for (int tries = 0;; ++tries) {
+      if (tries == 3) return false;
+      const int k = 11 - exp10;  // scaled = x * 10^k has twelve digits before the point
+      if (k > 26 || k < -26) return false;
+      scaled = k >= 0 ? static_cast<long double>(x) * kPowers[static_cast<std::size_t>(k)]
+                      : static_cast<long double>(x) / kPowers[static_cast<std::size_t>(-k)];
+      if (scaled >= 1e12L) {
+        ++exp10;
+      } else if (scaled < 1e11L) {
+        --exp10;
+      } else {
+        break;
+      }
+    }
+    if (scaled < 1e11L + 1 || scaled >= 1e12L - 1) return false;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const long double fraction = scaled - static_cast<long double>(whole);
+    if (fraction > 0.5L - 1e-6L && fraction < 0.5L + 1e-6L) return false;
+    const std::uint64_t n = whole + (fraction > 0.5L ? 1 : 0);
+    // Two halves of six digits, each in 32-bit arithmetic.
+    auto six = [](std::uint32_t v, char* out) {
+      for (int i = 5; i >= 0; --i, v /= 10) out[i] = static_cast<char>('0' + v % 10);
+    };
+    six(static_cast<std::uint32_t>(n / 1000000), d.digits);
+    six(static_cast<std::uint32_t>(n % 1000000), d.digits + 6);
+    int count = 12;
+    while (count > 0 && d.digits[count - 1] == '0') --count;
+    d.count = count;
+    d.exponent = exp10 + 1;
+    return true;
+  }
+}
+
 Decimal toDecimal(double value) {
   Decimal d;
   d.negative = std::signbit(value);
+  if (quickDecimal(std::fabs(value), d)) return d;
   // d.ddddddddddde+XX: one digit, the point, eleven digits, the exponent.
   char buf[32];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 11);

@@ -57,6 +57,15 @@ TEST(FormatFixed, LargeValuesAndManyDecimals) {
   EXPECT_EQ(common::formatFixed(-0.00000000001, 3), "0.000");
 }
 
+TEST(FormatFixed, TwelveDigitsAtEveryMagnitude) {
+  // The twelfth significant digit decides, whatever the size of the value.
+  const FixedCase cases[] = {
+      {999999.9999996, 2, "1000000.00"}, {0.000123456789, 9, "0.000123457"}, {1234567.891234, 3, "1234567.891"},
+      {3.14159e14, 0, "314159000000000"}, {5e-16, 2, "0.00"},           {0.0999999999996, 3, "0.100"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::formatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(Rounding, WholeNumbers) {
   EXPECT_EQ(common::roundHalfAway(12.5), 13);
   EXPECT_EQ(common::roundHalfAway(-12.5), -13);

@@ -271,6 +271,9 @@ class Picker {
 
   // The next key; a pause while a search is typed ends the search.
   int nextKey() {
+    // The jump and the search line must be seen while the pause runs, not
+    // only once it is over.
+    if (!typed_.empty()) con_.refresh();
     if (!typed_.empty() && !con_.waitForKey(kFindPauseMs)) {
       typed_.clear();
       drawFindLine();

@@ -774,6 +774,43 @@ TEST_F(FortyFive, FindShowsThePageOfTheEntryAndEnterChoosesIt) {
   expectPage(shots.screens.back(), kDetailed, names, first, hi);
 }
 
+namespace {
+
+// Keeps what the device was last shown, and what it showed at each wait for a
+// key: what the examiner sees while the program waits.
+class ShownConsole : public ScriptedConsole {
+ public:
+  using ScriptedConsole::ScriptedConsole;
+  bool waitForKey(int milliseconds) override {
+    atWaits.push_back(shown_);
+    return ScriptedConsole::waitForKey(milliseconds);
+  }
+  std::vector<Screen> atWaits;
+
+ protected:
+  void present() override {
+    ScriptedConsole::present();
+    shown_ = screen_;
+  }
+
+ private:
+  Screen shown_;
+};
+
+}  // namespace
+
+TEST_F(FortyFive, TheJumpAndTheSearchAreShownWhileThePauseRuns) {
+  ShownConsole con({'F', '4'});
+  con.keys({key::Esc});
+  PickFile(con, t.dir() + "*.HVX", true);
+  ASSERT_EQ(con.atWaits.size(), 2u);
+  EXPECT_EQ(con.atWaits[0].text(14, 15, 3), " F ");
+  EXPECT_EQ(con.atWaits[1].text(14, 15, 4), " F4 ");
+  const int hi = firstStartingWith(names, "F4");
+  const int first = std::min((hi - 1) / 8 * 8 + 1, 45 - 8 + 1);
+  expectPage(con.atWaits[1], kDetailed, names, first, hi);
+}
+
 TEST_F(FortyFive, APauseClearsTheSearchFromTheFrame) {
   ScriptedConsole con({'F'});
   con.pause(1200).keys({key::Esc});

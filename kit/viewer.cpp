@@ -229,8 +229,11 @@ void profileRows(Rows& out, const Profile& profile, const Look& look) {
   const auto& ms = profile.measures;
   const bool anyT = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) { return m.kind == MeasureKind::T; });
   const bool anyCutoff = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) { return m.cutoff.has_value(); });
-  const bool anyBeyond = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) {
-    return m.kind == MeasureKind::T && m.value && (*m.value < kAxisLow || *m.value > kAxisHigh);
+  const bool anyBelow = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) {
+    return m.kind == MeasureKind::T && m.value && *m.value < kAxisLow;
+  });
+  const bool anyAbove = std::any_of(ms.begin(), ms.end(), [](const ProfileMeasure& m) {
+    return m.kind == MeasureKind::T && m.value && *m.value > kAxisHigh;
   });
   const bool anyNote = std::any_of(ms.begin(), ms.end(), [&profile](const ProfileMeasure& m) {
     return m.atCutoff || (!m.band.empty() && !onRuler(m, profile));
@@ -267,7 +270,13 @@ void profileRows(Rows& out, const Profile& profile, const Look& look) {
       item(kMark, look.mark, "T score");
       item(kShade, look.band, "average band, T 40-60");
     }
-    if (anyBeyond) item(kBeyondHigh, look.mark, "beyond the axis");
+    // The legend shows the arrows the rows show, so that a value below the
+    // axis is not left without its key.
+    if (anyBelow && anyAbove) {
+      out.put(legend, x, kBeyondLow, look.mark);
+      ++x;
+    }
+    if (anyBelow || anyAbove) item(anyAbove ? kBeyondHigh : kBeyondLow, look.mark, "beyond the axis");
     if (anyCutoff) item(kBar, look.cutoff, "cut-off");
   }
   for (const std::string& note : profile.notes) out.addText(note, look.label, kLabelX);

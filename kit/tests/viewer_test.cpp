@@ -129,6 +129,34 @@ TEST(Viewer, TScoreRowsMarkTheValueOnTheAxisWithTheAverageBand) {
   EXPECT_EQ(s.text(12, 1, 12), "page 1 line ");
 }
 
+TEST(Viewer, TheLegendShowsTheArrowsThatStandOnTheAxes) {
+  struct Case {
+    const char* what;
+    std::vector<double> values;
+    bool low, high;  // which arrows the legend must show
+  };
+  const Case cases[] = {
+      {"a value below the axis only", {15, 50}, true, false},
+      {"a value above it only", {50, 112}, false, true},
+      {"both", {15, 112}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportDocument d = tDocument();
+    d.profile.measures.clear();
+    for (double v : c.values) d.profile.measures.push_back(tMeasure("M", v, std::to_string(static_cast<int>(v))));
+    ScriptedConsole console({key::Esc});
+    Seen seen(console);
+    showReportViewer(console, d, {});
+    const Screen& s = seen.screens.at(0);
+    // Rows: particulars, empty, scale, group, the two measures, the legend.
+    const int legend = 8;
+    ASSERT_NE(s.text(legend).find("beyond the axis"), std::string::npos);
+    EXPECT_EQ(countOf(s, legend, 17), c.low ? 1 : 0);
+    EXPECT_EQ(countOf(s, legend, 16), c.high ? 1 : 0);
+  }
+}
+
 TEST(Viewer, RawScoresShowBarsAgainstTheirRangeAndARulerForBands) {
   ScriptedConsole console({key::Esc});
   Seen seen(console);

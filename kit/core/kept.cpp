@@ -168,12 +168,18 @@ common::Result<void> Keeping::finish() {
   common::watchFiles(before_);
   watching_ = false;
   // What the command wrote back as it was (a save that put a file back
-  // after a failure, the same bytes saved again) lost nothing.
-  std::vector<KeptCopies::File> lost;
+  // after a failure, the same bytes saved again) lost nothing. Once one file
+  // changed, every file it replaced is kept: a pair saved with new stories
+  // but the same particulars must stay whole, or the picker could not load
+  // it back from kept/.
+  bool changed = false;
   for (const auto& [path, bytes] : replaced_) {
     const common::Result<std::string> now = common::readWholeFile(path, kKeptFileCap);
-    if (!now.ok() || *now != bytes) lost.push_back({baseName(path), bytes});
+    changed = changed || !now.ok() || *now != bytes;
   }
+  std::vector<KeptCopies::File> lost;
+  if (changed)
+    for (const auto& [path, bytes] : replaced_) lost.push_back({baseName(path), bytes});
   if (!lost.empty()) {
     if (!folder_) {
       if (const common::Result<void> kept = kept_.keep(lost); !kept.ok())

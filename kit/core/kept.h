@@ -7,9 +7,10 @@
 // kept.
 //
 // A program keeps copies in two ways:
-//   kit::Keeping keeping(io.kept);   around a save or a remove: the data
-//   ... save or remove ...           files it replaces with other bytes are
-//   keeping.finish()                 kept, those it removes moved in
+//   kit::Keeping keeping(io.kept);   around a save or a remove: when a
+//   ... save or remove ...           file it replaces gets other bytes, all
+//   keeping.finish()                 it replaced are kept (a pair stays
+//                                    whole), those it removes moved in
 //   hooks.kept = &io.kept            for the recovery copy, which keeps the
 //                                    data in memory on a quit, a clear or a
 //                                    load over unsaved data
@@ -74,8 +75,8 @@ class KeptCopies {
 // "No copy kept: CAUSE", the line a program shows when keeping failed.
 std::string notKeptReason(const std::string& cause);
 
-// For the length of a save or a remove: the data files it replaces with
-// other bytes are kept, those it removes are moved into kept/ (inside kept/
+// For the length of a save or a remove: when a data file it replaces gets
+// other bytes, every file it replaced is kept, those it removes are moved into kept/ (inside kept/
 // itself they are deleted), all in one dated folder.
 class Keeping : common::FileWatcher {
  public:

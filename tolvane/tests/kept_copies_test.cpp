@@ -80,6 +80,23 @@ TEST(Kept, ASaveOverAnotherSubjectOfTheSameNameKeepsItsPair) {
   EXPECT_EQ(w.dir.read("JONES.TLV"), subjectBytes(w.state.data));
 }
 
+// The same subject saved again with another story coded: only the story
+// file's bytes differ, and still the pair is kept, so that F4 loads the
+// earlier stories back from kept/.
+TEST(Kept, ASaveThatChangesOnlyTheStoriesKeepsThePairThatLoadsBack) {
+  KeptWalk w;
+  const auto [tlv, tl2] = saveInto(w, subject("JONES", "same"));
+  w.state.data = subject("JONES", "same");
+  w.state.data.stories[1].charCount = "2";
+  w.press({key::Esc, key::F3, 'x'});
+  // .., kept, JONES.TLV; .., the dated folder; .., JONES.TLV
+  w.press({key::F4, key::Down, key::Enter, key::Down, key::Enter, key::Down, key::Enter});
+  w.press({key::F10});
+  w.runAndQuit();
+  EXPECT_EQ(w.kept(), (std::map<std::string, std::string>{{"1/JONES.TLV", tlv}, {"1/JONES.TL2", tl2}}));
+  EXPECT_EQ(encodeStories(w.state.data.stories), tl2);
+}
+
 // Removed, the pair goes into kept/; from there F4 loads it back, its
 // stories taken from beside it.
 TEST(Kept, ARemovedPairLoadsBackThroughThePicker) {

@@ -53,7 +53,7 @@ class KeptTest : public ::testing::Test {
   }
 };
 
-TEST_F(KeptTest, ASaveKeepsWhatItReplacedWithOtherBytesAndNothingElse) {
+TEST_F(KeptTest, ASaveThatChangesAFileKeepsTheWholePairItReplacedAndNothingElse) {
   tmp_.write("SMITH.TLV", "old subject");
   tmp_.write("SMITH.TL2", "same stories");
   {
@@ -63,7 +63,9 @@ TEST_F(KeptTest, ASaveKeepsWhatItReplacedWithOtherBytesAndNothingElse) {
     ASSERT_TRUE(common::writeFileAtomic(tmp_.file("JONES.TLV"), "a new file replaces nothing").ok());
     EXPECT_TRUE(keeping.finish().ok());
   }
-  EXPECT_EQ(keptFiles(), (std::map<std::string, std::string>{{folder() + "/SMITH.TLV", "old subject"}}));
+  // The unchanged partner goes with it, so the pair loads back from kept/.
+  EXPECT_EQ(keptFiles(), (std::map<std::string, std::string>{{folder() + "/SMITH.TLV", "old subject"},
+                                                             {folder() + "/SMITH.TL2", "same stories"}}));
   EXPECT_EQ(tmp_.read("SMITH.TLV"), "new subject");
 
   // Saved again with the same bytes: nothing new is kept, no empty folder.

@@ -2,15 +2,27 @@
 
 namespace kit {
 
-std::string csvField(std::string_view value) {
-  if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
-  std::string quoted = "\"";
-  for (const char c : value) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+namespace {
+
+void appendField(std::string& out, std::string_view value) {
+  if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += value;
+    return;
   }
-  quoted += '"';
-  return quoted;
+  out += '"';
+  for (const char c : value) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string csvField(std::string_view value) {
+  std::string field;
+  appendField(field, value);
+  return field;
 }
 
 std::string csvText(std::string_view value) {
@@ -20,10 +32,13 @@ std::string csvText(std::string_view value) {
 }
 
 std::string csvRecord(const std::vector<std::string>& fields) {
+  std::size_t size = fields.size() + kCsvLineEnd.size();
+  for (const std::string& f : fields) size += f.size();
   std::string record;
+  record.reserve(size);  // quotes aside, the record's length: one allocation a row
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) record += ',';
-    record += csvField(fields[i]);
+    appendField(record, fields[i]);
   }
   record += kCsvLineEnd;
   return record;

@@ -291,27 +291,33 @@ std::string attitudeParagraph(std::string_view noun, int e, int h, int l, int s,
   return text;
 }
 
-Interpretation interpret(const InterpretationInput& in) {
+Interpretation interpret(const InterpretationInput& in, Wording wording) {
   Interpretation out;
+  const bool worded = wording == Wording::Lines;
   auto& lines = out.pageOneLines;
   auto& sym = out.symptomScores;
   const auto& m = in.measures;
   auto T = [&](int n) { return m[static_cast<std::size_t>(n)].t; };
-  auto line = [&](int n, const std::string& caption, int measure, const std::string& sentence) {
+  auto line = [&](int n, const char* caption, int measure, const std::string& sentence) {
+    if (!worded) return;
     const auto& v = m[static_cast<std::size_t>(measure)];
     lines[static_cast<std::size_t>(n)] = measureLine(caption, v.rawText, measure <= 11, v.tText, sentence);
   };
-  auto title = [&](int n, const std::string& caption) { lines[static_cast<std::size_t>(n)] = caption; };
-  const std::string blank = spaces(20);
-  for (int n = 1; n <= kPageOneLineCount; ++n) lines[static_cast<std::size_t>(n)] = blank;
+  auto title = [&](int n, const char* caption) {
+    if (worded) lines[static_cast<std::size_t>(n)] = caption;
+  };
+  if (worded)
+    for (int n = 1; n <= kPageOneLineCount; ++n) lines[static_cast<std::size_t>(n)] = spaces(20);
 
   // Hostility.
   title(1, "HOSTILITY           ");
   const int hostilityBand = bandOf(BandScheme::A, combinedT(T(1), T(2)));
   line(2, " Feelings           ", 1, sentenceText(SentenceTable::Hostility, hostilityBand));
   line(3, " Actions            ", 2, "Perpetrators of hostile actions tend to be");
-  lines[4] = spaces(34) + perpetratorText(perpetratorCode(in.perpetration)) + "victims tend to be";
-  lines[5] = spaces(34) + victimText(victimCode(in.perpetration));
+  if (worded) {
+    lines[4] = spaces(34) + perpetratorText(perpetratorCode(in.perpetration)) + "victims tend to be";
+    lines[5] = spaces(34) + victimText(victimCode(in.perpetration));
+  }
   sym[1] = highScore(T(1));
 
   // Extreme thinking.
@@ -339,8 +345,9 @@ Interpretation interpret(const InterpretationInput& in) {
   line(19, " Strong Feelings    ", 3, sentenceText(SentenceTable::StrongImpulses, strongBand));
   const ImpulsivityResult imp =
       impulsivity(m[1].raw, T(1), m[2].raw, T(2), in.impulsivityNormMean, in.impulsivityNormSd);
-  lines[20] = measureLine(" Impulsivity        ", imp.rawText, false, imp.tText,
-                          sentenceText(SentenceTable::ImpulseControl, imp.band));
+  if (worded)
+    lines[20] = measureLine(" Impulsivity        ", imp.rawText, false, imp.tText,
+                            sentenceText(SentenceTable::ImpulseControl, imp.band));
   sym[9] = bandScore(strongBand, 4, 3);
   out.impulsivity = imp;
 
@@ -365,7 +372,7 @@ Interpretation interpret(const InterpretationInput& in) {
   else if (x < kMissingT && x > 57)
     tendency = "Some tendency to view others in";
   line(29, " Black/White think. ", 13, tendency);
-  lines[30] = spaces(34) + (tendency.empty() ? "" : "  black/white, good/bad extremes.");
+  if (worded) lines[30] = spaces(34) + (tendency.empty() ? "" : "  black/white, good/bad extremes.");
   sym[12] = highScore(T(13));
 
   // Activity level.

@@ -106,7 +106,11 @@ struct Interpretation {
   ImpulsivityResult impulsivity;  // line 20's raw and T texts
 };
 
-Interpretation interpret(const InterpretationInput& input);
+// Lines: everything. ValuesOnly: the same scores, categories and
+// impulsivity texts with the first page's lines left empty, for a table of
+// scores that prints none of them.
+enum class Wording { Lines, ValuesOnly };
+Interpretation interpret(const InterpretationInput& input, Wording wording = Wording::Lines);
 
 // The 20-character captions of the first page and the symptom numbering are
 // fixed; these give the number of lines and entries for loops.

@@ -1,5 +1,6 @@
 #include "tolvane/core/report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/numtext.h"
@@ -107,10 +108,13 @@ std::vector<std::string> symptomLines(const std::array<int, 22>& scores) {
 }
 
 std::string profileCell(double value) {
-  std::string cell = " " + common::formatFixed(value, 2);
-  if (cell.size() > 6) cell.resize(6);
-  if (cell == " 9.99") return " ----";
-  return cell;
+  // Formatted in place: the table of scores formats 143 of these a subject.
+  char cell[1 + common::kFixedRoom];
+  cell[0] = ' ';
+  const char* end = common::formatFixed(cell + 1, cell + sizeof cell, value, 2);
+  const std::string_view text(cell, std::min<std::size_t>(static_cast<std::size_t>(end - cell), 6));
+  if (text == " 9.99") return " ----";
+  return std::string(text);
 }
 
 std::vector<ProfileValues> profileValues(const CharacterAnalysis& analysis) {
@@ -319,7 +323,7 @@ std::vector<std::string> layoutReport(const ReportInput& in, const InstrumentTex
   return out;
 }
 
-ReportInput computeReport(TestData& data) {
+ReportInput computeReport(TestData& data, Wording wording) {
   const Norms norms = selectNorms(data.subject);
   ReportInput in;
   in.subject = data.subject;
@@ -346,7 +350,7 @@ ReportInput computeReport(TestData& data) {
   ii.symptomNormMean = norms.mean(24);
   ii.symptomNormSd = norms.sd(24);
   in.measures = ii.measures;
-  in.interpretation = interpret(ii);
+  in.interpretation = interpret(ii, wording);
   return in;
 }
 

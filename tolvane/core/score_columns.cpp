@@ -63,7 +63,7 @@ kit::ScoresRow scoresRow(const TestData& data) {
   row.particulars = common::subjectCells(data.subject);
 
   TestData scored = data;  // the print command sets an empty sex to "M"
-  const ReportInput in = computeReport(scored);
+  const ReportInput in = computeReport(scored, Wording::ValuesOnly);  // the row prints no first-page lines
   std::vector<std::string>& c = row.scores;
   for (int n = 1; n <= kMeasureCount; ++n) {
     const MeasureValues& m = in.measures[static_cast<std::size_t>(n)];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace tolvane {
 namespace {
@@ -170,6 +171,27 @@ TEST(PageOneLines, LayoutOfTitleMeasureAndBlankLines) {
   // Measure 13 is no share, so its unit mark is a space.
   EXPECT_EQ(l[29], " Black/White think.    20    50   ");
   EXPECT_EQ(l[30], k34);
+}
+
+TEST(PageOneLines, ValuesOnlyLeavesTheLinesOutAndEveryValueAsItWas) {
+  InterpretationInput high = averageInput();
+  for (int n : {1, 3, 6, 9, 13, 21}) setT(high, n, 66);
+  high.measures[2].raw = 0.6;
+  InterpretationInput missing = averageInput();
+  for (int n : {1, 2, 14, 20}) setMissing(missing, n);
+  for (const InterpretationInput& in : {averageInput(), high, missing}) {
+    const Interpretation worded = interpret(in);
+    const Interpretation bare = interpret(in, Wording::ValuesOnly);
+    for (const std::string& line : bare.pageOneLines) EXPECT_EQ(line, "");
+    EXPECT_EQ(bare.symptomScores, worded.symptomScores);
+    EXPECT_EQ(bare.impulsivity.band, worded.impulsivity.band);
+    EXPECT_EQ(bare.impulsivity.rawText, worded.impulsivity.rawText);
+    EXPECT_EQ(bare.impulsivity.tText, worded.impulsivity.tText);
+    const OthersAttitude& a = bare.othersAttitude;
+    const OthersAttitude& b = worded.othersAttitude;
+    EXPECT_EQ(std::tie(a.evaluation, a.hostility, a.leadership, a.sadness, a.trust),
+              std::tie(b.evaluation, b.hostility, b.leadership, b.sadness, b.trust));
+  }
 }
 
 TEST(PageOneLines, HostilityUsesTheCombinedT) {

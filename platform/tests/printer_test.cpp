@@ -189,7 +189,9 @@ bool endsSoon(pid_t pid) {
   return !running(pid);
 }
 
-const Printer::Limits kShortLimits{std::chrono::milliseconds(500), std::chrono::milliseconds(500)};
+// Short enough to keep the suite quick, long enough for a shell to start on
+// a loaded machine.
+const Printer::Limits kShortLimits{std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)};
 
 TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStarted) {
   const std::string pids = tmp_.file("pids");
@@ -200,10 +202,10 @@ TEST_F(PrinterTest, CommandThatDoesNotFinishInTimeIsStoppedWithEverythingItStart
     const char* mustMention;
   } cases[] = {
       {"a command that sleeps, and one it left behind", "|echo $$ > " + pids + "; sleep 100 & echo $! >> " + pids + "; sleep 100",
-       kReport, "printer command did not end within 500 ms and was stopped"},
-      {"a command that never ends", "|echo $$ > " + pids + "; yes", kReport, "did not end within 500 ms"},
+       kReport, "printer command did not end within 1500 ms and was stopped"},
+      {"a command that never ends", "|echo $$ > " + pids + "; yes", kReport, "did not end within 1500 ms"},
       {"a command that never reads", "|echo $$ > " + pids + "; exec sleep 100", std::string(1 << 20, 'x'),
-       "did not take the report within 500 ms"},
+       "did not take the report within 1500 ms"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -234,14 +236,14 @@ TEST_F(PrinterTest, FifoThatIsNotReadInTimeFailsAndOneThatIsReadGetsTheReport) {
 
   std::string reason = reasonOf(p.print(kReport));  // nobody has it open
   EXPECT_NE(reason.find("nothing read printer"), std::string::npos) << reason;
-  EXPECT_NE(reason.find("within 500 ms"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("within 1500 ms"), std::string::npos) << reason;
 
   // Opened for reading but never read: more than the FIFO holds cannot go in.
   const int idle = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(idle, 0);
   reason = reasonOf(p.print(std::string(1 << 20, 'x')));
   ::close(idle);
-  EXPECT_NE(reason.find("did not take the report within 500 ms"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("did not take the report within 1500 ms"), std::string::npos) << reason;
 
   // A reader that comes a little late and reads it all.
   std::string got;

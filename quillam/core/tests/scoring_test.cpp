@@ -163,6 +163,20 @@ TEST(Scoring, SelfItem59CountsAsUnansweredWhenEmptyAndTheFormsCellsOnly) {
   EXPECT_TRUE(anyItemMissing(everyAnswer(Form::Self, "3"), Form::Teacher));
 }
 
+TEST(Scoring, RatingsLeftInCells63And64FromTheTeacherFormLeaveTheSelfScoreAlone) {
+  // The form switched from T to S after cells 63 and 64 were rated: the
+  // cells are kept (and saved), but are no items of the Self form.
+  ratingshell::Responses r = everyAnswer(Form::Self, "3");
+  setItems(r, {63, 64}, "5");
+  const Score s = scored(self(10), r);
+  EXPECT_FALSE(s.itemsMissing);
+  EXPECT_EQ(s.factors[0].raw, 69);
+  EXPECT_EQ(s.factors[0].tText, "36");
+  EXPECT_EQ(s.factors[5].raw, 186);
+  EXPECT_EQ(s.factors[5].tText, "69");
+  EXPECT_EQ(r[63], "5");
+}
+
 TEST(Scoring, SelfItem59ScoresThreeOnACopy) {
   ratingshell::Responses r = everyAnswer(Form::Self, "3");
   setItems(r, {59}, "5");

@@ -1,6 +1,7 @@
 #include "common/numtext.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -44,10 +45,11 @@ bool quickDecimal(double x, Decimal& d) {
       }
       return p;
     }();
-    int exp2 = 0;
-    std::frexp(x, &exp2);
-    int exp10 = (exp2 - 1) * 30103 / 100000;  // floor(log10 x), or one below
-    if (exp2 - 1 < 0) --exp10;
+    // The binary exponent from the bits (x is normal here), then
+    // floor(log10 x) within one, which the loop below puts right.
+    const int exp2 = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;
+    int exp10 = exp2 * 30103 / 100000;
+    if (exp2 < 0) --exp10;
     long double scaled = 0;
     for (int tries = 0;; ++tries) {
       if (tries == 3) return false;
@@ -63,14 +65,19 @@ bool quickDecimal(double x, Decimal& d) {
         break;
       }
     }
-    if (scaled < 1e11L + 1 || scaled >= 1e12L - 1) return false;
+    // Near 10^12 the rounding may carry into a thirteenth digit.
+    if (scaled >= 1e12L - 1) return false;
     const auto whole = static_cast<std::uint64_t>(scaled);
     const long double fraction = scaled - static_cast<long double>(whole);
     if (fraction > 0.5L - 1e-6L && fraction < 0.5L + 1e-6L) return false;
     const std::uint64_t n = whole + (fraction > 0.5L ? 1 : 0);
-    // Two halves of six digits, each in 32-bit arithmetic.
+    // Two halves of six digits, each in 32-bit arithmetic, two digits a step.
     auto six = [](std::uint32_t v, char* out) {
-      for (int i = 5; i >= 0; --i, v /= 10) out[i] = static_cast<char>('0' + v % 10);
+      for (int i = 4; i >= 0; i -= 2, v /= 100) {
+        const std::uint32_t pair = v % 100;
+        out[i] = static_cast<char>('0' + pair / 10);
+        out[i + 1] = static_cast<char>('0' + pair % 10);
+      }
     };
     six(static_cast<std::uint32_t>(n / 1000000), d.digits);
     six(static_cast<std::uint32_t>(n % 1000000), d.digits + 6);

@@ -4,8 +4,14 @@ namespace kit {
 
 namespace {
 
+bool needsQuotes(std::string_view value) {
+  for (const char c : value)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void appendField(std::string& out, std::string_view value) {
-  if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!needsQuotes(value)) {
     out += value;
     return;
   }

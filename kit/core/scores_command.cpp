@@ -1,5 +1,6 @@
 #include "kit/core/scores_command.h"
 
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -21,7 +22,9 @@ std::string statusCell(const ScoresRow& row) {
 }
 
 void appendPadded(std::vector<std::string>& cells, const std::vector<std::string>& values, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) cells.push_back(i < values.size() ? values[i] : std::string());
+  const std::size_t taken = std::min(values.size(), width);
+  cells.insert(cells.end(), values.begin(), values.begin() + static_cast<std::ptrdiff_t>(taken));
+  cells.resize(cells.size() + (width - taken));
 }
 
 // The particulars' cells, padded to the header's width; an anonymised row
@@ -79,7 +82,9 @@ std::vector<std::string> scoresHeader(const ScoresTable& table, bool anonymise) 
 }
 
 std::vector<std::string> scoresCells(const ScoresTable& table, const std::string& file, const ScoresRow& row) {
-  std::vector<std::string> cells{csvText(file)};
+  std::vector<std::string> cells;
+  cells.reserve(2 + table.particulars.size() + table.scores.size());
+  cells.push_back(csvText(file));
   appendParticulars(cells, table, row, false);
   appendStatusAndScores(cells, table, row, false);
   return cells;

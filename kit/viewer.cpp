@@ -193,9 +193,11 @@ void rawRow(Rows& out, const ProfileMeasure& m, const Columns& at, const Look& l
 
 // A raw score on the ruler of the program's bands: the scale, the band
 // line, the bar from the lowest value to the score, the band names.
+// The band line marks each band's upper end, its last value, and runs to the
+// end of the last band, as the results screen draws it (0, 24, 30, 35, 65).
 void rulerRows(Rows& out, const ProfileMeasure& m, const std::vector<ProfileBand>& bands, const Look& look) {
   const double low = m.low.value_or(bands.front().from);
-  const double high = m.high.value_or(bands.back().to - 1);
+  const double high = std::max(m.high.value_or(bands.back().to - 1), bands.back().to);
   const int x = kLabelX + 1;
   const int cells = std::min(static_cast<int>(high - low) + 1, out.width() - x - 2);
   std::string head = m.label + "  " + shownValue(m);
@@ -206,17 +208,19 @@ void rulerRows(Rows& out, const ProfileMeasure& m, const std::vector<ProfileBand
   for (int i = 0; i < cells; ++i) out.put(line, x + i, kRule, look.text);
   out.put(line, x, kRuleStart, look.text);
   out.put(line, x + cells - 1, kRuleEnd, look.text);
-  for (std::size_t b = 1; b < bands.size(); ++b)
-    out.put(line, x + cellOf(bands[b].from, low, high, cells), kRuleCross, look.text);
+  for (std::size_t b = 0; b + 1 < bands.size(); ++b)
+    out.put(line, x + cellOf(bands[b].to - 1, low, high, cells), kRuleCross, look.text);
   ViewerRow& bar = out.add();
   if (m.value) {
     const int last = cellOf(std::clamp(*m.value, low, high), low, high, cells);
     for (int i = 0; i <= last; ++i) out.put(bar, x + i, kBlock, look.mark);
   }
   ViewerRow& names = out.add();
-  for (const ProfileBand& b : bands) {
-    const int from = cellOf(std::max(b.from, low), low, high, cells);
-    const int to = std::min(cells, cellOf(std::min(b.to, high + 1), low, high, cells));
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const ProfileBand& b = bands[i];
+    // Between the marks on either side of the band.
+    const int from = i == 0 ? 0 : cellOf(std::max(bands[i - 1].to - 1, low), low, high, cells);
+    const int to = i + 1 == bands.size() ? cells - 1 : cellOf(std::min(b.to - 1, high), low, high, cells);
     const int room = std::max(0, to - from - 1);
     const std::string name = cut(b.name, static_cast<std::size_t>(room));
     out.put(names, x + from + 1 + (room - static_cast<int>(name.size())) / 2, name, look.label);

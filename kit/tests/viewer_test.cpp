@@ -198,10 +198,12 @@ TEST(Viewer, RawScoresShowBarsAgainstTheirRangeAndARulerForBands) {
   EXPECT_EQ(r.text(3, 3, 1), "0");
   EXPECT_EQ(r.text(3, 62, 2), "60");  // 60 ends on column 3 + 60
   EXPECT_EQ(r.at(3, 4).ch, 195);
-  EXPECT_EQ(r.at(28, 4).ch, 197);  // Above starts at 25
-  EXPECT_EQ(r.at(34, 4).ch, 197);
-  EXPECT_EQ(r.at(39, 4).ch, 197);
-  EXPECT_EQ(r.at(67, 4).ch, 180);
+  // The band line as the results screen draws it: marks at the upper ends
+  // 24, 30 and 35, the end at 65.
+  EXPECT_EQ(r.at(27, 4).ch, 197);
+  EXPECT_EQ(r.at(33, 4).ch, 197);
+  EXPECT_EQ(r.at(38, 4).ch, 197);
+  EXPECT_EQ(r.at(68, 4).ch, 180);
   EXPECT_EQ(countOf(r, 5, 219), 35);  // 0 to 34
   EXPECT_EQ(r.at(37, 5).ch, 219);
   EXPECT_NE(r.text(6).find("Average"), std::string::npos);

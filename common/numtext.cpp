@@ -71,13 +71,18 @@ bool quickDecimal(double x, Decimal& d) {
     const long double fraction = scaled - static_cast<long double>(whole);
     if (fraction > 0.5L - 1e-6L && fraction < 0.5L + 1e-6L) return false;
     const std::uint64_t n = whole + (fraction > 0.5L ? 1 : 0);
-    // Two halves of six digits, each in 32-bit arithmetic, two digits a step.
-    auto six = [](std::uint32_t v, char* out) {
-      for (int i = 4; i >= 0; i -= 2, v /= 100) {
-        const std::uint32_t pair = v % 100;
-        out[i] = static_cast<char>('0' + pair / 10);
-        out[i + 1] = static_cast<char>('0' + pair % 10);
+    // Two halves of six digits, each in 32-bit arithmetic, two digits a step
+    // from a table of "00" to "99".
+    static constexpr auto kPairs = [] {
+      std::array<char, 200> t{};
+      for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
       }
+      return t;
+    }();
+    auto six = [](std::uint32_t v, char* out) {
+      for (int i = 4; i >= 0; i -= 2, v /= 100) std::memcpy(out + i, &kPairs[2 * (v % 100)], 2);
     };
     six(static_cast<std::uint32_t>(n / 1000000), d.digits);
     six(static_cast<std::uint32_t>(n % 1000000), d.digits + 6);

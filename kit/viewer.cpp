@@ -49,6 +49,7 @@ constexpr double kAxisLow = 20, kAxisHigh = 100, kBandLow = 40, kBandHigh = 60;
 
 struct Look {
   std::uint8_t text, label, heading, rule, axis, band, mark, cutoff;
+  std::uint8_t bandFill = kShade;
 };
 
 Look lookOf(const ColourScheme& c) {
@@ -150,7 +151,7 @@ void tRow(Rows& out, const ProfileMeasure& m, const Columns& at, const Look& loo
   for (int i = 0; i < kAxisCells; ++i) {
     const double t = kAxisLow + 2 * i;
     const bool band = t >= kBandLow && t <= kBandHigh;
-    out.put(row, at.axisX() + i, band ? kShade : kDot, band ? look.band : look.axis);
+    out.put(row, at.axisX() + i, band ? look.bandFill : kDot, band ? look.band : look.axis);
   }
   if (m.cutoff && *m.cutoff >= kAxisLow && *m.cutoff <= kAxisHigh)
     out.put(row, at.axisX() + cellOf(*m.cutoff, kAxisLow, kAxisHigh, kAxisCells), kBar, look.cutoff);
@@ -272,7 +273,7 @@ void profileRows(Rows& out, const Profile& profile, const Look& look) {
     };
     if (anyT) {
       item(kMark, look.mark, "T score");
-      item(kShade, look.band, "average band, T 40-60");
+      item(look.bandFill, look.band, "average band, T 40-60");
     }
     // The legend shows the arrows the rows show, so that a value below the
     // axis is not left without its key.
@@ -295,8 +296,10 @@ void ruleRow(Rows& out, std::string_view caption, const Look& look) {
 
 }  // namespace
 
-std::vector<ViewerRow> viewerRows(const ReportDocument& document, const ColourScheme& colours, int width) {
-  const Look look = lookOf(colours);
+std::vector<ViewerRow> viewerRows(const ReportDocument& document, const ColourScheme& colours, int width,
+                                  bool plain) {
+  Look look = lookOf(colours);
+  if (plain) look.bandFill = ':';
   Rows out(width, look.text);
   // The particulars side by side, as many to a row as fit.
   const std::size_t room = static_cast<std::size_t>(width - 2 * kLabelX);
@@ -338,7 +341,7 @@ class Viewer {
         document_(document),
         actions_(actions),
         colours_(ColourScheme::forDisplay(console.isColour())),
-        rows_(viewerRows(document, colours_, platform::kColumns)) {}
+        rows_(viewerRows(document, colours_, platform::kColumns, console.plain())) {}
 
   void run() {
     for (;;) {

@@ -32,8 +32,10 @@ void showReportViewer(platform::Console& console, const ReportDocument& document
 
 // The rows the viewer scrolls through, `width` cells each: the particulars,
 // the profile, its legend and notes, then the printed lines with a rule
-// after each page (or the reason an unscoreable test gives).
+// after each page (or the reason an unscoreable test gives). On a `plain`
+// display, where shades show as spaces, the average band is drawn in ":".
 using ViewerRow = std::vector<platform::Cell>;
-std::vector<ViewerRow> viewerRows(const ReportDocument& document, const ColourScheme& colours, int width);
+std::vector<ViewerRow> viewerRows(const ReportDocument& document, const ColourScheme& colours, int width,
+                                  bool plain = false);
 
 }  // namespace kit

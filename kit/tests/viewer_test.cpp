@@ -364,5 +364,25 @@ TEST(Viewer, MonochromeKeepsTheProfileReadableByItsCharacters) {
   for (int c = 1; c <= platform::kColumns; ++c) EXPECT_LT(s.at(c, 6).attr & 0x70, 0x10) << c;  // black ground
 }
 
+// Shades show as spaces on a plain display, so there the average band is
+// drawn in a sign that stays visible, cell for cell where the shade stands.
+TEST(Viewer, ThePlainAverageBandStaysVisible) {
+  const ColourScheme colours = ColourScheme::forDisplay(false);
+  const std::vector<ViewerRow> shaded = viewerRows(tDocument(), colours, platform::kColumns);
+  const std::vector<ViewerRow> plain = viewerRows(tDocument(), colours, platform::kColumns, true);
+  ASSERT_EQ(shaded.size(), plain.size());
+  int band = 0;
+  for (std::size_t r = 0; r < shaded.size(); ++r)
+    for (std::size_t c = 0; c < shaded[r].size(); ++c) {
+      if (shaded[r][c].ch == 176) {
+        ++band;
+        EXPECT_EQ(plain[r][c].ch, ':') << r << "," << c;
+      } else {
+        EXPECT_EQ(plain[r][c].ch, shaded[r][c].ch) << r << "," << c;
+      }
+    }
+  EXPECT_GT(band, 0);
+}
+
 }  // namespace
 }  // namespace kit

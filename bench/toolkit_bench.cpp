@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFileCount = 1000;
 constexpr int kBigFileCount = 100000;
+constexpr int kTenThousand = 10000;
 
 // `count` small subject files (and as many story files the mask leaves out).
 class FullDirectory {
@@ -44,6 +45,11 @@ const FullDirectory& fullDirectory() {
 // Made once, on first use: 200,000 files take a few seconds to write.
 const FullDirectory& bigDirectory() {
   static const FullDirectory dir(kBigFileCount);
+  return dir;
+}
+
+const FullDirectory& tenThousandDirectory() {
+  static const FullDirectory dir(kTenThousand);
   return dir;
 }
 
@@ -112,6 +118,36 @@ void BM_PickFile100000Esc(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PickFile100000Esc)->Unit(benchmark::kMillisecond);
+
+// F4 in a folder of 10,000 subjects, up to the first key, then Esc.
+void BM_PickFile10000Esc(benchmark::State& state) {
+  const FullDirectory& dir = tenThousandDirectory();
+  platform::ScriptedConsole console;
+  for (auto _ : state) {
+    console.keys({platform::key::Esc});
+    if (textkit::PickFile(console, dir.mask(), true).status != textkit::PickEscaped) {
+      state.SkipWithError("the picker did not end with Esc");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PickFile10000Esc)->Unit(benchmark::kMillisecond);
+
+// F4 in a folder of 10,000 subjects, the last name's digits typed, Enter:
+// what an examiner does to reach one subject among many.
+void BM_PickFile10000TypeToFind(benchmark::State& state) {
+  const FullDirectory& dir = tenThousandDirectory();
+  platform::ScriptedConsole console;
+  for (auto _ : state) {
+    console.type("S009999").keys({platform::key::Enter});
+    const textkit::PickResult r = textkit::PickFile(console, dir.mask(), true);
+    if (r.status != textkit::PickChosen || r.path.find("S009999.TLV") == std::string::npos) {
+      state.SkipWithError("the picker did not choose the typed subject");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PickFile10000TypeToFind)->Unit(benchmark::kMillisecond);
 
 void BM_ListDirectory1000(benchmark::State& state) {
   const FullDirectory& dir = fullDirectory();

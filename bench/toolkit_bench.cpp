@@ -104,24 +104,8 @@ void BM_TellNamesApart100000(benchmark::State& state) {
 }
 BENCHMARK(BM_TellNamesApart100000)->Unit(benchmark::kMillisecond);
 
-// F4 in a folder of 100,000 subjects, up to the first key, then Esc.
-void BM_PickFile100000Esc(benchmark::State& state) {
-  const FullDirectory& dir = bigDirectory();
-  platform::ScriptedConsole console;
-  for (auto _ : state) {
-    console.keys({platform::key::Esc});
-    const textkit::PickResult r = textkit::PickFile(console, dir.mask(), true);
-    if (r.status != textkit::PickEscaped) {
-      state.SkipWithError("the picker did not end with Esc");
-      break;
-    }
-  }
-}
-BENCHMARK(BM_PickFile100000Esc)->Unit(benchmark::kMillisecond);
-
-// F4 in a folder of 10,000 subjects, up to the first key, then Esc.
-void BM_PickFile10000Esc(benchmark::State& state) {
-  const FullDirectory& dir = tenThousandDirectory();
+// F4 in a folder, up to the first key, then Esc.
+void pickAndLeave(benchmark::State& state, const FullDirectory& dir) {
   platform::ScriptedConsole console;
   for (auto _ : state) {
     console.keys({platform::key::Esc});
@@ -131,6 +115,13 @@ void BM_PickFile10000Esc(benchmark::State& state) {
     }
   }
 }
+
+// In a folder of 100,000 subjects.
+void BM_PickFile100000Esc(benchmark::State& state) { pickAndLeave(state, bigDirectory()); }
+BENCHMARK(BM_PickFile100000Esc)->Unit(benchmark::kMillisecond);
+
+// In a folder of 10,000 subjects.
+void BM_PickFile10000Esc(benchmark::State& state) { pickAndLeave(state, tenThousandDirectory()); }
 BENCHMARK(BM_PickFile10000Esc)->Unit(benchmark::kMillisecond);
 
 // F4 in a folder of 10,000 subjects, the last name's digits typed, Enter:

@@ -72,7 +72,8 @@ void reportFailure(const char* what) { std::fprintf(stderr, "%s: %s\n", program_
 void setFatalSignalStep(void (*step)()) { gFatalSignalStep.store(step); }
 
 int runOnTerminal(const std::function<int(Console&)>& program, DisplayOptions options) {
-  // Installed before the terminal is taken over, so curses leaves them alone.
+  // Installed before the terminal is taken over, so that a signal during the
+  // take-over still finds them.
   ensureSignalStack();
   ScopedSignals guard(fatalSignals(), onFatalSignal, SA_ONSTACK);
   // Over a file-size limit a write fails with EFBIG and the save reports it

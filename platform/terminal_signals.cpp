@@ -110,8 +110,8 @@ void drainWake() {
   }
 }
 
-// Also job control: SIGTSTP and SIGCONT, caught before curses starts so
-// that it leaves them to us.
+// Also job control: SIGTSTP and SIGCONT, caught before the terminal is taken
+// over, so that a stop at any moment gives the terminal back.
 void catchResizeSignal() {
   if (gWake[0] < 0 && ::pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) gWake[0] = gWake[1] = -1;
   struct sigaction act {};

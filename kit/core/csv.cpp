@@ -10,12 +10,19 @@ bool needsQuotes(std::string_view value) {
   return false;
 }
 
-void appendField(std::string& out, std::string_view value) {
+bool looksLikeFormula(std::string_view value) {
+  return !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
+}
+
+// `prefix` goes before the value, inside the quotes when there are any.
+void appendField(std::string& out, std::string_view value, std::string_view prefix = {}) {
   if (!needsQuotes(value)) {
+    out += prefix;
     out += value;
     return;
   }
   out += '"';
+  out += prefix;
   for (const char c : value) {
     if (c == '"') out += '"';
     out += c;
@@ -25,6 +32,12 @@ void appendField(std::string& out, std::string_view value) {
 
 }  // namespace
 
+void appendCsvField(std::string& out, std::string_view value) { appendField(out, value); }
+
+void appendCsvTextField(std::string& out, std::string_view value) {
+  appendField(out, value, looksLikeFormula(value) ? "'" : "");
+}
+
 std::string csvField(std::string_view value) {
   std::string field;
   appendField(field, value);
@@ -32,8 +45,7 @@ std::string csvField(std::string_view value) {
 }
 
 std::string csvText(std::string_view value) {
-  if (value.empty() || std::string_view("=+-@\t\r").find(value.front()) == std::string_view::npos)
-    return std::string(value);
+  if (!looksLikeFormula(value)) return std::string(value);
   return "'" + std::string(value);
 }
 

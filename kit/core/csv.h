@@ -21,6 +21,11 @@ std::string csvField(std::string_view value);
 // here stops being one when negative.
 std::string csvText(std::string_view value);
 
+// The field, or csvText(value) as a field, added to the end of `out`: a
+// record built in place, without a string per cell.
+void appendCsvField(std::string& out, std::string_view value);
+void appendCsvTextField(std::string& out, std::string_view value);
+
 // The fields joined by commas, followed by kCsvLineEnd.
 std::string csvRecord(const std::vector<std::string>& fields);
 

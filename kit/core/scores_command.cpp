@@ -44,6 +44,35 @@ void appendStatusAndScores(std::vector<std::string>& cells, const ScoresTable& t
   appendPadded(cells, row.status == RowStatus::Ok ? row.scores : std::vector<std::string>{}, table.scores.size());
 }
 
+// The row's record added to `out` cell by cell, the same bytes as
+// csvRecord of scoresCells or anonymousCells without a string per cell.
+void appendRecord(std::string& out, const ScoresTable& table, const std::string& file, std::size_t seq,
+                  const ScoresRow& row, bool anonymise) {
+  if (anonymise)
+    out += std::to_string(seq);
+  else
+    appendCsvTextField(out, file);
+  const bool damaged = row.status == RowStatus::Damaged;
+  for (std::size_t i = 0; i < table.particulars.size(); ++i) {
+    if (anonymise && identifiesSubject(table.particulars[i])) continue;
+    out += ',';
+    if (!damaged && i < row.particulars.size()) appendCsvTextField(out, row.particulars[i]);
+  }
+  out += ',';
+  switch (row.status) {
+    case RowStatus::Ok: out += "ok"; break;
+    case RowStatus::Unscoreable: out += "unscoreable"; break;
+    case RowStatus::Damaged: appendCsvField(out, anonymise ? std::string("damaged") : statusCell(row)); break;
+  }
+  const std::size_t given = row.status == RowStatus::Ok ? std::min(row.scores.size(), table.scores.size()) : 0;
+  for (std::size_t i = 0; i < given; ++i) {
+    out += ',';
+    appendCsvField(out, row.scores[i]);
+  }
+  out.append(table.scores.size() - given, ',');
+  out += kCsvLineEnd;
+}
+
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
@@ -102,6 +131,7 @@ int runScores(const std::string& program, const ScoresTable& table, const std::v
   bool failed = false;
   out << csvRecord(scoresHeader(table, anonymise));
   std::size_t seq = 0;
+  std::string record;  // one buffer for every row, grown once
   for (const std::string& file : files) {
     if (!out) break;  // a closed pipe or a full disk: no use reading on
     const ScoresRow row = table.row(file);
@@ -110,7 +140,9 @@ int runScores(const std::string& program, const ScoresTable& table, const std::v
       failed = true;
       commandFailure(err, program, row.reason);
     }
-    out << csvRecord(anonymise ? anonymousCells(table, seq, row) : scoresCells(table, file, row));
+    record.clear();
+    appendRecord(record, table, file, seq, row, anonymise);
+    out.write(record.data(), static_cast<std::streamsize>(record.size()));
   }
   out.flush();
   if (!out) {

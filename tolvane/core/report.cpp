@@ -337,7 +337,7 @@ ReportInput computeReport(TestData& data, Wording wording) {
     v.t = results.score(n).t;
     v.rawText = results.text(n).raw;
     v.tText = results.text(n).t;
-    in.captions[static_cast<std::size_t>(n)] = results.caption(n);
+    if (wording == Wording::Lines) in.captions[static_cast<std::size_t>(n)] = results.caption(n);
   }
   const CharacterAnalysis& a = in.analysis;
   ii.perpetration.males = a.profile(CharacterColumn::Males).perpetrationShare;

@@ -68,8 +68,8 @@ std::vector<std::string> layoutReport(const ReportInput& input, const Instrument
 
 // What the print command computes before the layout: chooses the norms by
 // sex (an empty sex becomes "M" in `data`), runs the character-type
-// analysis, the measures and the interpretation (its first-page lines left
-// empty for Wording::ValuesOnly).
+// analysis, the measures and the interpretation (its first-page lines and
+// the captions left empty for Wording::ValuesOnly: nothing is laid out).
 ReportInput computeReport(TestData& data, Wording wording = Wording::Lines);
 
 // The print command: chooses the norms by sex (an empty sex becomes "M" in

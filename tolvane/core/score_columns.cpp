@@ -30,6 +30,10 @@ const char* const kColumnKeys[kPrintedColumnCount] = {"heroes",  "males",   "fem
                                                       "siblings", "spouses", "lovers",    "friends",  "superiors",
                                                       "inferiors", "equals", "blacks"};
 
+// 22 measures raw and T, measure 23 raw, impulsivity raw and T, the
+// symptom review, the profile and the seven blank counts.
+constexpr std::size_t kScoreCellCount = 2 * kMeasureCount - 1 + 2 + kSymptomEntryCount + 11 * kPrintedColumnCount + 7;
+
 // A measure's printed text, empty for the missing mark.
 std::string measureCell(const std::string& text) { return text == kMissingText ? "" : text; }
 
@@ -56,15 +60,15 @@ std::vector<std::string> scoreHeaders() {
   return h;
 }
 
-}  // namespace
-
-kit::ScoresRow scoresRow(const TestData& data) {
+// The row of `data`, which is scored as the print command scores it (an
+// empty sex becomes "M") once its particulars are taken as stored.
+kit::ScoresRow scoredRow(TestData& data) {
   kit::ScoresRow row;
   row.particulars = common::subjectCells(data.subject);
 
-  TestData scored = data;  // the print command sets an empty sex to "M"
-  const ReportInput in = computeReport(scored, Wording::ValuesOnly);  // the row prints no first-page lines
+  const ReportInput in = computeReport(data, Wording::ValuesOnly);  // the row prints no first-page lines
   std::vector<std::string>& c = row.scores;
+  c.reserve(kScoreCellCount);
   for (int n = 1; n <= kMeasureCount; ++n) {
     const MeasureValues& m = in.measures[static_cast<std::size_t>(n)];
     c.push_back(measureCell(m.rawText));
@@ -82,6 +86,13 @@ kit::ScoresRow scoresRow(const TestData& data) {
   return row;
 }
 
+}  // namespace
+
+kit::ScoresRow scoresRow(const TestData& data) {
+  TestData scored = data;
+  return scoredRow(scored);
+}
+
 kit::ScoresTable scoresTable() {
   kit::ScoresTable t;
   t.extension = kSubjectExtension;
@@ -91,7 +102,7 @@ kit::ScoresTable scoresTable() {
     TestData data;
     if (const common::Result<void> loaded = loadData(path, data); !loaded.ok())
       return kit::ScoresRow{kit::RowStatus::Damaged, loaded.error(), {}, {}};
-    return scoresRow(data);
+    return scoredRow(data);  // loaded for the row alone: scored in place
   };
   return t;
 }

@@ -14,15 +14,16 @@ bool looksLikeFormula(std::string_view value) {
   return !value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos;
 }
 
-// `prefix` goes before the value, inside the quotes when there are any.
-void appendField(std::string& out, std::string_view value, std::string_view prefix = {}) {
+// A guarded text gets its "'" before the value, inside the quotes when
+// there are any; an empty cell appends nothing.
+void appendField(std::string& out, std::string_view value, bool guard = false) {
   if (!needsQuotes(value)) {
-    out += prefix;
-    out += value;
+    if (guard) out += '\'';
+    if (!value.empty()) out.append(value.data(), value.size());
     return;
   }
   out += '"';
-  out += prefix;
+  if (guard) out += '\'';
   for (const char c : value) {
     if (c == '"') out += '"';
     out += c;
@@ -35,7 +36,7 @@ void appendField(std::string& out, std::string_view value, std::string_view pref
 void appendCsvField(std::string& out, std::string_view value) { appendField(out, value); }
 
 void appendCsvTextField(std::string& out, std::string_view value) {
-  appendField(out, value, looksLikeFormula(value) ? "'" : "");
+  appendField(out, value, looksLikeFormula(value));
 }
 
 std::string csvField(std::string_view value) {

@@ -39,8 +39,10 @@ std::string measureCell(const std::string& text) { return text == kMissingText ?
 
 // A profile cell as printed, without its leading space; empty for " ----".
 std::string profileValueCell(double value) {
-  const std::string cell = profileCell(value);
-  return cell == " ----" ? "" : cell.substr(1);
+  std::string cell = profileCell(value);
+  if (cell == " ----") return {};
+  cell.erase(0, 1);  // in place: no second string
+  return cell;
 }
 
 std::vector<std::string> scoreHeaders() {

@@ -56,11 +56,6 @@ void runFunctionKey(platform::Console& console, Program& p, const Description& d
   }
 }
 
-std::optional<std::string> pickSubjectFile(platform::Console& console, const Program& p, const Description& d,
-                                           const char* prompt) {
-  return kit::pickSubjectFile(console, p.io, d.record.mask, prompt);
-}
-
 }  // namespace
 
 void showFailure(platform::Console& console, const Description& d, std::string_view what) {
@@ -102,7 +97,8 @@ void saveCommand(platform::Console& console, Program& p, const Description& d) {
 }
 
 void loadCommand(platform::Console& console, Program& p, const Description& d) {
-  const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO LOAD  ");
+  const auto chosen =
+      kit::pickSubjectFile(console, p.io, d.record.mask, "  Position Cursor and Select:  FILE TO LOAD  ");
   if (!chosen) return;
   p.recovery.keepUnsaved();
   if (const common::Result<void> loaded = d.record.load(*chosen, p.io.directory); !loaded.ok())
@@ -112,7 +108,8 @@ void loadCommand(platform::Console& console, Program& p, const Description& d) {
 }
 
 void removeCommand(platform::Console& console, Program& p, const Description& d) {
-  const auto chosen = pickSubjectFile(console, p, d, "  Position Cursor and Select:  FILE TO REMOVE  ");
+  const auto chosen =
+      kit::pickSubjectFile(console, p.io, d.record.mask, "  Position Cursor and Select:  FILE TO REMOVE  ");
   if (!chosen) return;
   kit::Keeping keeping(p.io.kept);
   const common::Result<void> removed = d.record.remove(*chosen);

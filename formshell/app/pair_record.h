@@ -47,7 +47,7 @@ Record pairRecord(Data& data, const Texts& texts, const PairFiles<Data, Partner,
   r.keptFiles = [&data, f] {
     common::SubjectRecord asSaved = data.subject;
     common::applySaveDefaults(asSaved);
-    if (!common::isPlainFileName(asSaved.name)) asSaved.name = "NONAME";
+    if (!common::isPlainFileName(asSaved.name)) asSaved.name = common::kDefaultName;
     return std::vector<kit::KeptCopies::File>{
         {asSaved.name + std::string(f.subjectExtension), common::encodeSubject(asSaved)},
         {asSaved.name + std::string(f.partnerExtension), f.encodePartner(data.*f.partner)}};

@@ -188,7 +188,7 @@ void rawRow(Rows& out, const ProfileMeasure& m, const Columns& at, const Look& l
     out.put(row, at.axisX() + cell, kBar, look.cutoff);
   }
   std::string number = shownValue(m);
-  if (m.value && m.high) number += "/" + numberText(*m.high);
+  if (m.value) number += "/" + numberText(high);
   writeNumberAndNote(out, row, m, number, at, look);
 }
 

@@ -250,6 +250,12 @@ EntryEnd Program::runOnline(platform::Console& console) {
     const std::string& v = answers[static_cast<std::size_t>(item - 1)];
     if (!v.empty()) s.write(kOnlineAnswer, r, v, colour::kYellowOnBlue.attr());
   };
+  // The current line in the marked colour, with the mark and the cursor on it.
+  const auto markLine = [&] {
+    drawLine(y, colour::kYellowOnBlue.attr());
+    s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
+    s.setCursor(4, y);
+  };
   const auto show = [&](int n) {
     screen = n;
     y = kOnlineTop;
@@ -258,17 +264,13 @@ EntryEnd Program::runOnline(platform::Console& console) {
     s.box(Rect{1, 2, 80, 25}, BoxStyle::Single, colour::kWhiteOnBlue.attr());
     for (int r = kOnlineTop; r <= kOnlineBottom; ++r) drawLine(r, colour::kWhiteOnBlue.attr());
     s.write(18, 25, "F1-Help   F2-Continue   Esc-Startup Screen", colour::kYellowOnBlue.attr());
-    drawLine(y, colour::kYellowOnBlue.attr());
-    s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
-    s.setCursor(4, y);
+    markLine();
   };
   const auto moveTo = [&](int r) {
     drawLine(y, colour::kWhiteOnBlue.attr());
     s.put(kOnlineMark, y, ' ', colour::kWhiteOnBlue.attr());
     y = r;
-    drawLine(y, colour::kYellowOnBlue.attr());
-    s.put(kOnlineMark, y, look::kMark, colour::kYellowOnBlue.attr());
-    s.setCursor(4, y);
+    markLine();
   };
   const auto down = [&] {
     if (y == kOnlineBottom) {

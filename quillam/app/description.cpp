@@ -7,7 +7,6 @@
 #include "quillam/core/report.h"
 #include "quillam/core/results.h"
 #include "quillam/core/scoring.h"
-#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/look.h"
@@ -48,12 +47,6 @@ std::vector<kit::PlacedText> gridHelp(const ratingshell::StartupFields& fields) 
       {7, 19, "Note: leaving blanks may distort factor and TOTAL scores.", a},
       {33, 25, "Press a Key", colour::kYellowOnRed},
   };
-}
-
-void showResultScreen(platform::Console& console, const kit::ScreenLayout& r) {
-  kit::draw(console.screen(), r);
-  kit::readKeyAt(console, 2, 2);
-  console.flushKeys();
 }
 
 }  // namespace
@@ -127,7 +120,9 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     const Subject subject = subjectOf(in.fields).value_or(Subject{formIn(in.fields), kMinAge, false});
     return ratingshell::scoredTest(
         scoreTest(subject, in.sets.at(0), in.itemsMissing.at(0)),
-        [shared](platform::Console& console, const Score& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared](platform::Console& console, const Score& s) {
+          ratingshell::showResultLayout(console, resultScreen(s, *shared));
+        },
         [shared, fields = in.fields](const Score& s) { return reportDocument(fields, s, *shared); });
   };
   d.checkLoad = ratingshell::invalidResponseCheck(firstInvalidResponse, "0 to 5");

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "kit/focus.h"
 #include "ratingshell/app/look.h"
 
 namespace ratingshell {
@@ -142,6 +143,12 @@ std::function<common::Result<void>(const RatingFile&)> invalidResponseCheck(
                              responses[static_cast<std::size_t>(*item - 1)] + "\", not " + allowed);
     return common::success();
   };
+}
+
+void showResultLayout(platform::Console& console, const kit::ScreenLayout& layout) {
+  kit::draw(console.screen(), layout);
+  kit::readKeyAt(console, 2, 2);
+  console.flushKeys();
 }
 
 }  // namespace ratingshell

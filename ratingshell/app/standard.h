@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/screen_layout.h"
 #include "ratingshell/app/description.h"
 
 namespace ratingshell {
@@ -47,6 +48,10 @@ ScoredTest scoredTest(const Scores& scores, Show show, Report report) {
   test.reportDocument = [scores, report] { return report(scores); };
   return test;
 }
+
+// A result screen drawn over what stands, kept until a key; the cursor
+// waits at its top left so that reading starts there.
+void showResultLayout(platform::Console& console, const kit::ScreenLayout& layout);
 
 // A description's checkLoad for a program with one response set: the
 // first response `firstInvalid` finds told as "item N holds "X", not

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "kit/focus.h"
 #include "kit/screen_layout.h"
 #include "ratingshell/app/instrument_texts.h"
 #include "ratingshell/app/standard.h"
@@ -19,12 +18,6 @@ using ratingshell::Field;
 
 
 Form formIn(const ratingshell::StartupFields& fields) { return formOf(field(fields, Field::Form)).value_or(Form::Self); }
-
-void showResultScreen(platform::Console& console, const kit::ScreenLayout& contents) {
-  kit::draw(console.screen(), contents);
-  kit::readKeyAt(console, 2, 2);
-  console.flushKeys();
-}
 
 }  // namespace
 
@@ -80,7 +73,9 @@ ratingshell::InstrumentDescription description(const InstrumentTexts& texts) {
     const ratingshell::Responses& responses = in.sets.at(0);
     return ratingshell::scoredTest(
         scoreResponses(responses, formIn(in.fields), in.itemsMissing.at(0)),
-        [shared](platform::Console& console, const Scores& s) { showResultScreen(console, resultScreen(s, *shared)); },
+        [shared](platform::Console& console, const Scores& s) {
+          ratingshell::showResultLayout(console, resultScreen(s, *shared));
+        },
         [shared, fields = in.fields, responses](const Scores& s) {
           return reportDocument(fields, responses, s, *shared);
         });

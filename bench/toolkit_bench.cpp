@@ -75,8 +75,8 @@ void BM_ReadDirectoryBare100000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDirectoryBare100000)->Unit(benchmark::kMillisecond);
 
-void BM_ListDirectory100000(benchmark::State& state) {
-  const FullDirectory& dir = bigDirectory();
+// The folder's subjects listed, as the picker does before its first screen.
+void listSubjects(benchmark::State& state, const FullDirectory& dir) {
   std::size_t files = 0;
   for (auto _ : state) {
     const common::Result<platform::Listing> listing = platform::listDirectory(dir.path(), "*.TLV");
@@ -88,6 +88,8 @@ void BM_ListDirectory100000(benchmark::State& state) {
   }
   state.counters["files"] = static_cast<double>(files);
 }
+
+void BM_ListDirectory100000(benchmark::State& state) { listSubjects(state, bigDirectory()); }
 BENCHMARK(BM_ListDirectory100000)->Unit(benchmark::kMillisecond);
 
 // The look-alike check over 100,000 names that are all apart already.
@@ -140,19 +142,7 @@ void BM_PickFile10000TypeToFind(benchmark::State& state) {
 }
 BENCHMARK(BM_PickFile10000TypeToFind)->Unit(benchmark::kMillisecond);
 
-void BM_ListDirectory1000(benchmark::State& state) {
-  const FullDirectory& dir = fullDirectory();
-  std::size_t files = 0;
-  for (auto _ : state) {
-    const common::Result<platform::Listing> listing = platform::listDirectory(dir.path(), "*.TLV");
-    if (!listing.ok()) {
-      state.SkipWithError(listing.error().c_str());
-      break;
-    }
-    files = listing->files.size();
-  }
-  state.counters["files"] = static_cast<double>(files);
-}
+void BM_ListDirectory1000(benchmark::State& state) { listSubjects(state, fullDirectory()); }
 BENCHMARK(BM_ListDirectory1000)->Unit(benchmark::kMicrosecond);
 
 // The picker's two texts for each of the 1000 entries.

@@ -72,13 +72,14 @@ struct Pen {
   // Bold text on a white ground, so that the lines under it do not cross it.
   void knockedOut(double x, double baseline, const std::string& s, double size, Align align) const {
     const TextStyle style{font, size, true, false};
-    const double w = fonts.width(style, toUtf8(s));
+    const std::string utf8 = toUtf8(s);
+    const double w = fonts.width(style, utf8);
     const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, left - 1, baseline - size * 0.8, w + 2, size * 1.0);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    fonts.drawText(cr, style, x, baseline, toUtf8(s), align);
+    fonts.drawText(cr, style, x, baseline, utf8, align);
   }
 };
 

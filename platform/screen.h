@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cp437.h"
-
 namespace platform {
 
 constexpr int kColumns = 80;
@@ -98,12 +96,5 @@ class Screen {
   int cursorCol_ = 1, cursorRow_ = 1;
   CursorShape cursorShape_ = CursorShape::Underline;
 };
-
-// Code page 437 and Unicode, as common/ has them for every layer.
-using common::cp437ToPlain;
-using common::cp437ToUnicode;
-using common::cp437ToUtf8;
-using common::encodeUtf8;
-using common::unicodeToCp437;
 
 }  // namespace platform

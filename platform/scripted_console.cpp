@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/cp437.h"
+
 namespace platform {
 
 ScriptedConsole::ScriptedConsole(std::vector<int> keys) { this->keys(keys); }
@@ -82,7 +84,7 @@ std::string screenRow(const Screen& screen, int row, bool plain) {
   std::string s;
   for (int x = 1; x <= kColumns; ++x) {
     const std::uint8_t ch = screen.at(x, row).ch;
-    s += plain ? cp437ToPlain(ch) : cp437ToUtf8(ch);
+    s += plain ? common::cp437ToPlain(ch) : common::cp437ToUtf8(ch);
   }
   return s;
 }

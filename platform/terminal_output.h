@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cp437.h"
 #include "platform/screen.h"
 
 namespace platform::terminal {
@@ -72,7 +73,7 @@ class OutputWriter {
   // make the erase cheaper.
   bool erasesRest(int col, int row, const std::array<Cell, kColumns * kRows>& wanted,
                   const std::array<Cell, kColumns * kRows>& shown, bool shownValid) const;
-  std::string_view glyph(std::uint8_t ch) const { return plain_ ? cp437ToPlain(ch) : cp437ToUtf8(ch); }
+  std::string_view glyph(std::uint8_t ch) const { return plain_ ? common::cp437ToPlain(ch) : common::cp437ToUtf8(ch); }
   // The cost in bytes of re-sending the cells from the cursor up to `col`
   // on the cursor's row, or a large number when they cannot serve as a move.
   std::size_t rewriteCost(int col, const std::array<Cell, kColumns * kRows>& wanted) const;

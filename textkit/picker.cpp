@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "common/cp437.h"
 #include "common/numtext.h"
 #include "platform/directory.h"
 #include "platform/keys.h"
@@ -86,7 +87,7 @@ std::string displayText(const std::string& utf8) {
       continue;
     }
     i += static_cast<std::size_t>(extra) + 1;
-    out += u < 32 || u == 127 ? '?' : static_cast<char>(u < 128 ? static_cast<std::uint8_t>(u) : platform::unicodeToCp437(u));
+    out += u < 32 || u == 127 ? '?' : static_cast<char>(u < 128 ? static_cast<std::uint8_t>(u) : common::unicodeToCp437(u));
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/cp437.h"
 #include "platform/effects.h"
 #include "platform/scripted_console.h"
 
@@ -164,6 +165,10 @@ TEST(Screen, GrowingWindowEndsAsAnOpenedWindow) {
   c.screen().closeWindow();
   EXPECT_EQ(c.screen(), before);
 }
+
+using common::cp437ToUnicode;
+using common::cp437ToUtf8;
+using common::unicodeToCp437;
 
 TEST(Cp437, CharactersTheProgramsDrawAreTheirUnicode) {
   const struct {

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/cp437.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 
@@ -333,7 +334,7 @@ std::string PtySession::row(int r) const {
       continue;
     }
     if (cell.chars[0] == static_cast<std::uint32_t>(-1)) continue;  // right half of a wide character
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) s += platform::encodeUtf8(cell.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) s += common::encodeUtf8(cell.chars[i]);
   }
   return s;
 }
